@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what the project needs from Debian's packages (when missing),
+# then configures and builds it in ./build. Sourced by the other scripts.
+set -euo pipefail
+
+SYSTEMC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+SYSTEMC_BUILD="${SYSTEMC_BUILD:-$SYSTEMC_ROOT/build}"
+
+SYSTEMC_PACKAGES=(
+  cmake ninja-build g++ python3
+  llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
+  libgtest-dev libbenchmark-dev
+)
+
+# Installs the given Debian packages that are not installed yet.
+ensure_packages() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+      || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "error: these Debian packages are missing: ${missing[*]}" >&2
+    echo "install them as root:  apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing Debian packages: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds the project in $SYSTEMC_BUILD (extra CMake flags may
+# be given as arguments).
+build_project() {
+  cmake -G Ninja -S "$SYSTEMC_ROOT" -B "$SYSTEMC_BUILD" "$@" >/dev/null
+  cmake --build "$SYSTEMC_BUILD"
+}
