@@ -27,6 +27,8 @@ def SystemC_Dialect : Dialect {
     void registerAttributes();
     /// Registers the 18 types in their fixed order.
     void registerTypes();
+    /// Registers the operations, in the alphabetical order of their classes.
+    void registerOperations();
 
     ::mlir::Type parseType(::mlir::DialectAsmParser &parser) const override;
     void printType(::mlir::Type type,

@@ -300,10 +300,15 @@ def NullaryFunctionType : Type<
         "::trelm::hw::type_cast<::mlir::FunctionType>($_self).getNumInputs() == 0 && "
         "::trelm::hw::type_cast<::mlir::FunctionType>($_self).getNumResults() == 0">,
   "FunctionType with no inputs and results",
-  "::trelm::hw::TypeAliasOr<::mlir::FunctionType>">;
+  "::trelm::hw::TypeAliasOr<::mlir::FunctionType>">,
+  BuildableType<"$_builder.getFunctionType({}, {})">;
 
 def AnyChannelType : AnyTypeOf<[InputType, InOutType, OutputType, SignalType]>;
 def ReadableChannelType : AnyTypeOf<[InputType, InOutType, SignalType]>;
 def WritableChannelType : AnyTypeOf<[OutputType, InOutType, SignalType]>;
+
+/// MLIR has no builtin token type any more, so every type qualifies; the
+/// constraint keeps its name for the messages that quote it.
+def AnyNonTokenType : Type<CPred<"true">, "any non-token type">;
 
 #endif // TRELM_SYSTEMC_SYSTEMCTYPES_TD

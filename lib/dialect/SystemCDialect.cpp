@@ -15,6 +15,7 @@ using namespace trelm::systemc;
 void SystemCDialect::initialize() {
   registerAttributes();
   registerTypes();
+  registerOperations();
 }
 
 void SystemCDialect::registerAttributes() {}

@@ -1,0 +1,38 @@
+//===- SystemCOps.h - SystemC dialect operations ----------------*- C++ -*-===//
+
+#ifndef TRELM_SYSTEMC_SYSTEMCOPS_H
+#define TRELM_SYSTEMC_SYSTEMCOPS_H
+
+#include "systemc/SystemCDialect.h"
+#include "systemc/SystemCOpInterfaces.h"
+#include "systemc/SystemCTypes.h"
+
+#include "hw/HWOpInterfaces.h"
+#include "hw/HWPorts.h"
+#include "hw/HWTypes.h"
+#include "hw/InstanceGraphInterfaces.h"
+
+#include "mlir/Bytecode/BytecodeOpInterface.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/OpDefinition.h"
+#include "mlir/IR/OpImplementation.h"
+#include "mlir/IR/PatternMatch.h"
+#include "mlir/IR/RegionKindInterface.h"
+#include "mlir/IR/SymbolTable.h"
+#include "mlir/Interfaces/CallInterfaces.h"
+#include "mlir/Interfaces/ControlFlowInterfaces.h"
+#include "mlir/Interfaces/FunctionInterfaces.h"
+#include "mlir/Interfaces/InferTypeOpInterface.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+
+namespace trelm {
+namespace systemc {
+class CtorOp;
+class DestructorOp;
+} // namespace systemc
+} // namespace trelm
+
+#define GET_OP_CLASSES
+#include "systemc/SystemCOps.h.inc"
+
+#endif // TRELM_SYSTEMC_SYSTEMCOPS_H

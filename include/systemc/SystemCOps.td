@@ -1,0 +1,16 @@
+//===- SystemCOps.td - SystemC dialect operations ----------*- tablegen -*-===//
+//
+// The operations, one file per family.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef TRELM_SYSTEMC_SYSTEMCOPS_TD
+#define TRELM_SYSTEMC_SYSTEMCOPS_TD
+
+include "systemc/SystemCOpBase.td"
+
+include "systemc/ConversionOps.td"
+include "systemc/ModuleOps.td"
+include "systemc/SignalOps.td"
+
+#endif // TRELM_SYSTEMC_SYSTEMCOPS_TD

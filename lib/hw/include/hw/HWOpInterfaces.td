@@ -1,0 +1,19 @@
+//===- HWOpInterfaces.td - Hardware module interfaces ------*- tablegen -*-===//
+
+#ifndef TRELM_HW_HWOPINTERFACES_TD
+#define TRELM_HW_HWOPINTERFACES_TD
+
+include "mlir/IR/OpBase.td"
+
+def PortList : OpInterface<"PortList"> {
+  let cppNamespace = "::trelm::hw";
+  let description = [{
+    An operation that can report the ports of a module as port records.
+  }];
+  let methods = [
+    InterfaceMethod<"The module's ports, in port order.",
+      "::llvm::SmallVector<::trelm::hw::PortInfo>", "getPortList">,
+  ];
+}
+
+#endif // TRELM_HW_HWOPINTERFACES_TD

@@ -1,0 +1,270 @@
+//===- ModuleOps.cpp - Modules and their members --------------------------===//
+
+#include "systemc/SystemCOps.h"
+
+#include "hw/ModuleImplementation.h"
+
+#include "mlir/IR/Builders.h"
+#include "mlir/Interfaces/FunctionImplementation.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+//===----------------------------------------------------------------------===//
+// SCModuleOp
+//===----------------------------------------------------------------------===//
+
+void SCModuleOp::build(OpBuilder &builder, OperationState &state,
+                       StringAttr name, ArrayAttr portNames,
+                       ArrayRef<Type> portTypes,
+                       ArrayRef<NamedAttribute> attributes) {
+  state.addAttribute(getPortNamesAttrName(state.name), portNames);
+  Region *body = state.addRegion();
+  state.addAttribute(getFunctionTypeAttrName(state.name),
+                     TypeAttr::get(builder.getFunctionType(portTypes, {})));
+  state.addAttribute(SymbolTable::getSymbolAttrName(), name);
+  Block *block = new Block();
+  body->push_back(block);
+  block->addArguments(
+      portTypes, SmallVector<Location>(portTypes.size(), builder.getUnknownLoc()));
+  state.attributes.append(attributes.begin(), attributes.end());
+}
+
+void SCModuleOp::build(OpBuilder &builder, OperationState &state,
+                       StringAttr name, ArrayRef<hw::PortInfo> ports,
+                       ArrayRef<NamedAttribute> attributes) {
+  SmallVector<Attribute> portNames;
+  SmallVector<Type> portTypes;
+  for (const hw::PortInfo &port : ports) {
+    portNames.push_back(builder.getStringAttr(port.getName()));
+    Type type = port.type;
+    if (auto inout = llvm::dyn_cast_or_null<hw::InOutType>(type))
+      type = inout.getElementType();
+    switch (port.dir) {
+    case hw::ModulePort::Input:
+      portTypes.push_back(InputType::get(builder.getContext(), type));
+      break;
+    case hw::ModulePort::Output:
+      portTypes.push_back(OutputType::get(builder.getContext(), type));
+      break;
+    case hw::ModulePort::InOut:
+      portTypes.push_back(InOutType::get(builder.getContext(), type));
+      break;
+    }
+  }
+  build(builder, state, name, builder.getArrayAttr(portNames), portTypes,
+        attributes);
+}
+
+void SCModuleOp::build(OpBuilder &builder, OperationState &state,
+                       StringAttr name, const hw::ModulePortInfo &ports,
+                       ArrayRef<NamedAttribute> attributes) {
+  build(builder, state, name, ports.getPorts(), attributes);
+}
+
+StringAttr SCModuleOp::getModuleNameAttr() {
+  return (*this)->getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+}
+
+StringRef SCModuleOp::getModuleName() {
+  StringAttr name = getModuleNameAttr();
+  return name ? name.getValue() : StringRef();
+}
+
+RegionKind SCModuleOp::getRegionKind(unsigned) { return RegionKind::Graph; }
+
+void SCModuleOp::getAsmBlockArgumentNames(Region &region,
+                                          OpAsmSetValueNameFn setNameFn) {
+  if (region.empty())
+    return;
+  // Name the ports after portNames, as far as the function type, the block
+  // and the names agree; unverified IR may have them differ in number.
+  ArrayAttr portNames = getPortNamesAttr();
+  TypeAttr type = getFunctionTypeAttr();
+  auto functionType =
+      type ? llvm::dyn_cast<FunctionType>(type.getValue()) : FunctionType();
+  if (!portNames || !functionType)
+    return;
+  Block &block = region.front();
+  unsigned count = std::min<size_t>(
+      {functionType.getNumInputs(), block.getNumArguments(), portNames.size()});
+  for (unsigned i = 0; i < count; ++i)
+    if (auto name = llvm::dyn_cast<StringAttr>(portNames[i]))
+      setNameFn(block.getArgument(i), name.getValue());
+}
+
+hw::ModulePort::Direction SCModuleOp::getPortDirection(Type type) {
+  if (llvm::isa<InputType>(type))
+    return hw::ModulePort::Input;
+  if (llvm::isa<OutputType>(type))
+    return hw::ModulePort::Output;
+  return hw::ModulePort::InOut;
+}
+
+SmallVector<hw::PortInfo> SCModuleOp::getPortList() {
+  SmallVector<hw::PortInfo> ports;
+  ArrayAttr portNames = getPortNamesAttr();
+  TypeAttr type = getFunctionTypeAttr();
+  auto functionType =
+      type ? llvm::dyn_cast<FunctionType>(type.getValue()) : FunctionType();
+  if (!portNames || !functionType || getBody().empty())
+    return ports;
+  Block &block = getBody().front();
+  unsigned count = std::min<size_t>(
+      {functionType.getNumInputs(), block.getNumArguments(), portNames.size()});
+  for (unsigned i = 0; i < count; ++i) {
+    hw::PortInfo port;
+    port.name = llvm::dyn_cast<StringAttr>(portNames[i]);
+    Type argType = block.getArgument(i).getType();
+    port.type = getSignalBaseType(argType);
+    port.dir = getPortDirection(argType);
+    ports.push_back(port);
+  }
+  return ports;
+}
+
+CtorOp SCModuleOp::getOrCreateCtor(OpBuilder &builder) {
+  CtorOp ctor;
+  getBody().walk([&](CtorOp op) {
+    ctor = op;
+    return WalkResult::interrupt();
+  });
+  if (ctor)
+    return ctor;
+
+  OpBuilder::InsertionGuard guard(builder);
+  builder.setInsertionPointToStart(&getBody().front());
+  return CtorOp::create(builder, getLoc());
+}
+
+DestructorOp SCModuleOp::getOrCreateDestructor() {
+  DestructorOp destructor;
+  getBody().walk([&](DestructorOp op) {
+    destructor = op;
+    return WalkResult::interrupt();
+  });
+  if (destructor)
+    return destructor;
+
+  auto builder = OpBuilder::atBlockEnd(&getBody().front());
+  return DestructorOp::create(builder, getLoc());
+}
+
+ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
+  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
+
+  StringAttr name;
+  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
+                             result.attributes))
+    return failure();
+
+  bool isVariadic;
+  SmallVector<OpAsmParser::Argument> args;
+  SmallVector<Attribute> argNames, argLocs, resultNames, resultLocs;
+  SmallVector<DictionaryAttr> resultAttrs;
+  TypeAttr functionType;
+  if (hw::module_like_impl::parseModuleFunctionSignature(
+          parser, isVariadic, args, argNames, argLocs, resultNames,
+          resultAttrs, resultLocs, functionType))
+    return failure();
+
+  if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
+    return failure();
+
+  Builder &builder = parser.getBuilder();
+  result.addAttribute(getPortNamesAttrName(result.name),
+                      builder.getArrayAttr(argNames));
+  result.addAttribute(getFunctionTypeAttrName(result.name), functionType);
+  call_interface_impl::addArgAndResultAttrs(
+      builder, result, args, resultAttrs, getArgAttrsAttrName(result.name),
+      getResAttrsAttrName(result.name));
+
+  Region *body = result.addRegion();
+  if (parser.parseRegion(*body, args))
+    return failure();
+  if (body->empty())
+    body->push_back(new Block());
+  return success();
+}
+
+void SCModuleOp::print(OpAsmPrinter &printer) {
+  printer << ' ';
+  StringAttr visibility = (*this)->getAttrOfType<StringAttr>(
+      SymbolTable::getVisibilityAttrName());
+  if (visibility)
+    printer << visibility.getValue() << ' ';
+  printer.printSymbolName(getModuleName());
+  printer << ' ';
+
+  bool needArgNamesAttr = false;
+  hw::module_like_impl::printModuleSignature(
+      printer, *this, getFunctionType().getInputs(), /*isVariadic=*/false, {},
+      needArgNamesAttr);
+
+  // The visibility was written as a keyword above; writing it again in the
+  // dictionary would make the parser reject it as a duplicate.
+  function_interface_impl::printFunctionAttributes(
+      printer, *this,
+      {getPortNamesAttrName(), getFunctionTypeAttrName(), getArgAttrsAttrName(),
+       getResAttrsAttrName(), SymbolTable::getVisibilityAttrName()});
+
+  printer << ' ';
+  printer.printRegion(getBody(), /*printEntryBlockArgs=*/false,
+                      /*printBlockTerminators=*/false,
+                      /*printEmptyBlock=*/false);
+}
+
+LogicalResult SCModuleOp::verify() {
+  FunctionType type = getFunctionType();
+  if (type.getNumResults() != 0)
+    return emitOpError(
+        "incorrect number of function results (always has to be 0)");
+  if (getPortNames().size() != type.getNumInputs())
+    return emitOpError("incorrect number of port names");
+
+  for (BlockArgument arg : getBody().getArguments())
+    if (!hw::type_isa<InputType, OutputType, InOutType>(arg.getType()))
+      return mlir::emitError(arg.getLoc(), "module port must be of type "
+                                           "'sc_in', 'sc_out', or 'sc_inout'");
+
+  for (Attribute portName : getPortNames())
+    if (llvm::cast<StringAttr>(portName).getValue().empty())
+      return emitOpError("port name must not be empty");
+  return success();
+}
+
+LogicalResult SCModuleOp::verifyRegions() {
+  return verifyUniqueNamesInRegion(
+      getOperation(), getPortNamesAttr(), [&](InFlightDiagnostic &diag) {
+        diag.attachNote(getLoc()) << "in module '@" << getModuleName() << "'";
+      });
+}
+
+//===----------------------------------------------------------------------===//
+// Constructor, destructor and member functions
+//===----------------------------------------------------------------------===//
+
+/// The bodies of module members take no arguments.
+static LogicalResult verifyNoBodyArguments(Operation *op, Region &body) {
+  if (body.getNumArguments() != 0)
+    return op->emitOpError("must not have any arguments");
+  return success();
+}
+
+LogicalResult CtorOp::verify() {
+  return verifyNoBodyArguments(*this, getBody());
+}
+
+LogicalResult DestructorOp::verify() {
+  return verifyNoBodyArguments(*this, getBody());
+}
+
+LogicalResult SCFuncOp::verify() {
+  return verifyNoBodyArguments(*this, getBody());
+}
+
+void SCFuncOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  if (StringAttr name = getNameAttr())
+    setNameFn(getHandle(), name.getValue());
+}

@@ -1,0 +1,37 @@
+//===- SignalOps.cpp - Signals and sensitivity ----------------------------===//
+
+#include "systemc/SystemCOps.h"
+
+#include "mlir/IR/PatternMatch.h"
+
+using namespace mlir;
+using namespace trelm::systemc;
+
+void SignalOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
+  if (StringAttr name = getNameAttr())
+    setNameFn(getSignal(), name.getValue());
+}
+
+LogicalResult SignalReadOp::inferReturnTypes(
+    MLIRContext *, std::optional<Location> location, ValueRange operands,
+    DictionaryAttr, OpaqueProperties, RegionRange,
+    SmallVectorImpl<Type> &inferredReturnTypes) {
+  if (operands.empty())
+    return emitOptionalError(location, "'", getOperationName(),
+                             "' op requires one operand");
+  // An operand that is no readable channel has no carried type; fall back to
+  // its own type so that the operation stays well formed and the verifier
+  // rejects the operand with its usual message.
+  Type operandType = operands.front().getType();
+  Type baseType = getSignalBaseType(operandType);
+  inferredReturnTypes.push_back(baseType ? baseType : operandType);
+  return success();
+}
+
+LogicalResult SensitiveOp::canonicalize(SensitiveOp op,
+                                        PatternRewriter &rewriter) {
+  if (!op.getSensitivities().empty())
+    return failure();
+  rewriter.eraseOp(op);
+  return success();
+}
