@@ -74,7 +74,7 @@ def SensitiveOp : SystemCOp<"sensitive", [HasParent<"CtorOp">]> {
   }];
   let arguments = (ins Variadic<AnyChannelType>:$sensitivities);
   let assemblyFormat = [{
-    $sensitivities attr-dict (`:` qualified(type($sensitivities))^)?
+    ($sensitivities^)? attr-dict (`:` qualified(type($sensitivities))^)?
   }];
   let hasCanonicalizeMethod = 1;
 }
