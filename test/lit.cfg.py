@@ -7,8 +7,8 @@ from lit.llvm import llvm_config
 
 config.name = "SYSTEMC"
 config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
-config.suffixes = [".mlir"]
-config.excludes = ["CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py", "Inputs"]
+config.suffixes = [".mlir", ".test"]
+config.excludes = ["CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py", "Inputs", "host"]
 
 config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.systemc_obj_root, "test")
@@ -19,6 +19,6 @@ llvm_config.with_system_environment(["HOME", "INCLUDE", "LIB", "TMP", "TEMP"])
 llvm_config.use_default_substitutions()
 
 tool_dirs = [config.systemc_tools_dir, config.llvm_tools_dir]
-llvm_config.add_tool_substitutions(["systemc-opt"], tool_dirs)
+llvm_config.add_tool_substitutions(["systemc-opt", "systemc-lsp-server"], tool_dirs)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 llvm_config.with_environment("PATH", config.systemc_tools_dir, append_path=True)
