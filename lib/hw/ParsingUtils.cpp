@@ -33,3 +33,84 @@ void trelm::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
   printer << ' ';
   printer.printAttributeWithoutType(name ? name : StringAttr::get(op->getContext(), ""));
 }
+
+//===----------------------------------------------------------------------===//
+// Instance port lists
+//===----------------------------------------------------------------------===//
+
+ParseResult trelm::parseInputPortList(
+    OpAsmParser &parser,
+    SmallVectorImpl<OpAsmParser::UnresolvedOperand> &inputs,
+    SmallVectorImpl<Type> &inputTypes, ArrayAttr &inputNames) {
+  SmallVector<Attribute> names;
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, [&] {
+        std::string name;
+        if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
+            parser.parseOperand(inputs.emplace_back()) || parser.parseColon() ||
+            parser.parseType(inputTypes.emplace_back()))
+          return failure();
+        names.push_back(parser.getBuilder().getStringAttr(name));
+        return success();
+      }))
+    return failure();
+  inputNames = parser.getBuilder().getArrayAttr(names);
+  return success();
+}
+
+ParseResult trelm::parseOutputPortList(OpAsmParser &parser,
+                                       SmallVectorImpl<Type> &resultTypes,
+                                       ArrayAttr &resultNames) {
+  SmallVector<Attribute> names;
+  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, [&] {
+        std::string name;
+        if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
+            parser.parseType(resultTypes.emplace_back()))
+          return failure();
+        names.push_back(parser.getBuilder().getStringAttr(name));
+        return success();
+      }))
+    return failure();
+  resultNames = parser.getBuilder().getArrayAttr(names);
+  return success();
+}
+
+/// Writes the name of port `index`. The instance's own invariants do not tie
+/// the number of names to the number of ports, so a port without a string
+/// name is written with the empty name rather than read out of range.
+static void printPortName(OpAsmPrinter &printer, ArrayAttr names,
+                          size_t index) {
+  StringAttr name;
+  if (names && index < names.size())
+    name = llvm::dyn_cast<StringAttr>(names[index]);
+  printer.printKeywordOrString(name ? name.getValue() : StringRef());
+}
+
+void trelm::printInputPortList(OpAsmPrinter &printer, Operation *,
+                               ValueRange inputs, TypeRange inputTypes,
+                               ArrayAttr inputNames) {
+  printer << '(';
+  for (auto [index, input] : llvm::enumerate(inputs)) {
+    if (index)
+      printer << ", ";
+    printPortName(printer, inputNames, index);
+    printer << ": ";
+    printer.printOperand(input);
+    printer << ": ";
+    printer.printType(index < inputTypes.size() ? inputTypes[index]
+                                                : input.getType());
+  }
+  printer << ')';
+}
+
+void trelm::printOutputPortList(OpAsmPrinter &printer, Operation *,
+                                TypeRange resultTypes, ArrayAttr resultNames) {
+  printer << '(';
+  for (auto [index, type] : llvm::enumerate(resultTypes)) {
+    if (index)
+      printer << ", ";
+    printPortName(printer, resultNames, index);
+    printer << ": ";
+    printer.printType(type);
+  }
+  printer << ')';
+}

@@ -2,3 +2,4 @@
 
 include "hw/HWDialect.td"
 include "hw/HWTypes.td"
+include "hw/HWOps.td"

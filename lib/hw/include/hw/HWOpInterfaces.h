@@ -4,6 +4,7 @@
 #define TRELM_HW_HWOPINTERFACES_H
 
 #include "hw/HWPorts.h"
+#include "hw/HWTypes.h"
 #include "mlir/IR/OpDefinition.h"
 
 #include "hw/HWOpInterfaces.h.inc"

@@ -16,4 +16,16 @@ def PortList : OpInterface<"PortList"> {
   ];
 }
 
+def HWModuleLike : OpInterface<"HWModuleLike"> {
+  let cppNamespace = "::trelm::hw";
+  let description = [{
+    A hardware module: a symbol whose port signature instances are checked
+    against.
+  }];
+  let methods = [
+    InterfaceMethod<"The module's port signature.",
+      "::trelm::hw::ModuleType", "getHWModuleType">,
+  ];
+}
+
 #endif // TRELM_HW_HWOPINTERFACES_TD

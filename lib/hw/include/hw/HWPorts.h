@@ -7,6 +7,7 @@
 #include "mlir/IR/Location.h"
 #include "mlir/IR/Types.h"
 #include "llvm/ADT/ArrayRef.h"
+#include "llvm/ADT/Hashing.h"
 #include "llvm/ADT/SmallVector.h"
 
 namespace trelm {
@@ -20,6 +21,14 @@ struct ModulePort {
   mlir::Type type;
   Direction dir = Input;
 };
+
+inline bool operator==(const ModulePort &lhs, const ModulePort &rhs) {
+  return lhs.name == rhs.name && lhs.type == rhs.type && lhs.dir == rhs.dir;
+}
+
+inline llvm::hash_code hash_value(const ModulePort &port) {
+  return llvm::hash_combine(port.name, port.type, port.dir);
+}
 
 /// A port record as module-like operations report it. Fields beyond the
 /// name, type and direction stay at their defaults unless a module sets them.

@@ -4,14 +4,46 @@
 #define TRELM_HW_HWTYPES_H
 
 #include "hw/HWDialect.h"
+#include "hw/HWPorts.h"
 #include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/Types.h"
+
+namespace mlir {
+/// Lets walks and replacements of a module type reach its port names and
+/// types.
+template <>
+struct AttrTypeSubElementHandler<trelm::hw::ModulePort> {
+  static void walk(const trelm::hw::ModulePort &port,
+                   AttrTypeImmediateSubElementWalker &walker) {
+    walker.walk(port.name);
+    walker.walk(port.type);
+  }
+  static trelm::hw::ModulePort replace(const trelm::hw::ModulePort &port,
+                                       AttrSubElementReplacements &attrRepls,
+                                       TypeSubElementReplacements &typeRepls) {
+    trelm::hw::ModulePort result = port;
+    if (port.name)
+      result.name = llvm::cast<StringAttr>(attrRepls.take_front(1)[0]);
+    if (port.type)
+      result.type = typeRepls.take_front(1)[0];
+    return result;
+  }
+};
+} // namespace mlir
 
 #define GET_TYPEDEF_CLASSES
 #include "hw/HWTypes.h.inc"
 
 namespace trelm {
 namespace hw {
+
+/// Reads one port of a module signature: `in` or `out`, the port name (a
+/// bare identifier or a quoted string), `:` and the type.
+mlir::ParseResult parseModulePort(mlir::AsmParser &parser, ModulePort &port);
+
+/// Writes a port in the form `parseModulePort` reads.
+void printModulePort(mlir::AsmPrinter &printer, const ModulePort &port);
 
 /// Whether `type` is one of `Ts`, directly or behind any chain of type
 /// aliases. The chain is followed iteratively, so deep alias nests cannot

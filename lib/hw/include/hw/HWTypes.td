@@ -45,4 +45,32 @@ def InOutType : HWType<"InOut", "inout"> {
   ];
 }
 
+def ModuleType : HWType<"Module", "module"> {
+  let summary = "the port signature of a hardware module";
+  let description = [{
+    The ports of a hardware module in port order, each an input or an output
+    with a name and a type. Instances see the inputs as their operands and
+    the outputs as their results. Port names print bare when they are valid
+    bare identifiers and quoted otherwise.
+
+    ```mlir
+    !hw.module<in clk: i1, in d: i8, out q: i8>
+    ```
+  }];
+  let parameters = (ins
+    ArrayRefParameter<"::trelm::hw::ModulePort", "ports">:$ports);
+  let hasCustomAssemblyFormat = 1;
+  let genVerifyDecl = 1;
+  let extraClassDeclaration = [{
+    /// The input and output ports' names (string attributes) and types, each
+    /// in port order.
+    ::llvm::SmallVector<::mlir::Attribute> getInputNames() const;
+    ::llvm::SmallVector<::mlir::Type> getInputTypes() const;
+    ::llvm::SmallVector<::mlir::Attribute> getOutputNames() const;
+    ::llvm::SmallVector<::mlir::Type> getOutputTypes() const;
+    unsigned getNumInputs() const;
+    unsigned getNumOutputs() const;
+  }];
+}
+
 #endif // TRELM_HW_HWTYPES_TD

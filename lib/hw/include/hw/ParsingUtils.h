@@ -1,7 +1,14 @@
 //===- ParsingUtils.h - Shared custom assembly directives -------*- C++ -*-===//
 //
 // Parsers and printers that several operations share: names implied by the
-// SSA name of an operation's result.
+// SSA name of an operation's result, and the named port lists of instances:
+//
+//   inputs  ::= `(` `)` | `(` input (`,` input)* `)`
+//   input   ::= port-name `:` ssa-use `:` type
+//   outputs ::= `(` `)` | `(` output (`,` output)* `)`
+//   output  ::= port-name `:` type
+//
+// A port name is a bare identifier or a quoted string.
 //
 //===----------------------------------------------------------------------===//
 
@@ -22,6 +29,28 @@ mlir::ParseResult parseImplicitSSAName(mlir::OpAsmParser &parser,
 /// otherwise a blank and the name as a quoted string.
 void printImplicitSSAName(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                           mlir::StringAttr name);
+
+/// Reads an instance's input ports: one operand, type and name per port.
+mlir::ParseResult parseInputPortList(
+    mlir::OpAsmParser &parser,
+    llvm::SmallVectorImpl<mlir::OpAsmParser::UnresolvedOperand> &inputs,
+    llvm::SmallVectorImpl<mlir::Type> &inputTypes, mlir::ArrayAttr &inputNames);
+
+/// Writes the input ports in the form `parseInputPortList` reads.
+void printInputPortList(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                        mlir::ValueRange inputs, mlir::TypeRange inputTypes,
+                        mlir::ArrayAttr inputNames);
+
+/// Reads an instance's output ports: one type and name per port.
+mlir::ParseResult
+parseOutputPortList(mlir::OpAsmParser &parser,
+                    llvm::SmallVectorImpl<mlir::Type> &resultTypes,
+                    mlir::ArrayAttr &resultNames);
+
+/// Writes the output ports in the form `parseOutputPortList` reads.
+void printOutputPortList(mlir::OpAsmPrinter &printer, mlir::Operation *op,
+                         mlir::TypeRange resultTypes,
+                         mlir::ArrayAttr resultNames);
 
 } // namespace trelm
 
