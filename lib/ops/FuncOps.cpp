@@ -124,8 +124,7 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
   Builder &builder = parser.getBuilder();
 
   if (succeeded(parser.parseOptionalKeyword("externC")))
-    result.addAttribute(getExternCAttrName(result.name),
-                        builder.getUnitAttr());
+    result.addAttribute(getExternCAttrName(result.name), builder.getUnitAttr());
 
   (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
 
@@ -166,9 +165,9 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
                 "explicit attribute dictionary";
   result.attributes.append(parsedAttrs);
 
-  call_interface_impl::addArgAndResultAttrs(
-      builder, result, args, resultAttrs, getArgAttrsAttrName(result.name),
-      getResAttrsAttrName(result.name));
+  call_interface_impl::addArgAndResultAttrs(builder, result, args, resultAttrs,
+                                            getArgAttrsAttrName(result.name),
+                                            getResAttrsAttrName(result.name));
 
   Region *body = result.addRegion();
   SMLoc bodyLoc = parser.getCurrentLocation();
@@ -264,8 +263,8 @@ LogicalResult ReturnOp::verify() {
   ArrayRef<Type> results = type.getResults();
   if (getNumOperands() != results.size())
     return emitOpError("has ")
-           << getNumOperands() << " operands, but enclosing function (@"
-           << name << ") returns " << results.size();
+           << getNumOperands() << " operands, but enclosing function (@" << name
+           << ") returns " << results.size();
 
   for (auto [i, operandType, resultType] :
        llvm::enumerate(getOperandTypes(), results))
@@ -285,8 +284,7 @@ LogicalResult ReturnOp::verify() {
 void CallOp::build(OpBuilder &builder, OperationState &state, FuncOp callee,
                    ValueRange operands) {
   state.addOperands(operands);
-  state.addAttribute(getCalleeAttrName(state.name),
-                     SymbolRefAttr::get(callee));
+  state.addAttribute(getCalleeAttrName(state.name), SymbolRefAttr::get(callee));
   state.addTypes(callee.getFunctionType().getResults());
 }
 
@@ -353,8 +351,7 @@ LogicalResult CallOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
       continue;
     InFlightDiagnostic diag = emitOpError("result type mismatch at index ")
                               << i;
-    Diagnostic &opNote = diag.attachNote(getLoc())
-                         << "      op result types: ";
+    Diagnostic &opNote = diag.attachNote(getLoc()) << "      op result types: ";
     printTypeList(opNote, getResultTypes());
     Diagnostic &functionNote = diag.attachNote(getLoc())
                                << "function result types: ";

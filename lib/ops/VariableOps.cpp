@@ -49,7 +49,8 @@ void VariableOp::print(OpAsmPrinter &printer) {
 LogicalResult VariableOp::verify() {
   Value init = getInit();
   if (init && init.getType() != getVariable().getType())
-    return emitOpError("'init' and 'variable' must have the same type, but got ")
+    return emitOpError(
+               "'init' and 'variable' must have the same type, but got ")
            << init.getType() << " and " << getVariable().getType();
   return success();
 }
