@@ -9,6 +9,7 @@
 #define TRELM_SYSTEMC_SYSTEMC_H
 
 #include "systemc/SystemCDialect.h"
+#include "systemc/SystemCEnums.h"
 #include "systemc/SystemCOpInterfaces.h"
 #include "systemc/SystemCOps.h"
 #include "systemc/SystemCTypes.h"

@@ -4,6 +4,7 @@
 #define TRELM_SYSTEMC_SYSTEMCOPS_H
 
 #include "systemc/SystemCDialect.h"
+#include "systemc/SystemCEnums.h"
 #include "systemc/SystemCOpInterfaces.h"
 #include "systemc/SystemCTypes.h"
 
@@ -13,6 +14,7 @@
 #include "hw/InstanceGraphInterfaces.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/OpImplementation.h"
@@ -29,6 +31,7 @@ namespace trelm {
 namespace systemc {
 class CtorOp;
 class DestructorOp;
+class FuncOp;
 } // namespace systemc
 } // namespace trelm
 

@@ -10,8 +10,11 @@
 include "systemc/SystemCOpBase.td"
 
 include "systemc/ConversionOps.td"
+include "systemc/FuncOps.td"
+include "systemc/HeapOps.td"
 include "systemc/InteropOps.td"
 include "systemc/ModuleOps.td"
 include "systemc/SignalOps.td"
+include "systemc/VariableOps.td"
 
 #endif // TRELM_SYSTEMC_SYSTEMCOPS_TD
