@@ -37,10 +37,13 @@ ParseResult VariableOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void VariableOp::print(OpAsmPrinter &printer) {
+  // The name travels as the result's SSA name. When the printer had to pick
+  // another SSA name (say, because a signal of the module already holds it),
+  // the name is written out so that it survives the round trip.
+  printImplicitSSAName(printer, *this, getNameAttr());
   printer << ' ';
   if (Value init = getInit())
     printer << init << ' ';
-  // The name travels as the result's SSA name.
   printer.printOptionalAttrDict((*this)->getAttrs(),
                                 {getNameAttrName().getValue()});
   printer << ": " << getVariable().getType();

@@ -53,3 +53,51 @@ systemc.module @m () {
   // expected-error @+1 {{'systemc.func' op 'name' attribute must not be empty}}
   %0 = systemc.func "" {}
 }
+
+// -----
+
+// A nested declaration may not repeat a member declared before it.
+// expected-note @+1 {{in module '@m'}}
+systemc.module @m () {
+  // expected-note @+1 {{'v' first defined here}}
+  %v = systemc.signal : !systemc.signal<i32>
+  systemc.ctor {
+    // expected-error @+1 {{redefines name 'v'}}
+    %v_0 = systemc.cpp.variable "v" : i32
+  }
+}
+
+// -----
+
+// Nor a port, nor another declaration of the same member.
+// expected-note @+1 {{in module '@m'}}
+systemc.module @m (%p: !systemc.in<i1>) {
+// expected-note @-1 {{'p' first defined here}}
+  systemc.ctor {
+    // expected-error @+1 {{redefines name 'p'}}
+    %p_0 = systemc.cpp.variable "p" : i32
+  }
+}
+
+// -----
+
+// expected-note @+1 {{in module '@m'}}
+systemc.module @m () {
+  %f = systemc.func {
+    // expected-note @+1 {{'x' first defined here}}
+    %x = systemc.cpp.variable : i32
+    // expected-error @+1 {{redefines name 'x'}}
+    %x_0 = systemc.cpp.variable "x" : i32
+  }
+}
+
+// -----
+
+// In a function, arguments and every declaration of the body share a scope.
+// expected-note @+1 {{in function '@f'}}
+systemc.cpp.func private @f(%a: i32) {
+// expected-note @-1 {{'a' first defined here}}
+  // expected-error @+1 {{redefines name 'a'}}
+  %a_0 = systemc.cpp.variable "a" : i32
+  systemc.cpp.return
+}
