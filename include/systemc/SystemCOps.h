@@ -9,6 +9,7 @@
 
 #include "hw/HWOpInterfaces.h"
 #include "hw/HWPorts.h"
+#include "hw/HWSymbolCache.h"
 #include "hw/HWTypes.h"
 #include "hw/InstanceGraphInterfaces.h"
 
@@ -29,6 +30,7 @@ namespace trelm {
 namespace systemc {
 class CtorOp;
 class DestructorOp;
+class SCModuleOp;
 } // namespace systemc
 } // namespace trelm
 

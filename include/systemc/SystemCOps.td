@@ -10,6 +10,7 @@
 include "systemc/SystemCOpBase.td"
 
 include "systemc/ConversionOps.td"
+include "systemc/InstanceOps.td"
 include "systemc/ModuleOps.td"
 include "systemc/SignalOps.td"
 
