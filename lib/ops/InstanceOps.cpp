@@ -15,7 +15,8 @@ using namespace trelm::systemc;
 void InstanceDeclOp::build(OpBuilder &builder, OperationState &state,
                            StringAttr name, FlatSymbolRefAttr moduleName,
                            ArrayRef<systemc::detail::PortInfo> ports) {
-  auto type = ModuleType::get(builder.getContext(), moduleName.getAttr(), ports);
+  auto type =
+      ModuleType::get(builder.getContext(), moduleName.getAttr(), ports);
   build(builder, state, type, name, moduleName);
 }
 
@@ -81,7 +82,8 @@ InstanceDeclOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
   // meets them when it is run on IR that failed it.
   if (!moduleNameAttr)
     return emitOpError("requires attribute 'moduleName'");
-  auto type = llvm::dyn_cast<ModuleType>(getOperation()->getResult(0).getType());
+  auto type =
+      llvm::dyn_cast<ModuleType>(getOperation()->getResult(0).getType());
   if (!type)
     return emitOpError("result #0 must be a SystemC module type, but got ")
            << getOperation()->getResult(0).getType();
@@ -222,8 +224,7 @@ ParseResult BindPortOp::parse(OpAsmParser &parser, OperationState &result) {
 
   for (auto [index, port] : llvm::enumerate(moduleType.getPorts())) {
     if (port.name && port.name.getValue() == portName) {
-      result.addAttribute(portIdName,
-                          parser.getBuilder().getIndexAttr(index));
+      result.addAttribute(portIdName, parser.getBuilder().getIndexAttr(index));
       return success();
     }
   }
@@ -242,18 +243,18 @@ void BindPortOp::print(OpAsmPrinter &printer) {
   printer.printAttributeWithoutType(port->name);
   printer << "] to " << getOperation()->getOperand(1);
   printer.printOptionalAttrDict((*this)->getAttrs(),
-                              {getPortIdAttrName().getValue()});
+                                {getPortIdAttrName().getValue()});
   printer << " : " << getOperation()->getOperand(0).getType() << ", "
           << getOperation()->getOperand(1).getType();
 }
 
 LogicalResult BindPortOp::verify() {
-  ArrayRef<systemc::detail::PortInfo> ports = getInstance().getType().getPorts();
+  ArrayRef<systemc::detail::PortInfo> ports =
+      getInstance().getType().getPorts();
   uint64_t index = getPortId().getLimitedValue();
   if (index >= ports.size())
-    return emitOpError("port #")
-           << index << " does not exist, there are only " << ports.size()
-           << " ports";
+    return emitOpError("port #") << index << " does not exist, there are only "
+                                 << ports.size() << " ports";
 
   Type portType = ports[index].type;
   Type channelType = getChannel().getType();
