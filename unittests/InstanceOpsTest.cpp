@@ -214,6 +214,20 @@ TEST_F(InstanceOpsTest, ReferencedModuleCached) {
   builder.insert(top);
 }
 
+// The printer asks invalid operations for result names before it falls back
+// to the generic form.
+TEST_F(InstanceOpsTest, InvalidInstancePrintsGeneric) {
+  OperationState state(loc, InstanceDeclOp::getOperationName());
+  state.getOrAddProperties<InstanceDeclOp::Properties>().name =
+      builder.getStringAttr("i");
+  Operation *op = builder.create(state);
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  op->print(os);
+  EXPECT_EQ(text, "\"systemc.instance.decl\"() <{name = \"i\"}> : () -> ()");
+  op->erase();
+}
+
 TEST_F(InstanceOpsTest, BindPortBuildersAgree) {
   auto inst = InstanceDeclOp::create(builder, loc, builder.getStringAttr("i"),
                                      ref("Adder"), adderPorts);

@@ -21,7 +21,10 @@ void InstanceDeclOp::build(OpBuilder &builder, OperationState &state,
 }
 
 void InstanceDeclOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  if (StringAttr name = getNameAttr())
+  // The printer asks for names before it knows whether the operation is
+  // valid; an invalid one may lack the name or the result.
+  StringAttr name = getNameAttr();
+  if (name && getOperation()->getNumResults() == 1)
     setNameFn(getOperation()->getResult(0), name.getValue());
 }
 
