@@ -1,4 +1,4 @@
-//===- InstanceOps.td - Sub-module instances and port binding -*- tablegen -*-===//
+//===- InstanceOps.td - Instances and port binding ---------*- tablegen -*-===//
 
 #ifndef TRELM_SYSTEMC_INSTANCEOPS_TD
 #define TRELM_SYSTEMC_INSTANCEOPS_TD
@@ -33,9 +33,9 @@ def InstanceDeclOp : SystemCOp<"instance.decl", [
   }];
 
   let builders = [
-    OpBuilder<(ins "::mlir::StringAttr":$name,
-                   "::mlir::FlatSymbolRefAttr":$moduleName,
-                   "::llvm::ArrayRef<::trelm::systemc::detail::PortInfo>":$ports)>
+    OpBuilder<(ins
+      "::mlir::StringAttr":$name, "::mlir::FlatSymbolRefAttr":$moduleName,
+      "::llvm::ArrayRef<::trelm::systemc::detail::PortInfo>":$ports)>
   ];
 
   let extraClassDeclaration = [{
