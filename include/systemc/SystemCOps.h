@@ -10,6 +10,7 @@
 
 #include "hw/HWOpInterfaces.h"
 #include "hw/HWPorts.h"
+#include "hw/HWSymbolCache.h"
 #include "hw/HWTypes.h"
 #include "hw/InstanceGraphInterfaces.h"
 
@@ -32,6 +33,7 @@ namespace systemc {
 class CtorOp;
 class DestructorOp;
 class FuncOp;
+class SCModuleOp;
 } // namespace systemc
 } // namespace trelm
 

@@ -3,6 +3,7 @@
 #include "systemc/SystemCOps.h"
 
 using namespace mlir;
+using namespace trelm;
 using namespace trelm::systemc;
 
 /// Signed SystemC integers: sc_signed, sc_bigint, sc_int_base and sc_int.
@@ -18,6 +19,12 @@ static bool isFourValued(Type type) {
 /// Whether converting a value of type `a` to `b` keeps every value of `a`, so
 /// that converting back to `a` gives the original value.
 static bool isLosslessConversion(Type a, Type b) {
+  // The rules below classify types by their exact class. An alias hides its
+  // aliased type from them, so it could pass as an unsigned or two-valued
+  // type; an lv<4> alias through bv_base would fold and lose its X and Z
+  // values. Only the identity case folds across an alias.
+  if (llvm::isa<hw::TypeAliasType>(a) || llvm::isa<hw::TypeAliasType>(b))
+    return false;
   if (isSignedIntegral(a) != isSignedIntegral(b))
     return false;
   if (isFourValued(a) && !isFourValued(b))
