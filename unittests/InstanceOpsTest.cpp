@@ -356,7 +356,7 @@ TEST_F(InstanceOpsTest, StrictParsedProperties) {
             "Properties.");
   EXPECT_EQ(check(builder.getDictionaryAttr({wrong})),
             "Invalid attribute `portId` in property conversion: \"0\"");
-  // The key streams as the string attribute it is, quotes included.
+  // The key is named by its text.
   EXPECT_EQ(check(builder.getDictionaryAttr({portId, extra})),
             "unknown key 'extra' when parsing properties dictionary");
   // The lenient conversion takes what it knows and ignores the rest.
