@@ -1,18 +1,70 @@
-// An 8-bit counter as a SystemC model: a module with clock, reset and value
-// ports, a signal holding the count, a member function registered as a
-// method process, and a constructor stating its sensitivity.
+// An 8-bit counter as a SystemC model, and a top module that instantiates it
+// next to the Verilator-generated model of a hardware module.
+
+!counter = !systemc.module<counter(clk: !systemc.in<i1>, rst: !systemc.in<i1>, value: !systemc.out<!systemc.uint<8>>)>
+
+// A C++ helper with C linkage: the next value of a statistics counter.
+systemc.cpp.func externC private @bump(%ticks: i64) -> i64 {
+  %next = systemc.cpp.variable %ticks : i64
+  systemc.cpp.return %next : i64
+}
+
+// The counter: clock, reset and value ports, a signal holding the count, a
+// member function registered as a method process and a constructor stating
+// its sensitivity. Statistics live in a heap object that the constructor
+// creates and the destructor deletes.
 systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !systemc.out<!systemc.uint<8>>) {
   %count = systemc.signal : !systemc.signal<!systemc.uint<8>>
+  %stats = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"Stats">>
 
   %update = systemc.func {
     %current = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
-    systemc.signal.write %value, %current : !systemc.out<!systemc.uint<8>>
+    // A lossless round trip through a wider integer; canonicalisation folds
+    // it away.
+    %wide = systemc.convert %current : (!systemc.uint<8>) -> i16
+    %back = systemc.convert %wide : (i16) -> !systemc.uint<8>
+    systemc.signal.write %value, %back : !systemc.out<!systemc.uint<8>>
+
+    %ticks = systemc.cpp.member_access %stats arrow "ticks" : (!emitc.ptr<!emitc.opaque<"Stats">>) -> i64
+    %next = systemc.cpp.call @bump(%ticks) : (i64) -> i64
+    systemc.cpp.assign %ticks = %next : i64
   }
 
   systemc.ctor {
+    %obj = systemc.cpp.new() : () -> !emitc.ptr<!emitc.opaque<"Stats">>
+    systemc.cpp.assign %stats = %obj : !emitc.ptr<!emitc.opaque<"Stats">>
     systemc.method %update
     systemc.sensitive %clk, %rst : !systemc.in<i1>, !systemc.in<i1>
     // Left empty by a front end; canonicalisation removes it.
     systemc.sensitive
+  }
+
+  systemc.cpp.destructor {
+    systemc.cpp.delete %stats : !emitc.ptr<!emitc.opaque<"Stats">>
+  }
+}
+
+// A hardware module whose simulation model Verilator generates.
+hw.module.extern @Parity(in data: i8, out odd: i1)
+
+// The top level: one counter whose clock and reset come from the top's own
+// ports and whose value goes to a signal, and the parity model watching it.
+systemc.module @top (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %odd: !systemc.out<i1>) {
+  %value = systemc.signal : !systemc.signal<!systemc.uint<8>>
+  %counter = systemc.instance.decl @counter : !counter
+
+  %check = systemc.func {
+    %v = systemc.signal.read %value : !systemc.signal<!systemc.uint<8>>
+    %data = systemc.convert %v : (!systemc.uint<8>) -> i8
+    %parity.odd = systemc.interop.verilated "parity" @Parity (data: %data: i8) -> (odd: i1)
+    systemc.signal.write %odd, %parity.odd : !systemc.out<i1>
+  }
+
+  systemc.ctor {
+    systemc.instance.bind_port %counter["clk"] to %clk : !counter, !systemc.in<i1>
+    systemc.instance.bind_port %counter["rst"] to %rst : !counter, !systemc.in<i1>
+    systemc.instance.bind_port %counter["value"] to %value : !counter, !systemc.signal<!systemc.uint<8>>
+    systemc.method %check
+    systemc.sensitive %value : !systemc.signal<!systemc.uint<8>>
   }
 }
