@@ -113,59 +113,25 @@ void SystemCDialect::printType(Type type, DialectAsmPrinter &printer) const {
     return;
   }
 
-  if (auto port = llvm::dyn_cast<InputType>(type)) {
-    printer << InputType::getMnemonic();
-    port.print(printer);
-    return;
-  }
-  if (auto port = llvm::dyn_cast<InOutType>(type)) {
-    printer << InOutType::getMnemonic();
-    port.print(printer);
-    return;
-  }
-  if (auto port = llvm::dyn_cast<OutputType>(type)) {
-    printer << OutputType::getMnemonic();
-    port.print(printer);
-    return;
-  }
-  if (auto signal = llvm::dyn_cast<SignalType>(type)) {
-    printer << SignalType::getMnemonic();
-    signal.print(printer);
-    return;
-  }
-
-  if (auto module = llvm::dyn_cast<ModuleType>(type)) {
-    printer << ModuleType::getMnemonic();
-    module.print(printer);
-    return;
-  }
-
+  // Types with parameters: the mnemonic, then the type's own parameters.
   bool printed =
       llvm::TypeSwitch<Type, bool>(type)
-          .Case<IntType, UIntType, BigIntType, BigUIntType, BitVectorType,
-                LogicVectorType>([&](auto widthType) {
-            printer << widthType.getMnemonic();
-            widthType.print(printer);
+          .Case<InputType, InOutType, OutputType, SignalType, ModuleType,
+                IntType, UIntType, BigIntType, BigUIntType, BitVectorType,
+                LogicVectorType>([&](auto parametric) {
+            printer << parametric.getMnemonic();
+            parametric.print(printer);
             return true;
           })
           .Default([](Type) { return false; });
   if (printed)
     return;
 
-  // Only the parameterless base classes reach here: their width types were
-  // handled above.
-  if (llvm::isa<IntBaseType>(type))
-    printer << IntBaseType::getMnemonic();
-  else if (llvm::isa<UIntBaseType>(type))
-    printer << UIntBaseType::getMnemonic();
-  else if (llvm::isa<SignedType>(type))
-    printer << SignedType::getMnemonic();
-  else if (llvm::isa<UnsignedType>(type))
-    printer << UnsignedType::getMnemonic();
-  else if (llvm::isa<BitVectorBaseType>(type))
-    printer << BitVectorBaseType::getMnemonic();
-  else if (llvm::isa<LogicVectorBaseType>(type))
-    printer << LogicVectorBaseType::getMnemonic();
-  else
-    printer << "<<UnknownType>>";
+  // Only the parameterless base classes reach here: the membership tests
+  // also accept the width types, which were handled above.
+  printer << llvm::TypeSwitch<Type, StringRef>(type)
+                 .Case<IntBaseType, UIntBaseType, SignedType, UnsignedType,
+                       BitVectorBaseType, LogicVectorBaseType>(
+                     [](auto base) { return base.getMnemonic(); })
+                 .Default([](Type) { return "<<UnknownType>>"; });
 }
