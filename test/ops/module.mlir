@@ -32,3 +32,8 @@ systemc.module @graph (%in: !systemc.in<i8>) {
   }
   %s = systemc.signal : !systemc.signal<i8>
 }
+
+// Port names that are no SSA names are written out, so that they survive.
+// CHECK-LABEL: systemc.module @odd_port_names (%a_b: !systemc.in<i1>, %_2: !systemc.out<i1>)
+// CHECK-SAME: attributes {portNames = ["a b", "2"]}
+systemc.module @odd_port_names (%x: !systemc.in<i1>, %y: !systemc.out<i1>) attributes {portNames = ["a b", "2"]} {}
