@@ -61,20 +61,33 @@ make_seeds
 
 # The first frames of a report that are neither the sanitizers' nor
 # libFuzzer's nor libc's: what tells one finding from another.
-signature() {
+top_frames() {
   grep -E '^ *#[0-9]+ 0x[0-9a-f]+ in ' "$1" \
-    | grep -vE ' in (fuzzer::|__sanitizer|__asan|__ubsan|__interceptor|__libc|__pthread|_start|main$|abort|raise|malloc|calloc|realloc|operator new|llvm::report_fatal_error|llvm::report_bad_alloc_error|LLVMFuzzerTestOneInput|\(anonymous namespace\)::fail)' \
-    | head -3 | sed -E 's/^ *#[0-9]+ 0x[0-9a-f]+ in //; s/\(.*//' \
-    | awk 'NR > 1 { printf " < " } { printf "%s", $0 } END { print "" }' \
-    || true
+    | grep -vE ' in (fuzzer::|__sanitizer|__asan|__ubsan|__interceptor|__libc|__pthread|_start|main |abort|raise|malloc|calloc|realloc|free|mem(cpy|move|set)|operator new|llvm::report_fatal_error|llvm::report_bad_alloc_error|LLVMFuzzerTestOneInput|\(anonymous namespace\)::fail)' \
+    | head -3 || true
 }
 
-# Whether our code is involved: a broken invariant, or a frame of ours on the
-# stack (the harness's own frames do not count).
-is_ours() {
-  grep -q 'broken invariant' "$1" && return 0
-  grep -E '^ *#[0-9]+ 0x[0-9a-f]+ in ' "$1" | grep -v 'trelm::fuzz::' \
-    | grep -q 'trelm::'
+# The function names of those frames, innermost first.
+signature() {
+  top_frames "$1" \
+    | sed -E 's/^ *#[0-9]+ 0x[0-9a-f]+ in //; s/\(anonymous namespace\)/{anon}/g; s/\(.*//' \
+    | awk 'NR > 1 { printf " < " } { printf "%s", $0 } END { print "" }'
+}
+
+# Where a finding is: "ours" for a broken invariant or a frame of ours among
+# the first frames, "below-ours" when MLIR fails deeper down in a call from
+# our code (say, its attribute reader called from our properties reader),
+# "mlir" when no frame of ours is on the stack. The harness's own frames do
+# not count.
+ours_in() { grep -v 'trelm::fuzz::' | grep -q 'trelm::'; }
+classify() {
+  if grep -q 'broken invariant' "$1" || top_frames "$1" | ours_in; then
+    echo ours
+  elif grep -E '^ *#[0-9]+ 0x[0-9a-f]+ in ' "$1" | ours_in; then
+    echo below-ours
+  else
+    echo mlir
+  fi
 }
 
 status=0
@@ -97,36 +110,28 @@ for target in $FUZZ_TARGETS; do
   runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
   corpus=$(find "$dir/corpus" -type f | wc -l)
 
-  ours=0 mlir=0 flaky=0
-  declare -A seen=()
+  declare -A count=([ours]=0 [below-ours]=0 [mlir]=0 [flaky]=0) seen=()
   for artifact in "$dir"/artifacts/*; do
     [ -f "$artifact" ] || continue
     case "$artifact" in *.txt) continue ;; esac
     report="$artifact.txt"
-    if "$bin" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    if "$bin" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
          "$artifact" >"$report" 2>&1; then
-      flaky=$((flaky + 1))
+      count[flaky]=$((count[flaky] + 1))
       continue
     fi
     sig=$(signature "$report")
-    if is_ours "$report"; then
-      ours=$((ours + 1))
-      kind=ours
-    else
-      mlir=$((mlir + 1))
-      kind=mlir
-    fi
+    kind=$(classify "$report")
+    count[$kind]=$((count[$kind] + 1))
     key="$kind: ${sig:-$(grep -m1 -oE 'ERROR: [A-Za-z]+: [a-z -]+' "$report")}"
     if [ -z "${seen[$key]:-}" ]; then
       seen[$key]=1
       echo "  $key ($(basename "$artifact"))"
     fi
-  done
-  unset seen
-  summary+=("$target: ${runs:-0} executions, corpus $corpus inputs; findings: $ours ours, $mlir inside MLIR, $flaky not reproducible")
-  if [ "$ours" -ne 0 ]; then
-    status=1
-  fi
+  done 2>/dev/null # bash would report each finding that aborts again
+  summary+=("$target: ${runs:-0} executions, corpus $corpus inputs; findings: ${count[ours]} ours, ${count[below-ours]} inside MLIR below our code, ${count[mlir]} inside MLIR alone, ${count[flaky]} not reproducible")
+  [ "${count[ours]}" -eq 0 ] || status=1
+  unset count seen
 done
 
 echo "== fuzzing summary"

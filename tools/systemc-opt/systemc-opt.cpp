@@ -12,6 +12,13 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/Support/ProgramStack.h"
+
+// MLIR's parser and printer recurse once per level of region nesting, with a
+// few kilobytes of stack each: on a main thread's usual 8 MiB they stop at
+// about 3,000 levels. The driver runs on a stack that takes designs nested
+// some 80,000 deep.
+static constexpr unsigned kStackSize = 256u << 20;
 
 int main(int argc, char **argv) {
   mlir::registerCanonicalizerPass();
@@ -23,6 +30,10 @@ int main(int argc, char **argv) {
   registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
                   mlir::emitc::EmitCDialect, mlir::func::FuncDialect>();
 
-  return mlir::asMainReturnCode(mlir::MlirOptMain(
-      argc, argv, "SystemC dialect optimizer driver\n", registry));
+  int status = 1;
+  llvm::runOnNewStack(kStackSize, [&] {
+    status = mlir::asMainReturnCode(mlir::MlirOptMain(
+        argc, argv, "SystemC dialect optimizer driver\n", registry));
+  });
+  return status;
 }
