@@ -13,6 +13,7 @@
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
 #include "llvm/Support/ProgramStack.h"
+#include "llvm/Support/Signals.h"
 
 // MLIR's parser and printer recurse once per level of region nesting, with a
 // few kilobytes of stack each: on a main thread's usual 8 MiB they stop at
@@ -29,6 +30,12 @@ int main(int argc, char **argv) {
   mlir::DialectRegistry registry;
   registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
                   mlir::emitc::EmitCDialect, mlir::func::FuncDialect>();
+
+  // The crash handlers, and the alternate signal stack they run on, belong
+  // to this thread: set up on the worker, they would replace the one that a
+  // sanitizer runtime gave it, which then fails to free it when the worker
+  // ends.
+  llvm::sys::PrintStackTraceOnErrorSignal(argv[0]);
 
   int status = 1;
   llvm::runOnNewStack(kStackSize, [&] {
