@@ -15,10 +15,10 @@
 #include "llvm/Support/ProgramStack.h"
 #include "llvm/Support/Signals.h"
 
-// MLIR's parser and printer recurse once per level of region nesting, with a
-// few kilobytes of stack each: on a main thread's usual 8 MiB they stop at
-// about 3,000 levels. The driver runs on a stack that takes designs nested
-// some 80,000 deep.
+// MLIR's parser recurses once per level of region nesting, with about 3 KiB
+// of stack each: on a main thread's usual 8 MiB it stops at about 3,000
+// levels. The driver runs on a stack 32 times as large, which takes designs
+// nested tens of thousands of levels deep.
 static constexpr unsigned kStackSize = 256u << 20;
 
 int main(int argc, char **argv) {
