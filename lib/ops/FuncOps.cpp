@@ -126,14 +126,16 @@ void FuncOp::getAsmBlockArgumentNames(Region &region,
 /// the names need not be written.
 static bool argumentsPrintUnderTheirNames(OpAsmPrinter &printer,
                                           FuncOp function) {
-  ArrayRef<Attribute> names = function.getArgNames().getValue();
+  ArrayAttr names = function.getArgNamesAttr();
+  if (!names)
+    return false;
   Block &entry = function.getBody().front();
   if (names.size() != entry.getNumArguments())
     return false;
   return llvm::all_of(llvm::zip(entry.getArguments(), names), [&](auto pair) {
     auto [arg, name] = pair;
-    return trelm::printsAsSSAName(printer, arg,
-                                  llvm::cast<StringAttr>(name).getValue());
+    auto text = llvm::dyn_cast<StringAttr>(name);
+    return text && trelm::printsAsSSAName(printer, arg, text.getValue());
   });
 }
 

@@ -156,14 +156,16 @@ DestructorOp SCModuleOp::getOrCreateDestructor() {
 /// written.
 static bool portsPrintUnderTheirNames(OpAsmPrinter &printer,
                                       SCModuleOp module) {
-  ArrayRef<Attribute> names = module.getPortNames().getValue();
+  ArrayAttr names = module.getPortNamesAttr();
+  if (!names || module.getBody().empty())
+    return false;
   Block &body = module.getBody().front();
   if (names.size() != body.getNumArguments())
     return false;
   return llvm::all_of(llvm::zip(body.getArguments(), names), [&](auto pair) {
     auto [arg, name] = pair;
-    return printsAsSSAName(printer, arg,
-                           llvm::cast<StringAttr>(name).getValue());
+    auto text = llvm::dyn_cast<StringAttr>(name);
+    return text && printsAsSSAName(printer, arg, text.getValue());
   });
 }
 
