@@ -192,7 +192,10 @@ def SCFuncOp : ModuleMemberBodyOp<"func", [
 
 class ProcessRegistrationOp<string mnemonic> : SystemCOp<mnemonic> {
   let arguments = (ins NullaryFunctionType:$funcHandle);
-  let assemblyFormat = "$funcHandle attr-dict";
+  // The handle's type is written only when it is not the plain function type
+  // (a type alias of it), which the text could not give otherwise.
+  let assemblyFormat =
+      "$funcHandle attr-dict `` custom<FunctionHandleType>(type($funcHandle))";
 }
 
 def MethodOp : ProcessRegistrationOp<"method"> {

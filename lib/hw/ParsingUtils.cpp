@@ -21,15 +21,19 @@ ParseResult trelm::parseImplicitSSAName(OpAsmParser &parser, StringAttr &name) {
   return success();
 }
 
+bool trelm::printsAsSSAName(OpAsmPrinter &printer, Value value,
+                            StringRef name) {
+  SmallString<32> printed;
+  llvm::raw_svector_ostream stream(printed);
+  printer.printOperand(value, stream);
+  return StringRef(printed).drop_front() == name;
+}
+
 void trelm::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
                                  StringAttr name) {
-  if (op->getNumResults() != 0) {
-    SmallString<32> resultName;
-    llvm::raw_svector_ostream stream(resultName);
-    printer.printOperand(op->getResult(0), stream);
-    if (name && StringRef(resultName).drop_front() == name.getValue())
-      return;
-  }
+  if (op->getNumResults() != 0 && name &&
+      printsAsSSAName(printer, op->getResult(0), name.getValue()))
+    return;
   printer << ' ';
   printer.printAttributeWithoutType(name ? name : StringAttr::get(op->getContext(), ""));
 }

@@ -2,6 +2,8 @@
 
 #include "systemc/SystemCOps.h"
 
+#include "hw/ParsingUtils.h"
+
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/IRMapping.h"
 #include "mlir/Interfaces/FunctionImplementation.h"
@@ -120,6 +122,23 @@ void FuncOp::getAsmBlockArgumentNames(Region &region,
       setNameFn(arg, name.getValue());
 }
 
+/// Whether every argument of a definition prints under its name, so that
+/// the names need not be written.
+static bool argumentsPrintUnderTheirNames(OpAsmPrinter &printer,
+                                          FuncOp function) {
+  ArrayAttr names = function.getArgNamesAttr();
+  if (!names)
+    return false;
+  Block &entry = function.getBody().front();
+  if (names.size() != entry.getNumArguments())
+    return false;
+  return llvm::all_of(llvm::zip(entry.getArguments(), names), [&](auto pair) {
+    auto [arg, name] = pair;
+    auto text = llvm::dyn_cast<StringAttr>(name);
+    return text && trelm::printsAsSSAName(printer, arg, text.getValue());
+  });
+}
+
 ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
   Builder &builder = parser.getBuilder();
 
@@ -180,13 +199,16 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
       return parser.emitError(bodyLoc, "expected non-empty function body");
   }
 
-  // The parameter names come back from the SSA names of the arguments.
+  // The parameter names come back from the SSA names of the arguments,
+  // unless the dictionary gives them (names that are no SSA names).
+  StringAttr argNamesName = getArgNamesAttrName(result.name);
+  if (result.attributes.get(argNamesName))
+    return success();
   SmallVector<Attribute> argNames;
   if (!args.empty() && !args.front().ssaName.name.empty())
     for (OpAsmParser::Argument &arg : args)
       argNames.push_back(builder.getStringAttr(arg.ssaName.name.drop_front()));
-  result.addAttribute(getArgNamesAttrName(result.name),
-                      builder.getArrayAttr(argNames));
+  result.addAttribute(argNamesName, builder.getArrayAttr(argNames));
   return success();
 }
 
@@ -204,11 +226,15 @@ void FuncOp::print(OpAsmPrinter &printer) {
       type.getResults(), getResAttrsAttr(), &getBody(),
       /*printEmptyResult=*/false);
 
-  function_interface_impl::printFunctionAttributes(
-      printer, *this,
-      {SymbolTable::getVisibilityAttrName(), getExternCAttrName(),
-       getArgNamesAttrName(), getFunctionTypeAttrName(), getArgAttrsAttrName(),
-       getResAttrsAttrName()});
+  // The parameter names travel as the arguments' SSA names, unless the
+  // printer had to change one of them (a name that is no valid SSA name):
+  // then they are written. A declaration prints no names at all.
+  SmallVector<StringRef, 6> elided = {
+      SymbolTable::getVisibilityAttrName(), getExternCAttrName(),
+      getFunctionTypeAttrName(), getArgAttrsAttrName(), getResAttrsAttrName()};
+  if (isDeclaration() || argumentsPrintUnderTheirNames(printer, *this))
+    elided.push_back(getArgNamesAttrName());
+  function_interface_impl::printFunctionAttributes(printer, *this, elided);
 
   if (getBody().empty())
     return;

@@ -164,9 +164,9 @@ StringRef BindPortOp::getPortName() {
 }
 
 ParseResult BindPortOp::parse(OpAsmParser &parser, OperationState &result) {
-  // An operation whose port index names no port prints its operands,
-  // properties and types in the generic form after the operation name, so
-  // that what was printed reads back and fails verification as before.
+  // An operation whose port index names no port, or a port that its name
+  // does not single out, prints its operands, properties and types in the
+  // generic form after the operation name, so that it reads back as it was.
   SmallVector<OpAsmParser::UnresolvedOperand, 2> genericOperands;
   if (succeeded(parser.parseOptionalLParen())) {
     if (parser.parseOperandList(genericOperands) || parser.parseRParen())
@@ -236,8 +236,19 @@ ParseResult BindPortOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void BindPortOp::print(OpAsmPrinter &printer) {
+  // The text names the port, and a name reads back as the first port that
+  // has it; a port that is not reached that way is written by index.
   const systemc::detail::PortInfo *port = getBoundPort(*this);
-  if (!port || !port->name) {
+  auto namesAnEarlierPort = [&] {
+    auto ports =
+        llvm::cast<ModuleType>(getOperation()->getOperand(0).getType())
+            .getPorts();
+    return llvm::any_of(ports.take_front(port - ports.data()),
+                        [&](const systemc::detail::PortInfo &other) {
+                          return other.name == port->name;
+                        });
+  };
+  if (!port || !port->name || namesAnEarlierPort()) {
     printer.printGenericOp(getOperation(), /*printOpName=*/false);
     return;
   }

@@ -3,6 +3,7 @@
 #include "systemc/SystemCOps.h"
 
 #include "hw/ModuleImplementation.h"
+#include "hw/ParsingUtils.h"
 
 #include "mlir/IR/Builders.h"
 #include "mlir/Interfaces/FunctionImplementation.h"
@@ -151,6 +152,23 @@ DestructorOp SCModuleOp::getOrCreateDestructor() {
   return DestructorOp::create(builder, getLoc());
 }
 
+/// Whether every port prints under its name, so that the names need not be
+/// written.
+static bool portsPrintUnderTheirNames(OpAsmPrinter &printer,
+                                      SCModuleOp module) {
+  ArrayAttr names = module.getPortNamesAttr();
+  if (!names || module.getBody().empty())
+    return false;
+  Block &body = module.getBody().front();
+  if (names.size() != body.getNumArguments())
+    return false;
+  return llvm::all_of(llvm::zip(body.getArguments(), names), [&](auto pair) {
+    auto [arg, name] = pair;
+    auto text = llvm::dyn_cast<StringAttr>(name);
+    return text && printsAsSSAName(printer, arg, text.getValue());
+  });
+}
+
 ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
 
@@ -172,9 +190,11 @@ ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
     return failure();
 
+  // Port names that are no SSA names are given in the dictionary.
   Builder &builder = parser.getBuilder();
-  result.addAttribute(getPortNamesAttrName(result.name),
-                      builder.getArrayAttr(argNames));
+  StringAttr portNamesName = getPortNamesAttrName(result.name);
+  if (!result.attributes.get(portNamesName))
+    result.addAttribute(portNamesName, builder.getArrayAttr(argNames));
   result.addAttribute(getFunctionTypeAttrName(result.name), functionType);
   call_interface_impl::addArgAndResultAttrs(
       builder, result, args, resultAttrs, getArgAttrsAttrName(result.name),
@@ -203,11 +223,15 @@ void SCModuleOp::print(OpAsmPrinter &printer) {
       needArgNamesAttr);
 
   // The visibility was written as a keyword above; writing it again in the
-  // dictionary would make the parser reject it as a duplicate.
-  function_interface_impl::printFunctionAttributes(
-      printer, *this,
-      {getPortNamesAttrName(), getFunctionTypeAttrName(), getArgAttrsAttrName(),
-       getResAttrsAttrName(), SymbolTable::getVisibilityAttrName()});
+  // dictionary would make the parser reject it as a duplicate. The port
+  // names travel as the ports' SSA names, unless the printer had to change
+  // one of them (a name that is no valid SSA name): then they are written.
+  SmallVector<StringRef, 5> elided = {
+      getFunctionTypeAttrName(), getArgAttrsAttrName(), getResAttrsAttrName(),
+      SymbolTable::getVisibilityAttrName()};
+  if (portsPrintUnderTheirNames(printer, *this))
+    elided.push_back(getPortNamesAttrName());
+  function_interface_impl::printFunctionAttributes(printer, *this, elided);
 
   printer << ' ';
   printer.printRegion(getBody(), /*printEntryBlockArgs=*/false,
@@ -265,6 +289,9 @@ LogicalResult SCFuncOp::verify() {
 }
 
 void SCFuncOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  if (StringAttr name = getNameAttr())
-    setNameFn(getHandle(), name.getValue());
+  // The printer asks before it knows whether the operation is valid; an
+  // invalid one may lack the name or the result.
+  StringAttr name = getNameAttr();
+  if (name && getOperation()->getNumResults() == 1)
+    setNameFn(getOperation()->getResult(0), name.getValue());
 }

@@ -59,6 +59,9 @@ LogicalResult VariableOp::verify() {
 }
 
 void VariableOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  if (StringAttr name = getNameAttr())
-    setNameFn(getVariable(), name.getValue());
+  // The printer asks before it knows whether the operation is valid; an
+  // invalid one may lack the name or the result.
+  StringAttr name = getNameAttr();
+  if (name && getOperation()->getNumResults() == 1)
+    setNameFn(getOperation()->getResult(0), name.getValue());
 }

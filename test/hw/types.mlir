@@ -1,5 +1,7 @@
 // RUN: systemc-opt %s | systemc-opt | FileCheck %s
 // RUN: systemc-opt %s -emit-bytecode | systemc-opt | FileCheck %s
+// RUN: systemc-opt %s -mlir-print-op-generic | systemc-opt | FileCheck %s
+// RUN: systemc-opt %s -verify-roundtrip
 
 // CHECK-LABEL: func.func private @hw_types
 // CHECK-SAME: !hw.typealias<@scope::@word, i32>

@@ -1,4 +1,7 @@
 // RUN: systemc-opt %s -canonicalize | FileCheck %s
+// RUN: systemc-opt %s -mlir-print-op-generic | systemc-opt -canonicalize | FileCheck %s
+// RUN: systemc-opt %s -emit-bytecode | systemc-opt -canonicalize | FileCheck %s
+// RUN: systemc-opt %s -verify-roundtrip
 
 // Round trips x : A -> B -> A, one row per pair of lines. Each row that folds
 // returns its own argument; the inner conversions are then dead and go too.

@@ -55,3 +55,12 @@ systemc.cpp.func @convert() -> !systemc.uint<8> {
 // A prototype's argNames is not examined.
 // CHECK-LABEL: systemc.cpp.func nested @loose(i32){{$}}
 "systemc.cpp.func"() <{argNames = ["a", "b", ""], function_type = (i32) -> (), sym_name = "loose", sym_visibility = "nested"}> ({}) : () -> ()
+
+// Argument names that are no SSA names are written out, so that they
+// survive.
+// CHECK-LABEL: systemc.cpp.func @odd_arg_names(%my_arg: i32, %_1: i1)
+// CHECK-SAME: attributes {argNames = ["my arg", "1"]}
+// GENERIC: argNames = ["my arg", "1"]
+systemc.cpp.func @odd_arg_names(%x: i32, %y: i1) attributes {argNames = ["my arg", "1"]} {
+  systemc.cpp.return
+}

@@ -63,3 +63,19 @@ systemc.module @bindings (%cin: !systemc.in<i32>, %cout: !systemc.out<i32>, %cio
     systemc.instance.bind_port %leaf["io"] to %sig : !leaf, !systemc.signal<i32>
   }
 }
+
+// An instance type may list a port name twice. The name reads back as the
+// first port that has it, so a binding of a later one is written by index.
+!twice = !systemc.module<Twice(p: !systemc.in<i32>, p: !systemc.in<i32>)>
+// CHECK-LABEL: systemc.module @repeated_port_name
+systemc.module @repeated_port_name (%c: !systemc.in<i32>) {
+  %twice = systemc.cpp.variable : !twice
+  systemc.ctor {
+    // CHECK: systemc.instance.bind_port %twice["p"] to %c :
+    // CHECK-NEXT: systemc.instance.bind_port(%twice, %c) <{portId = 1 : index}> : (!systemc.module<Twice(p: !systemc.in<i32>, p: !systemc.in<i32>)>, !systemc.in<i32>) -> ()
+    systemc.instance.bind_port %twice["p"] to %c : !twice, !systemc.in<i32>
+    "systemc.instance.bind_port"(%twice, %c) <{portId = 1 : index}> : (!twice, !systemc.in<i32>) -> ()
+  }
+}
+// GENERIC: <{portId = 0 : index}> : (!systemc.module<Twice(
+// GENERIC: <{portId = 1 : index}> : (!systemc.module<Twice(

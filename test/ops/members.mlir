@@ -44,3 +44,16 @@ func.func @registration(%f: () -> ()) {
   systemc.thread %f
   return
 }
+
+// A handle behind a type alias writes its type, which the text could not
+// give otherwise; the plain function type is never written.
+// CHECK-LABEL: func.func @aliased_handle
+// CHECK-NEXT: systemc.method %arg0 : !hw.typealias<@s::@handle, () -> ()>
+// CHECK-NEXT: systemc.thread %arg0 {test.hint} : !hw.typealias<@s::@handle, () -> ()>
+// CHECK-NEXT: systemc.method %arg1{{$}}
+func.func @aliased_handle(%h: !hw.typealias<@s::@handle, () -> ()>, %f: () -> ()) {
+  systemc.method %h : !hw.typealias<@s::@handle, () -> ()>
+  systemc.thread %h {test.hint} : !hw.typealias<@s::@handle, () -> ()>
+  systemc.method %f : () -> ()
+  return
+}

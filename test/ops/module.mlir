@@ -32,3 +32,16 @@ systemc.module @graph (%in: !systemc.in<i8>) {
   }
   %s = systemc.signal : !systemc.signal<i8>
 }
+
+// Port names that are no SSA names are written out, so that they survive.
+// CHECK-LABEL: systemc.module @odd_port_names (%a_b: !systemc.in<i1>, %_2: !systemc.out<i1>)
+// CHECK-SAME: attributes {portNames = ["a b", "2"]}
+systemc.module @odd_port_names (%x: !systemc.in<i1>, %y: !systemc.out<i1>) attributes {portNames = ["a b", "2"]} {}
+
+// A signal may hold the name the printer gives such a port: both keep theirs.
+// CHECK-LABEL: systemc.module @port_and_signal (%a_b: !systemc.in<i1>)
+// CHECK-SAME: attributes {portNames = ["a b"]}
+// CHECK-NEXT: %a_b_0 = systemc.signal "a_b" : !systemc.signal<i1>
+systemc.module @port_and_signal (%x: !systemc.in<i1>) attributes {portNames = ["a b"]} {
+  %s = systemc.signal "a_b" : !systemc.signal<i1>
+}

@@ -1,4 +1,8 @@
 // RUN: systemc-opt %s | FileCheck %s
+// RUN: systemc-opt %s | systemc-opt | FileCheck %s
+// RUN: systemc-opt %s -mlir-print-op-generic | systemc-opt | FileCheck %s
+// RUN: systemc-opt %s -emit-bytecode | systemc-opt | FileCheck %s
+// RUN: systemc-opt %s -verify-roundtrip
 // RUN: systemc-opt %s | systemc-opt -mlir-print-op-generic | FileCheck %s --check-prefix=NAMES
 
 // Names declared inside different members may repeat; a member-level

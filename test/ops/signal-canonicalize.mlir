@@ -1,4 +1,7 @@
 // RUN: systemc-opt %s -canonicalize | FileCheck %s
+// RUN: systemc-opt %s -mlir-print-op-generic | systemc-opt -canonicalize | FileCheck %s
+// RUN: systemc-opt %s -emit-bytecode | systemc-opt -canonicalize | FileCheck %s
+// RUN: systemc-opt %s -verify-roundtrip
 // RUN: systemc-opt %s -cse | FileCheck %s --check-prefix=CSE
 
 // Empty sensitivity lists disappear, others stay; unused reads are removed,

@@ -12,6 +12,14 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/Support/ProgramStack.h"
+#include "llvm/Support/Signals.h"
+
+// MLIR's parser recurses once per level of region nesting, with about 3 KiB
+// of stack each: on a main thread's usual 8 MiB it stops at about 3,000
+// levels. The driver runs on a stack 32 times as large, which takes designs
+// nested tens of thousands of levels deep.
+static constexpr unsigned kStackSize = 256u << 20;
 
 int main(int argc, char **argv) {
   mlir::registerCanonicalizerPass();
@@ -23,6 +31,16 @@ int main(int argc, char **argv) {
   registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
                   mlir::emitc::EmitCDialect, mlir::func::FuncDialect>();
 
-  return mlir::asMainReturnCode(mlir::MlirOptMain(
-      argc, argv, "SystemC dialect optimizer driver\n", registry));
+  // The crash handlers, and the alternate signal stack they run on, belong
+  // to this thread: set up on the worker, they would replace the one that a
+  // sanitizer runtime gave it, which then fails to free it when the worker
+  // ends.
+  llvm::sys::PrintStackTraceOnErrorSignal(argv[0]);
+
+  int status = 1;
+  llvm::runOnNewStack(kStackSize, [&] {
+    status = mlir::asMainReturnCode(mlir::MlirOptMain(
+        argc, argv, "SystemC dialect optimizer driver\n", registry));
+  });
+  return status;
 }

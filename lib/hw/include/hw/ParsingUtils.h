@@ -30,6 +30,11 @@ mlir::ParseResult parseImplicitSSAName(mlir::OpAsmParser &parser,
 void printImplicitSSAName(mlir::OpAsmPrinter &printer, mlir::Operation *op,
                           mlir::StringAttr name);
 
+/// Whether `value` prints as `%` followed by `name`. The printer changes a
+/// name that is no valid SSA name, or that is taken, when it names a value.
+bool printsAsSSAName(mlir::OpAsmPrinter &printer, mlir::Value value,
+                     llvm::StringRef name);
+
 /// Reads an instance's input ports: one operand, type and name per port.
 mlir::ParseResult parseInputPortList(
     mlir::OpAsmParser &parser,

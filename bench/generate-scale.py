@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Writes large designs for the scale checks (scripts/scale.sh, test/scale).
+
+  generate-scale.py wide N   a design of about N operations: leaf modules
+                             with signals, a member function that reads,
+                             converts, stores and writes each of them, a
+                             constructor with processes, sensitivity and
+                             port bindings, C++ helpers with calls, and a top
+                             module that instantiates every leaf
+  generate-scale.py deep D   a C++ function whose body nests D regions, each
+                             level declaring a variable and entering the next
+"""
+
+import sys
+
+# Operations a leaf module holds besides those per signal (see leaf()), and
+# those the top module holds per leaf (see top()).
+LEAF_FIXED = 8
+PER_SIGNAL = 7
+TOP_PER_LEAF = 5
+
+
+def leaf(out, index, signals):
+    out.write(f"systemc.module @leaf{index} (%clk: !systemc.in<i1>, "
+              f"%d: !systemc.in<i32>, %q: !systemc.out<i32>) {{\n")
+    for s in range(signals):
+        out.write(f"  %s{s} = systemc.signal : !systemc.signal<i32>\n")
+    out.write("  %update = systemc.func {\n"
+              "    %in = systemc.signal.read %d : !systemc.in<i32>\n")
+    for s in range(signals):
+        out.write(f"    %r{s} = systemc.signal.read %s{s} : !systemc.signal<i32>\n"
+                  f"    %u{s} = systemc.convert %r{s} : (i32) -> !systemc.uint<32>\n"
+                  f"    %b{s} = systemc.convert %u{s} : (!systemc.uint<32>) -> i32\n"
+                  f"    %v{s} = systemc.cpp.variable %b{s} : i32\n"
+                  f"    systemc.cpp.assign %v{s} = %in : i32\n"
+                  f"    systemc.signal.write %s{s}, %b{s} : !systemc.signal<i32>\n")
+    out.write("    systemc.signal.write %q, %in : !systemc.out<i32>\n"
+              "  }\n"
+              "  systemc.ctor {\n"
+              "    systemc.method %update\n"
+              "    systemc.sensitive %clk, %d : !systemc.in<i1>, !systemc.in<i32>\n"
+              "  }\n"
+              "  systemc.cpp.destructor {\n"
+              "  }\n"
+              "}\n")
+
+
+def helpers(out):
+    out.write("systemc.cpp.func private @helper(%x: i32) -> i32 {\n"
+              "  systemc.cpp.return %x : i32\n"
+              "}\n"
+              "systemc.cpp.func @caller(%x: i32) -> i32 {\n"
+              "  %y = systemc.cpp.call @helper(%x) : (i32) -> i32\n"
+              "  systemc.cpp.return %y : i32\n"
+              "}\n")
+
+
+LEAF_TYPE = ("!systemc.module<leaf{i}(clk: !systemc.in<i1>, d: !systemc.in<i32>, "
+             "q: !systemc.out<i32>)>")
+
+
+def top(out, leaves):
+    out.write("systemc.module @top (%clk: !systemc.in<i1>, %d: !systemc.in<i32>) {\n")
+    for i in range(leaves):
+        out.write(f"  %i{i} = systemc.instance.decl @leaf{i} : {LEAF_TYPE.format(i=i)}\n"
+                  f"  %q{i} = systemc.signal : !systemc.signal<i32>\n")
+    out.write("  systemc.ctor {\n")
+    for i in range(leaves):
+        t = LEAF_TYPE.format(i=i)
+        out.write(f"    systemc.instance.bind_port %i{i}[\"clk\"] to %clk : {t}, !systemc.in<i1>\n"
+                  f"    systemc.instance.bind_port %i{i}[\"d\"] to %d : {t}, !systemc.in<i32>\n"
+                  f"    systemc.instance.bind_port %i{i}[\"q\"] to %q{i} : {t}, !systemc.signal<i32>\n")
+    out.write("  }\n}\n")
+
+
+def wide(out, operations):
+    signals = 100
+    per_leaf = LEAF_FIXED + PER_SIGNAL * signals + TOP_PER_LEAF
+    leaves = max(1, -(-operations // per_leaf))
+    for i in range(leaves):
+        leaf(out, i, signals)
+    helpers(out)
+    top(out, leaves)
+
+
+def deep(out, depth):
+    out.write("systemc.cpp.func @deep() {\n")
+    for level in range(depth):
+        out.write(f"%v{level} = systemc.cpp.variable : i1\n"
+                  f"emitc.if %v{level} {{\n")
+    out.write("}\n" * depth)
+    out.write("systemc.cpp.return\n}\n")
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("wide", "deep"):
+        sys.exit(__doc__)
+    out = sys.stdout
+    {"wide": wide, "deep": deep}[sys.argv[1]](out, int(sys.argv[2]))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,27 @@
+//===- FuzzSupport.h - What the fuzz targets share --------------*- C++ -*-===//
+//
+// Both targets read IR that nobody vetted (text or bytecode), verify it and
+// print it, the way a host does. IR that verifies must then keep its meaning
+// through every form the library offers: the custom and generic text forms,
+// bytecode, and canonicalisation. A broken invariant aborts, so that
+// libFuzzer keeps the input.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef TRELM_SYSTEMC_FUZZ_FUZZSUPPORT_H
+#define TRELM_SYSTEMC_FUZZ_FUZZSUPPORT_H
+
+#include "llvm/ADT/StringRef.h"
+
+namespace trelm::fuzz {
+
+/// How the input is to be read.
+enum class InputKind { Text, Bytecode };
+
+/// Reads `input` in a fresh context with the dialects of systemc-opt, prints
+/// it, verifies it and, when it verifies, checks the round-trip invariants.
+void runOneInput(llvm::StringRef input, InputKind kind);
+
+} // namespace trelm::fuzz
+
+#endif // TRELM_SYSTEMC_FUZZ_FUZZSUPPORT_H
