@@ -9,7 +9,8 @@ using namespace trelm::systemc;
 
 Type ModuleType::parse(AsmParser &parser) {
   StringRef moduleName;
-  SmallVector<detail::PortInfo> ports;
+  // Room for the ports of most modules without growing.
+  SmallVector<detail::PortInfo, 8> ports;
   if (parser.parseLess() || parser.parseKeyword(&moduleName))
     return {};
 

@@ -1,12 +1,14 @@
 //===- systemc-opt.cpp - The SystemC dialect's host tool ------------------===//
 //
-// MLIR's opt driver with the builtin, systemc, hw, emitc and func dialects.
+// MLIR's opt driver with the builtin, systemc, hw, emitc, func and arith
+// dialects.
 //
 //===----------------------------------------------------------------------===//
 
 #include "hw/HWDialect.h"
 #include "systemc/SystemCDialect.h"
 
+#include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/DialectRegistry.h"
@@ -28,8 +30,11 @@ int main(int argc, char **argv) {
   mlir::registerInlinerPass();
 
   mlir::DialectRegistry registry;
+  // arith holds the computations of the upstream designs that the benchmarks
+  // measure the SystemC dialect against.
   registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
-                  mlir::emitc::EmitCDialect, mlir::func::FuncDialect>();
+                  mlir::emitc::EmitCDialect, mlir::func::FuncDialect,
+                  mlir::arith::ArithDialect>();
 
   // The crash handlers, and the alternate signal stack they run on, belong
   // to this thread: set up on the worker, they would replace the one that a

@@ -1,0 +1,362 @@
+#!/usr/bin/env python3
+"""Measures the SystemC dialect against an upstream peer and an unregistered
+floor, at several design sizes, through systemc-opt and its -mlir-timing
+report. Prints one Markdown table.
+
+For each size it generates (see generate-workload.py), in the work directory:
+  systemc  the SystemC design, as systemc-opt prints it;
+  peer     a design of as many operations in emitc, func and arith;
+  floor    the SystemC design in generic form with the systemc, hw and emitc
+           prefixes renamed to dialects that are not registered, read with
+           -allow-unregistered-dialect: no dialect code runs on it at all.
+Each is also written as bytecode. Every flavour then goes through the same
+systemc-opt runs, each repeated and the fastest taken:
+
+  text parse + verify   Parser of `in.mlir -o /dev/null` (the parser verifies)
+  print                 Output of the same run
+  bytecode write        Output of `in.mlir -emit-bytecode -o /dev/null`
+  bytecode read+verify  Parser of `in.mlirbc -o /dev/null`
+  -canonicalize, -cse   the pass of `in.mlir -<pass> -verify-each=0`
+
+Times are wall-clock nanoseconds per operation. Peak memory is the peak
+resident set of the run (from wait4) less that of a run on an empty module,
+in bytes per operation.
+
+Verification alone is timed in process by systemc-bench (Google Benchmark,
+built when it is installed): `mlir::verify` on the design read once, with
+MLIR's threading disabled and with its thread pool, and the latter under
+`taskset` on two cores (--threads).
+
+Designs are generated once into the work directory; delete it to have them
+written again.
+
+  run-bench.py --build-dir build                  # 10^4, 10^5, 10^6
+  run-bench.py --build-dir build --sizes 2000 --repeat 1 --smoke
+  run-bench.py --build-dir build --threads        # verification threads
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GENERATOR = os.path.join(HERE, "generate-workload.py")
+FLAVOURS = ["systemc", "peer", "floor"]
+
+# The renaming that turns the SystemC design into the floor.
+FLOOR_RENAMES = [('"systemc.', '"floor_sc.'), ("!systemc.", "!floor_sc."),
+                 ('"hw.', '"floor_hw.'), ("!hw.", "!floor_hw."),
+                 ("!emitc.", "!floor_emitc."), ("#emitc.", "#floor_emitc.")]
+
+OP_LINE = re.compile(r'^\s*(%[^=]+= )?"[A-Za-z_][\w.$]*"\(')
+TIMING_ROW = re.compile(r"^\s*([\d.]+) \(\s*[\d.]+%\)\s+(.+?)\s*$")
+
+
+class Tool:
+    def __init__(self, build_dir, wrapper=()):
+        self.opt = os.path.join(build_dir, "bin", "systemc-opt")
+        if not os.access(self.opt, os.X_OK):
+            sys.exit(f"error: no systemc-opt in {build_dir}/bin")
+        self.wrapper = list(wrapper)
+
+    def run(self, args, flavour, stdout=subprocess.DEVNULL):
+        """Runs systemc-opt; returns (timing rows in seconds, peak RSS in
+        bytes). Fails loudly when the tool does."""
+        cmd = self.wrapper + [self.opt] + list(args)
+        if flavour == "floor":
+            cmd.append("-allow-unregistered-dialect")
+        proc = subprocess.Popen(cmd, stdout=stdout, stderr=subprocess.PIPE)
+        stderr = proc.stderr.read().decode(errors="replace")
+        _, status, usage = os.wait4(proc.pid, 0)
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        if proc.returncode != 0:
+            sys.exit(f"error: {' '.join(cmd)} failed ({proc.returncode}):\n{stderr}")
+        rows = {}
+        for line in stderr.splitlines():
+            m = TIMING_ROW.match(line)
+            if m:
+                rows[m.group(2)] = rows.get(m.group(2), 0.0) + float(m.group(1))
+        return rows, usage.ru_maxrss * 1024
+
+
+def stale(path, *inputs):
+    if not os.path.exists(path):
+        return True
+    return any(os.path.getmtime(i) > os.path.getmtime(path) for i in inputs)
+
+
+def generic_lines(tool, path, flavour):
+    """The design in generic form, line by line. Streamed: the harness stays
+    small, since a child's peak resident set starts from its parent's."""
+    cmd = [tool.opt, path, "-mlir-print-op-generic"]
+    if flavour == "floor":
+        cmd.append("-allow-unregistered-dialect")
+    with subprocess.Popen(cmd, stdout=subprocess.PIPE, text=True) as proc:
+        yield from proc.stdout
+    if proc.returncode != 0:
+        sys.exit(f"error: {' '.join(cmd)} failed")
+
+
+def count_ops(tool, path, flavour):
+    return sum(1 for line in generic_lines(tool, path, flavour) if OP_LINE.match(line))
+
+
+def prepare(tool, work, size, seed):
+    """Writes the three designs of one size; returns {flavour: (text,
+    bytecode, operation count)}."""
+    os.makedirs(work, exist_ok=True)
+    designs = {}
+    for flavour in FLAVOURS:
+        base = os.path.join(work, f"{flavour}-{size}-s{seed}")
+        text, bc = base + ".mlir", base + ".mlirbc"
+        # The floor is made from the SystemC design of the same size.
+        inputs = [GENERATOR] + ([designs["systemc"][0]] if flavour == "floor" else [])
+        if stale(text, *inputs) or not os.path.exists(bc):
+            raw = base + ".raw.mlir"
+            if flavour == "floor":
+                with open(raw, "w") as f:
+                    for line in generic_lines(tool, designs["systemc"][0], "systemc"):
+                        for old, new in FLOOR_RENAMES:
+                            line = line.replace(old, new)
+                        f.write(line)
+            else:
+                subprocess.run([sys.executable, GENERATOR, "--flavour", flavour,
+                                "--size", str(size), "--seed", str(seed), "-o", raw],
+                               check=True, stderr=subprocess.DEVNULL)
+            # Measure the text that the printer writes, so that parsing and
+            # printing handle the same form.
+            tool.run([raw, "-o", text], flavour)
+            tool.run([text, "-emit-bytecode", "-o", bc], flavour)
+            os.remove(raw)
+        ops = count_ops(tool, text, flavour)
+        if ops != size:
+            sys.exit(f"error: {text} holds {ops} operations, not {size}")
+        designs[flavour] = (text, bc, ops)
+    return designs
+
+
+# (key in the results of `measure`, label)
+TIME_ROWS = [
+    ("parse", "text parse + verify"),
+    ("print", "print"),
+    ("bcwrite", "bytecode write"),
+    ("bcread", "bytecode read + verify"),
+    ("canon", "-canonicalize"),
+    ("cse", "-cse"),
+]
+MEM_ROWS = [
+    ("m_text", "peak memory: text parse, verify, print"),
+    ("m_bcwrite", "peak memory: + bytecode write"),
+    ("m_bcread", "peak memory: bytecode read, verify, print"),
+    ("m_canon", "peak memory: -canonicalize"),
+    ("m_cse", "peak memory: -cse"),
+]
+TIMING = ["-mlir-timing", "-mlir-timing-display=list"]
+
+
+def measure(tool, flavour, text, bc, repeat, baseline):
+    best = {}
+
+    def keep(key, value):
+        best[key] = min(best.get(key, value), value)
+
+    null = ["-o", os.devnull]
+    for _ in range(repeat):
+        rows, rss = tool.run([text] + null + TIMING, flavour)
+        keep("parse", rows["Parser"])
+        keep("print", rows["Output"])
+        keep("m_text", rss - baseline["text"])
+        rows, rss = tool.run([text, "-emit-bytecode"] + null + TIMING, flavour)
+        keep("bcwrite", rows["Output"])
+        keep("m_bcwrite", rss - baseline["text"])
+        rows, rss = tool.run([bc] + null + TIMING, flavour)
+        keep("bcread", rows["Parser"])
+        keep("m_bcread", rss - baseline["bytecode"])
+        rows, rss = tool.run([text, "-canonicalize", "-verify-each=0"] + null + TIMING,
+                             flavour)
+        keep("canon", rows["Canonicalizer"])
+        keep("m_canon", rss - baseline["text"])
+        rows, rss = tool.run([text, "-cse", "-verify-each=0"] + null + TIMING, flavour)
+        keep("cse", rows["CSE"])
+        keep("m_cse", rss - baseline["text"])
+    return best
+
+
+def empty_baseline(tool, work):
+    os.makedirs(work, exist_ok=True)
+    text = os.path.join(work, "empty.mlir")
+    bc = os.path.join(work, "empty.mlirbc")
+    with open(text, "w") as f:
+        f.write("module {}\n")
+    tool.run([text, "-emit-bytecode", "-o", bc], "systemc")
+    base = {}
+    for key, path in (("text", text), ("bytecode", bc)):
+        base[key] = min(tool.run([path, "-o", os.devnull], "floor")[1] for _ in range(3))
+    return base
+
+
+def fmt(value):
+    if value >= 100:
+        return f"{value:.0f}"
+    if value >= 10:
+        return f"{value:.1f}"
+    return f"{value:.2f}"
+
+
+def size_label(size):
+    exp = len(str(size)) - 1
+    return f"10^{exp}" if size == 10 ** exp else str(size)
+
+
+VERIFY_ROWS = [
+    ("v_serial", "verify alone, serial"),
+    ("v_threaded", "verify alone, threads"),
+]
+
+
+def table(results, sizes, with_verify):
+    """results[size][flavour] = best dict; returns Markdown lines."""
+    time_rows = TIME_ROWS + (VERIFY_ROWS if with_verify else [])
+    grow = (10 ** 5 in sizes and 10 ** 6 in sizes)
+    head = ["", "ops", "SystemC", "peer", "floor", "SystemC/peer", "SystemC/floor"]
+    if grow:
+        head.append("growth 10^5→10^6 (SystemC, peer, floor)")
+    lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+    for rows, unit, scale in ((time_rows, "ns/op", 1e9), (MEM_ROWS, "B/op", 1.0)):
+        for key, label in rows:
+            for size in sizes:
+                r = results[size]
+                per_op = {f: r[f][key] * scale / size for f in FLAVOURS}
+                cells = [f"{label} ({unit})", size_label(size)]
+                cells += [fmt(per_op[f]) for f in FLAVOURS]
+                cells += [fmt(per_op["systemc"] / per_op[o]) if per_op[o] > 0 else "-"
+                          for o in ("peer", "floor")]
+                if grow:
+                    if size == 10 ** 6:
+                        g = []
+                        for f in FLAVOURS:
+                            small = results[10 ** 5][f][key]
+                            g.append(fmt(results[10 ** 6][f][key] / small) if small > 0 else "-")
+                        cells.append(", ".join(g))
+                    else:
+                        cells.append("")
+                lines.append("| " + " | ".join(cells) + " |")
+    return lines
+
+
+def bench_tool(build_dir):
+    path = os.path.join(build_dir, "bin", "systemc-bench")
+    return path if os.access(path, os.X_OK) else None
+
+
+def verify_in_process(bench, paths, repeat, wrapper=(), min_time="0.5"):
+    """Runs the verification benchmarks of systemc-bench on `paths`; returns
+    {(path, "serial" | "threaded"): seconds per verification}, the fastest
+    repetition."""
+    cmd = list(wrapper) + [bench, "--benchmark_filter=BM_Verify",
+                           "--benchmark_format=json",
+                           f"--benchmark_min_time={min_time}",
+                           f"--benchmark_repetitions={repeat}"] + list(paths)
+    proc = subprocess.run(cmd, capture_output=True, text=True)
+    if proc.returncode != 0:
+        sys.exit(f"error: {' '.join(cmd)} failed:\n{proc.stderr}")
+    best = {}
+    by_name = {os.path.basename(p): p for p in paths}
+    for b in json.loads(proc.stdout)["benchmarks"]:
+        if b.get("run_type") != "iteration" or b.get("error_occurred"):
+            if b.get("error_occurred"):
+                sys.exit(f"error: {b['name']}: {b.get('error_message')}")
+            continue
+        _, name, mode = b["run_name"].split("/")[:3]
+        seconds = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+        key = (by_name[name], mode)
+        best[key] = min(best.get(key, seconds), seconds)
+    return best
+
+
+def threads_study(build_dir, work, size, seed, repeat):
+    """Verification time of the three designs without threads, and with
+    threads on two cores and on all of them."""
+    bench = bench_tool(build_dir)
+    if not bench:
+        sys.exit("error: the threading study needs systemc-bench (Google Benchmark)")
+    cores = sorted(os.sched_getaffinity(0))
+    two = ",".join(str(c) for c in cores[:2])
+    designs = prepare(Tool(build_dir), work, size, seed)
+    paths = [designs[f][1] for f in FLAVOURS]
+    everywhere = verify_in_process(bench, paths, repeat)
+    on_two = verify_in_process(bench, paths, repeat, ["taskset", "-c", two])
+    lines = [f"| verification of {size_label(size)} ops, ms | " + " | ".join(
+        ["SystemC", "peer", "floor"]) + " |", "|---|---|---|---|"]
+    rows = [("-mlir-disable-threading (serial)", everywhere, "serial"),
+            ("threads, 2 cores", on_two, "threaded"),
+            (f"threads, all {len(cores)} cores", everywhere, "threaded")]
+    for label, results, mode in rows:
+        cells = [label]
+        for path in paths:
+            t = results[(path, mode)]
+            serial = everywhere[(path, "serial")]
+            speedup = "" if mode == "serial" else f" ({serial / t:.1f}x)"
+            cells.append(f"{t * 1e3:.0f}{speedup}")
+        lines.append("| " + " | ".join(cells) + " |")
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--work-dir", help="where designs go (default BUILD/bench)")
+    parser.add_argument("--sizes", default="10000,100000,1000000")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--repeat", type=int, default=5,
+                        help="runs per measurement; the fastest counts")
+    parser.add_argument("--threads", action="store_true",
+                        help="only the verification threading study, at the largest size")
+    parser.add_argument("--smoke", action="store_true",
+                        help="check that every run works; the figures mean nothing")
+    args = parser.parse_args()
+
+    build_dir = os.path.abspath(args.build_dir)
+    work = os.path.abspath(args.work_dir or os.path.join(build_dir, "bench"))
+    sizes = [int(float(s)) for s in args.sizes.split(",")]
+
+    if args.threads:
+        print("\n".join(threads_study(build_dir, work, max(sizes), args.seed, args.repeat)))
+        return
+
+    tool = Tool(build_dir)
+    bench = bench_tool(build_dir)
+    baseline = empty_baseline(tool, work)
+    results = {}
+    started = time.time()
+    for size in sizes:
+        designs = prepare(tool, work, size, args.seed)
+        results[size] = {}
+        for flavour in FLAVOURS:
+            text, bc, _ = designs[flavour]
+            results[size][flavour] = measure(tool, flavour, text, bc, args.repeat, baseline)
+        if bench:
+            paths = [designs[f][1] for f in FLAVOURS]
+            verified = verify_in_process(bench, paths, args.repeat,
+                                         min_time="0.01" if args.smoke else "0.5")
+            for flavour, path in zip(FLAVOURS, paths):
+                for mode in ("serial", "threaded"):
+                    results[size][flavour]["v_" + mode] = verified[(path, mode)]
+        print(f"  measured {size_label(size)} ({time.time() - started:.0f} s)",
+              file=sys.stderr)
+    print("\n".join(table(results, sizes, bool(bench))))
+    if args.smoke and bench:
+        subprocess.run([bench, "--benchmark_filter=BM_SymbolVerification/instances:100/",
+                        "--benchmark_min_time=0.01"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if args.smoke:
+        print("smoke run: every flavour generated, counted and measured", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
