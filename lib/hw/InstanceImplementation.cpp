@@ -11,6 +11,32 @@ static ArrayRef<Attribute> entriesOf(ArrayAttr names) {
   return names ? names.getValue() : ArrayRef<Attribute>();
 }
 
+/// Checks the ports of one direction: the count and the type of each value,
+/// then the count and each of the names.
+static LogicalResult
+verifyPorts(llvm::function_ref<InFlightDiagnostic()> emitError,
+            StringRef values, StringRef value, StringRef direction,
+            TypeRange types, ArrayRef<Type> expectedTypes,
+            ArrayRef<Attribute> names, ArrayRef<Attribute> expectedNames) {
+  if (types.size() != expectedTypes.size())
+    return emitError() << "has a wrong number of " << values << "; expected "
+                       << expectedTypes.size() << " but got " << types.size();
+  for (auto [index, type, expected] : llvm::enumerate(types, expectedTypes))
+    if (type != expected)
+      return emitError() << value << " type #" << index << " must be "
+                         << expected << ", but got " << type;
+
+  if (names.size() != expectedNames.size())
+    return emitError() << "has a wrong number of " << direction
+                       << " port names; expected " << expectedNames.size()
+                       << " but got " << names.size();
+  for (auto [index, name, expected] : llvm::enumerate(names, expectedNames))
+    if (name != expected)
+      return emitError() << direction << " port name #" << index
+                         << " must be " << expected << ", but got " << name;
+  return success();
+}
+
 LogicalResult instance_like_impl::verifyInstanceOfHWModule(
     Operation *instance, FlatSymbolRefAttr moduleName, ValueRange inputs,
     TypeRange results, ArrayAttr argNames, ArrayAttr resultNames,
@@ -34,50 +60,13 @@ LogicalResult instance_like_impl::verifyInstanceOfHWModule(
                        << "' isn't a hardware module";
 
   ModuleType type = hwModule.getHWModuleType();
-  SmallVector<Type> inputTypes = type.getInputTypes();
-  SmallVector<Attribute> inputNames = type.getInputNames();
-  SmallVector<Type> outputTypes = type.getOutputTypes();
-  SmallVector<Attribute> outputNames = type.getOutputNames();
-
-  if (inputs.size() != inputTypes.size())
-    return emitError() << "has a wrong number of operands; expected "
-                       << inputTypes.size() << " but got " << inputs.size();
-  for (auto [index, input, expected] : llvm::enumerate(inputs, inputTypes))
-    if (input.getType() != expected)
-      return emitError() << "operand type #" << index << " must be " << expected
-                         << ", but got " << input.getType();
-
-  ArrayRef<Attribute> givenInputNames = entriesOf(argNames);
-  if (givenInputNames.size() != inputNames.size())
-    return emitError() << "has a wrong number of input port names; expected "
-                       << inputNames.size() << " but got "
-                       << givenInputNames.size();
-  for (auto [index, name, expected] :
-       llvm::enumerate(givenInputNames, inputNames))
-    if (name != expected)
-      return emitError() << "input port name #" << index << " must be "
-                         << expected << ", but got " << name;
-
-  if (results.size() != outputTypes.size())
-    return emitError() << "has a wrong number of results; expected "
-                       << outputTypes.size() << " but got " << results.size();
-  for (auto [index, result, expected] : llvm::enumerate(results, outputTypes))
-    if (result != expected)
-      return emitError() << "result type #" << index << " must be " << expected
-                         << ", but got " << result;
-
-  ArrayRef<Attribute> givenOutputNames = entriesOf(resultNames);
-  if (givenOutputNames.size() != outputNames.size())
-    return emitError() << "has a wrong number of output port names; expected "
-                       << outputNames.size() << " but got "
-                       << givenOutputNames.size();
-  for (auto [index, name, expected] :
-       llvm::enumerate(givenOutputNames, outputNames))
-    if (name != expected)
-      return emitError() << "output port name #" << index << " must be "
-                         << expected << ", but got " << name;
-
-  return success();
+  if (failed(verifyPorts(emitError, "operands", "operand", "input",
+                         inputs.getTypes(), type.getInputTypes(),
+                         entriesOf(argNames), type.getInputNames())))
+    return failure();
+  return verifyPorts(emitError, "results", "result", "output", results,
+                     type.getOutputTypes(), entriesOf(resultNames),
+                     type.getOutputNames());
 }
 
 void instance_like_impl::getAsmResultNames(OpAsmSetValueNameFn setNameFn,
