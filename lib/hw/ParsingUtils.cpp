@@ -29,6 +29,17 @@ bool trelm::printsAsSSAName(OpAsmPrinter &printer, Value value,
   return StringRef(printed).drop_front() == name;
 }
 
+bool trelm::printAsSSANames(OpAsmPrinter &printer, ValueRange values,
+                            ArrayAttr names) {
+  if (!names || names.size() != values.size())
+    return false;
+  return llvm::all_of(llvm::zip(values, names), [&](auto pair) {
+    auto [value, name] = pair;
+    auto text = llvm::dyn_cast<StringAttr>(name);
+    return text && printsAsSSAName(printer, value, text.getValue());
+  });
+}
+
 void trelm::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
                                  StringAttr name) {
   if (op->getNumResults() != 0 && name &&
@@ -42,40 +53,41 @@ void trelm::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
 // Instance port lists
 //===----------------------------------------------------------------------===//
 
-ParseResult trelm::parseInputPortList(
-    OpAsmParser &parser,
-    SmallVectorImpl<OpAsmParser::UnresolvedOperand> &inputs,
-    SmallVectorImpl<Type> &inputTypes, ArrayAttr &inputNames) {
+/// Reads `(` port (`,` port)* `)` or `()`, where a port is a name (a bare
+/// identifier or a string) and a colon followed by what `parseRest` reads.
+static ParseResult parsePortList(OpAsmParser &parser, ArrayAttr &portNames,
+                                 llvm::function_ref<ParseResult()> parseRest) {
   SmallVector<Attribute> names;
   if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, [&] {
         std::string name;
         if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
-            parser.parseOperand(inputs.emplace_back()) || parser.parseColon() ||
-            parser.parseType(inputTypes.emplace_back()))
+            parseRest())
           return failure();
         names.push_back(parser.getBuilder().getStringAttr(name));
         return success();
       }))
     return failure();
-  inputNames = parser.getBuilder().getArrayAttr(names);
+  portNames = parser.getBuilder().getArrayAttr(names);
   return success();
+}
+
+ParseResult trelm::parseInputPortList(
+    OpAsmParser &parser,
+    SmallVectorImpl<OpAsmParser::UnresolvedOperand> &inputs,
+    SmallVectorImpl<Type> &inputTypes, ArrayAttr &inputNames) {
+  return parsePortList(parser, inputNames, [&] {
+    return failure(parser.parseOperand(inputs.emplace_back()) ||
+                   parser.parseColon() ||
+                   parser.parseType(inputTypes.emplace_back()));
+  });
 }
 
 ParseResult trelm::parseOutputPortList(OpAsmParser &parser,
                                        SmallVectorImpl<Type> &resultTypes,
                                        ArrayAttr &resultNames) {
-  SmallVector<Attribute> names;
-  if (parser.parseCommaSeparatedList(OpAsmParser::Delimiter::Paren, [&] {
-        std::string name;
-        if (parser.parseKeywordOrString(&name) || parser.parseColon() ||
-            parser.parseType(resultTypes.emplace_back()))
-          return failure();
-        names.push_back(parser.getBuilder().getStringAttr(name));
-        return success();
-      }))
-    return failure();
-  resultNames = parser.getBuilder().getArrayAttr(names);
-  return success();
+  return parsePortList(parser, resultNames, [&] {
+    return parser.parseType(resultTypes.emplace_back());
+  });
 }
 
 /// Writes the name of port `index`. The instance's own invariants do not tie

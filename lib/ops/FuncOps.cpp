@@ -122,23 +122,6 @@ void FuncOp::getAsmBlockArgumentNames(Region &region,
       setNameFn(arg, name.getValue());
 }
 
-/// Whether every argument of a definition prints under its name, so that
-/// the names need not be written.
-static bool argumentsPrintUnderTheirNames(OpAsmPrinter &printer,
-                                          FuncOp function) {
-  ArrayAttr names = function.getArgNamesAttr();
-  if (!names)
-    return false;
-  Block &entry = function.getBody().front();
-  if (names.size() != entry.getNumArguments())
-    return false;
-  return llvm::all_of(llvm::zip(entry.getArguments(), names), [&](auto pair) {
-    auto [arg, name] = pair;
-    auto text = llvm::dyn_cast<StringAttr>(name);
-    return text && trelm::printsAsSSAName(printer, arg, text.getValue());
-  });
-}
-
 ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
   Builder &builder = parser.getBuilder();
 
@@ -232,7 +215,9 @@ void FuncOp::print(OpAsmPrinter &printer) {
   SmallVector<StringRef, 6> elided = {
       SymbolTable::getVisibilityAttrName(), getExternCAttrName(),
       getFunctionTypeAttrName(), getArgAttrsAttrName(), getResAttrsAttrName()};
-  if (isDeclaration() || argumentsPrintUnderTheirNames(printer, *this))
+  if (isDeclaration() ||
+      trelm::printAsSSANames(printer, getBody().getArguments(),
+                             getArgNamesAttr()))
     elided.push_back(getArgNamesAttrName());
   function_interface_impl::printFunctionAttributes(printer, *this, elided);
 

@@ -152,23 +152,6 @@ DestructorOp SCModuleOp::getOrCreateDestructor() {
   return DestructorOp::create(builder, getLoc());
 }
 
-/// Whether every port prints under its name, so that the names need not be
-/// written.
-static bool portsPrintUnderTheirNames(OpAsmPrinter &printer,
-                                      SCModuleOp module) {
-  ArrayAttr names = module.getPortNamesAttr();
-  if (!names || module.getBody().empty())
-    return false;
-  Block &body = module.getBody().front();
-  if (names.size() != body.getNumArguments())
-    return false;
-  return llvm::all_of(llvm::zip(body.getArguments(), names), [&](auto pair) {
-    auto [arg, name] = pair;
-    auto text = llvm::dyn_cast<StringAttr>(name);
-    return text && printsAsSSAName(printer, arg, text.getValue());
-  });
-}
-
 ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
 
@@ -229,7 +212,7 @@ void SCModuleOp::print(OpAsmPrinter &printer) {
   SmallVector<StringRef, 5> elided = {
       getFunctionTypeAttrName(), getArgAttrsAttrName(), getResAttrsAttrName(),
       SymbolTable::getVisibilityAttrName()};
-  if (portsPrintUnderTheirNames(printer, *this))
+  if (printAsSSANames(printer, getBody().getArguments(), getPortNamesAttr()))
     elided.push_back(getPortNamesAttrName());
   function_interface_impl::printFunctionAttributes(printer, *this, elided);
 

@@ -35,6 +35,11 @@ void printImplicitSSAName(mlir::OpAsmPrinter &printer, mlir::Operation *op,
 bool printsAsSSAName(mlir::OpAsmPrinter &printer, mlir::Value value,
                      llvm::StringRef name);
 
+/// Whether there is one name per value and each value prints under its
+/// name, so that the names need not be written beside the values.
+bool printAsSSANames(mlir::OpAsmPrinter &printer, mlir::ValueRange values,
+                     mlir::ArrayAttr names);
+
 /// Reads an instance's input ports: one operand, type and name per port.
 mlir::ParseResult parseInputPortList(
     mlir::OpAsmParser &parser,
