@@ -39,21 +39,28 @@ public:
     return inserted;
   }
 
-  /// Visits `op` and everything nested in it, each operation before the
+  /// Visits `root` and everything nested in it, each operation before the
   /// operations nested in it, as `Operation::walk` in pre-order does.
-  /// `isMember` tells whether `op` is placed directly in a `systemc.module`.
-  /// Returns false once a declaration clashed.
-  bool walk(Operation *op, bool isMember) {
-    if (!visit(op, isMember))
-      return false;
-    if (op->getNumRegions() == 0)
-      return true;
-    bool nestedAreMembers = llvm::isa<SCModuleOp>(op);
-    for (Region &region : op->getRegions())
-      for (Block &block : region)
-        for (Operation &nested : block)
-          if (!walk(&nested, nestedAreMembers))
-            return false;
+  /// `rootIsMember` tells whether `root` is placed directly in a
+  /// `systemc.module`. Returns false once a declaration clashed. The walk
+  /// keeps its own stack, so deeply nested IR cannot exhaust the thread's.
+  bool walk(Operation *root, bool rootIsMember) {
+    struct Pending {
+      Operation *op;
+      bool isMember;
+    };
+    SmallVector<Pending, 64> pending = {{root, rootIsMember}};
+    while (!pending.empty()) {
+      auto [op, isMember] = pending.pop_back_val();
+      if (!visit(op, isMember))
+        return false;
+      // Pushed last to first, so that the first nested operation is next.
+      bool nestedAreMembers = llvm::isa<SCModuleOp>(op);
+      for (Region &region : llvm::reverse(op->getRegions()))
+        for (Block &block : llvm::reverse(region))
+          for (Operation &nested : llvm::reverse(block))
+            pending.push_back({&nested, nestedAreMembers});
+    }
     return true;
   }
 
