@@ -595,7 +595,6 @@ LogicalResult Emitter::run() {
     stream() << "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
              << "using sc_core::sc_time_stamp;\n";
 
-  bool atFileStart = true;
   for (Operation *op : order) {
     if (isa<SCModuleOp, FuncOp>(op)) {
       if (failed(emitPrototypes(op)))
@@ -607,12 +606,11 @@ LogicalResult Emitter::run() {
       return op->emitError() << "'" << op->getName()
                              << "' has no C++ emission rule";
     scopes.assign({&globalScope});
-    // A blank line between classes and functions.
-    if (isa<SCModuleOp>(op) && !atFileStart)
+    // A blank line before every class, as before every function.
+    if (isa<SCModuleOp>(op))
       stream() << "\n";
     if (failed(rule->emitStatement(op, *this)))
       return failure();
-    atFileStart = false;
   }
   return success();
 }
