@@ -380,6 +380,10 @@ void Emitter::claimNames(CppNameScope &scope,
 }
 
 LogicalResult Emitter::nameSymbols() {
+  // Verilator names the model of hardware module M `VM`.
+  for (auto hwModule : module.getOps<hw::HWModuleExternOp>())
+    globalScope.reserve(("V" + hwModule.getSymName()).str());
+
   // Functions with C linkage keep their names: they are what the linker
   // looks for.
   for (auto func : module.getOps<FuncOp>()) {
