@@ -57,20 +57,7 @@ def SCModuleOp : SystemCOp<"module", [
                    CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes)>,
   ];
 
-  let extraClassDeclaration = [{
-    // Function and callable interfaces.
-    ::mlir::ArrayRef<::mlir::Type> getArgumentTypes() {
-      return getFunctionType().getInputs();
-    }
-    ::mlir::ArrayRef<::mlir::Type> getResultTypes() {
-      return getFunctionType().getResults();
-    }
-    ::mlir::Region *getCallableRegion() { return &getBody(); }
-    ::mlir::Type cloneTypeWith(::mlir::TypeRange inputs,
-                               ::mlir::TypeRange results) {
-      return getFunctionType().clone(inputs, results);
-    }
-
+  let extraClassDeclaration = functionLikeDeclaration # [{
     /// The body's ports of one direction, in argument order. A port whose
     /// type is no input or output type counts as inout.
     auto getPortsOfDirection(::trelm::hw::ModulePort::Direction direction) {
@@ -157,9 +144,7 @@ def DestructorOp : StructorOp<"cpp.destructor"> {
 // Member functions and processes
 //===----------------------------------------------------------------------===//
 
-def SCFuncOp : ModuleMemberBodyOp<"func", [
-    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
-    SystemCNameDeclOpInterface,
+def SCFuncOp : ModuleMemberBodyOp<"func", NameDeclTraits # [
     // The result type is buildable, so ODS writes the inference.
     DeclareOpInterfaceMethods<InferTypeOpInterface>
   ]> {
@@ -178,7 +163,9 @@ def SCFuncOp : ModuleMemberBodyOp<"func", [
 
   let arguments = (ins StrAttr:$name);
   let results = (outs NullaryFunctionType:$handle);
-  let assemblyFormat = "`` custom<ImplicitSSAName>($name) attr-dict-with-keyword $body";
+  let assemblyFormat =
+      "`` custom<ImplicitSSAName>($name) attr-dict-with-keyword $body";
+  let extraClassDefinition = nameDeclDefinition;
 
   let skipDefaultBuilders = 1;
   let builders = [

@@ -7,14 +7,6 @@
 using namespace mlir;
 using namespace trelm::systemc;
 
-void SignalOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  // The printer asks before it knows whether the operation is valid; an
-  // invalid one may lack the name or the result.
-  StringAttr name = getNameAttr();
-  if (name && getOperation()->getNumResults() == 1)
-    setNameFn(getOperation()->getResult(0), name.getValue());
-}
-
 LogicalResult SignalReadOp::inferReturnTypes(
     MLIRContext *, std::optional<Location> location, ValueRange operands,
     DictionaryAttr, OpaqueProperties, RegionRange,
