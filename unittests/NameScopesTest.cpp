@@ -59,10 +59,10 @@ protected:
     std::vector<std::string> visits;
     completed = walkNameDeclarations(
         root, /*rootIsMember=*/false, [&](const NameDeclaration &decl) {
-          std::string where =
-              decl.isMember()  ? "member"
-              : decl.member ? decl.member->getName().getStringRef().str()
-                            : "-";
+          std::string where = decl.isMember() ? "member"
+                              : decl.member
+                                  ? decl.member->getName().getStringRef().str()
+                                  : "-";
           visits.push_back(decl.name.getValue().str() + "@" + where);
           return decl.name.getValue() != stopAt;
         });
@@ -78,9 +78,8 @@ TEST_F(NameScopesTest, VisitsInPreOrderWithTheirMembers) {
   bool completed = false;
   auto module = *top->getOps<SCModuleOp>().begin();
   EXPECT_EQ(walk(module, completed),
-            (std::vector<std::string>{"s@member", "a@systemc.ctor",
-                                      "f@member", "b@systemc.func",
-                                      "t@member"}));
+            (std::vector<std::string>{"s@member", "a@systemc.ctor", "f@member",
+                                      "b@systemc.func", "t@member"}));
   EXPECT_TRUE(completed);
 
   // A function's blocks are walked in order; nothing there is a member.
@@ -94,9 +93,9 @@ TEST_F(NameScopesTest, StopsWhenTheVisitSaysSo) {
   ASSERT_TRUE(top);
   bool completed = true;
   auto module = *top->getOps<SCModuleOp>().begin();
-  EXPECT_EQ(walk(module, completed, "f"),
-            (std::vector<std::string>{"s@member", "a@systemc.ctor",
-                                      "f@member"}));
+  EXPECT_EQ(
+      walk(module, completed, "f"),
+      (std::vector<std::string>{"s@member", "a@systemc.ctor", "f@member"}));
   EXPECT_FALSE(completed);
 }
 

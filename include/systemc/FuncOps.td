@@ -45,8 +45,10 @@ def FuncOp : SystemCOp<"cpp.func", [
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::mlir::ArrayAttr":$argNames,
                    "::mlir::FunctionType":$type,
-                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>", "{}">:$attrs,
-                   CArg<"::llvm::ArrayRef<::mlir::DictionaryAttr>", "{}">:$argAttrs)>
+                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attrs,
+                   CArg<"::llvm::ArrayRef<::mlir::DictionaryAttr>",
+                        "{}">:$argAttrs)>
   ];
 
   let extraClassDeclaration = functionLikeDeclaration # [{

@@ -48,13 +48,16 @@ def SCModuleOp : SystemCOp<"module", [
   let builders = [
     OpBuilder<(ins "::mlir::StringAttr":$name, "::mlir::ArrayAttr":$portNames,
                    "::mlir::ArrayRef<::mlir::Type>":$portTypes,
-                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes)>,
+                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attributes)>,
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::mlir::ArrayRef<::trelm::hw::PortInfo>":$ports,
-                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes)>,
+                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attributes)>,
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "const ::trelm::hw::ModulePortInfo &":$ports,
-                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes)>,
+                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attributes)>,
   ];
 
   let extraClassDeclaration = functionLikeDeclaration # [{
@@ -77,7 +80,8 @@ def SCModuleOp : SystemCOp<"module", [
     }
 
     /// The direction a port of this type has.
-    static ::trelm::hw::ModulePort::Direction getPortDirection(::mlir::Type type);
+    static ::trelm::hw::ModulePort::Direction
+    getPortDirection(::mlir::Type type);
 
     /// One port record per port: its name, carried type and direction.
     ::llvm::SmallVector<::trelm::hw::PortInfo> getPortList();

@@ -1,4 +1,4 @@
-//===- SystemCOpBase.td - Base class of SystemC operations -*- tablegen -*-===//
+//===- SystemCOpBase.td - What SystemC operations share ----*- tablegen -*-===//
 
 #ifndef TRELM_SYSTEMC_SYSTEMCOPBASE_TD
 #define TRELM_SYSTEMC_SYSTEMCOPBASE_TD

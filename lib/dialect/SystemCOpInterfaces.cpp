@@ -74,11 +74,13 @@ LogicalResult trelm::systemc::verifyUniqueNamesInRegion(
     Operation *operation, ArrayAttr argNames,
     llvm::function_ref<void(InFlightDiagnostic &)> attachNote) {
   if (operation->getNumRegions() != 1)
-    return emitError(operation->getLoc(), "required to have exactly one region");
+    return emitError(operation->getLoc(),
+                     "required to have exactly one region");
 
   auto reportRedefinition = [&](Location loc, StringRef name,
                                 Location firstLoc) {
-    InFlightDiagnostic diag = emitError(loc) << "redefines name '" << name << "'";
+    InFlightDiagnostic diag = emitError(loc)
+                              << "redefines name '" << name << "'";
     diag.attachNote(firstLoc) << "'" << name << "' first defined here";
     attachNote(diag);
   };

@@ -32,8 +32,8 @@ verifyPorts(llvm::function_ref<InFlightDiagnostic()> emitError,
                        << " but got " << names.size();
   for (auto [index, name, expected] : llvm::enumerate(names, expectedNames))
     if (name != expected)
-      return emitError() << direction << " port name #" << index
-                         << " must be " << expected << ", but got " << name;
+      return emitError() << direction << " port name #" << index << " must be "
+                         << expected << ", but got " << name;
   return success();
 }
 

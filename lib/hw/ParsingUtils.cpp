@@ -63,7 +63,8 @@ void trelm::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
       printsAsSSAName(printer, op->getResult(0), name.getValue()))
     return;
   printer << ' ';
-  printer.printAttributeWithoutType(name ? name : StringAttr::get(op->getContext(), ""));
+  printer.printAttributeWithoutType(
+      name ? name : StringAttr::get(op->getContext(), ""));
 }
 
 //===----------------------------------------------------------------------===//

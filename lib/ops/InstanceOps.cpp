@@ -232,9 +232,8 @@ void BindPortOp::print(OpAsmPrinter &printer) {
   // has it; a port that is not reached that way is written by index.
   const systemc::detail::PortInfo *port = getBoundPort(*this);
   auto namesAnEarlierPort = [&] {
-    auto ports =
-        llvm::cast<ModuleType>(getOperation()->getOperand(0).getType())
-            .getPorts();
+    auto ports = llvm::cast<ModuleType>(getOperation()->getOperand(0).getType())
+                     .getPorts();
     return llvm::any_of(ports.take_front(port - ports.data()),
                         [&](const systemc::detail::PortInfo &other) {
                           return other.name == port->name;

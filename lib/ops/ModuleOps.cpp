@@ -28,7 +28,8 @@ void SCModuleOp::build(OpBuilder &builder, OperationState &state,
   Block *block = new Block();
   body->push_back(block);
   block->addArguments(
-      portTypes, SmallVector<Location>(portTypes.size(), builder.getUnknownLoc()));
+      portTypes,
+      SmallVector<Location>(portTypes.size(), builder.getUnknownLoc()));
   state.attributes.append(attributes.begin(), attributes.end());
 }
 
@@ -156,8 +157,8 @@ ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   SmallVector<DictionaryAttr> resultAttrs;
   TypeAttr functionType;
   if (hw::module_like_impl::parseModuleFunctionSignature(
-          parser, isVariadic, args, argNames, argLocs, resultNames,
-          resultAttrs, resultLocs, functionType))
+          parser, isVariadic, args, argNames, argLocs, resultNames, resultAttrs,
+          resultLocs, functionType))
     return failure();
 
   if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
@@ -169,9 +170,9 @@ ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   if (!result.attributes.get(portNamesName))
     result.addAttribute(portNamesName, builder.getArrayAttr(argNames));
   result.addAttribute(getFunctionTypeAttrName(result.name), functionType);
-  call_interface_impl::addArgAndResultAttrs(
-      builder, result, args, resultAttrs, getArgAttrsAttrName(result.name),
-      getResAttrsAttrName(result.name));
+  call_interface_impl::addArgAndResultAttrs(builder, result, args, resultAttrs,
+                                            getArgAttrsAttrName(result.name),
+                                            getResAttrsAttrName(result.name));
 
   Region *body = result.addRegion();
   if (parser.parseRegion(*body, args))
