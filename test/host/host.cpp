@@ -1,10 +1,12 @@
 //===- host.cpp - A host program using the installed SystemC dialect ------===//
 //
 // Loads the dialect into a fresh context, parses a model, builds another
-// through the builders, verifies, prints, and writes and reads bytecode.
+// through the builders, verifies, prints, writes and reads bytecode, and
+// emits it as SystemC C++.
 //
 //===----------------------------------------------------------------------===//
 
+#include "systemc/ExportSystemC.h"
 #include "systemc/SystemC.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
@@ -97,6 +99,14 @@ int main(int argc, char **argv) {
                                    &block, ParserConfig(&context))));
   CHECK(succeeded(verify(&block.front())));
   CHECK(print(&block.front()) == text);
+
+  // And it emits as SystemC C++.
+  std::string header;
+  llvm::raw_string_ostream headerOs(header);
+  CHECK(succeeded(exportSystemC(*built, headerOs)));
+  CHECK(header.find("class blink : public sc_core::sc_module {") !=
+        std::string::npos);
+  CHECK(header.find("    SC_METHOD(toggle);") != std::string::npos);
 
   llvm::outs() << "host: ok\n";
   return 0;
