@@ -1,10 +1,11 @@
 //===- EmitBench.cpp - Emitting whole designs as C++ ----------------------===//
 //
 // Times the emission of designs read once from the files named on the
-// command line: `systemc` designs through `trelm::systemc::exportSystemC`
-// (which verifies first, as every caller gets it), emitc designs through
-// MLIR's own C++ emitter, `mlir::emitc::translateToCpp`, the engine of
-// `mlir-translate --mlir-to-cpp`. The output goes to a string, kept between
+// command line: `systemc` designs through the emitter of systemc-translate
+// (`trelm::systemc::exportVerifiedSystemC`), emitc designs through MLIR's own
+// C++ emitter, `mlir::emitc::translateToCpp`, the engine of `mlir-translate
+// --mlir-to-cpp`. Both drivers verify while parsing and neither emitter
+// verifies again; BM_ExportSystemC times the library entry, which does. The output goes to a string, kept between
 // iterations so that its growth is not measured.
 //
 //   cd build/bench
@@ -33,9 +34,10 @@
 
 using namespace mlir;
 
-static void registerEmission(llvm::StringRef path) {
-  std::string label = "BM_Emit/" + llvm::sys::path::filename(path).str();
-  auto run = [path = path.str()](benchmark::State &state) {
+static void registerEmission(llvm::StringRef path, bool verifies) {
+  std::string label = (verifies ? "BM_ExportSystemC/" : "BM_Emit/") +
+                      llvm::sys::path::filename(path).str();
+  auto run = [path = path.str(), verifies](benchmark::State &state) {
     DialectRegistry registry;
     registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
                     emitc::EmitCDialect, func::FuncDialect,
@@ -53,14 +55,20 @@ static void registerEmission(llvm::StringRef path) {
       modules += isa<trelm::systemc::SCModuleOp, emitc::ClassOp>(op);
     });
     bool systemc = !module->getOps<trelm::systemc::SCModuleOp>().empty();
+    if (verifies && !systemc)
+      return;
+    trelm::systemc::EmissionRuleSet rules(&context);
+    trelm::systemc::populateSystemCEmissionRules(rules);
 
     std::string output;
     for (auto _ : state) {
       output.clear();
       llvm::raw_string_ostream os(output);
-      LogicalResult result = systemc
-                                 ? trelm::systemc::exportSystemC(*module, os)
-                                 : emitc::translateToCpp(*module, os);
+      LogicalResult result =
+          !systemc   ? emitc::translateToCpp(*module, os)
+          : verifies ? trelm::systemc::exportSystemC(*module, os, rules)
+                     : trelm::systemc::exportVerifiedSystemC(*module, os,
+                                                             rules);
       if (failed(result)) {
         state.SkipWithError("the design does not emit");
         return;
@@ -83,4 +91,9 @@ static void registerEmission(llvm::StringRef path) {
       ->UseRealTime();
 }
 
-static BenchmarkFileRegistration registration(registerEmission);
+static void registerEmissions(llvm::StringRef path) {
+  registerEmission(path, /*verifies=*/false);
+  registerEmission(path, /*verifies=*/true);
+}
+
+static BenchmarkFileRegistration registration(registerEmissions);

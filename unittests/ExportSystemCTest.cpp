@@ -113,8 +113,10 @@ TEST(CppNamesTest, ReservedAndLegalNames) {
                          "end_of_elaboration", "start_of_simulation"})
     EXPECT_TRUE(isSCModuleMemberName(name)) << name.str();
 
-  CppNameScope file;
-  CppNameScope klass(&file, /*inModuleClass=*/true);
+  llvm::BumpPtrAllocator allocator;
+  llvm::StringSaver saver(allocator);
+  CppNameScope file(saver);
+  CppNameScope klass(saver, &file, /*inModuleClass=*/true);
   EXPECT_EQ(file.claim("top"), "top");
   // A member may hide a name of the file scope, not one of its class.
   EXPECT_EQ(klass.claimExact("top"), "top");
@@ -125,9 +127,12 @@ TEST(CppNamesTest, ReservedAndLegalNames) {
   EXPECT_EQ(klass.claim("9lives"), "v9lives");
   EXPECT_EQ(klass.claim("a__b"), "a_b");
   EXPECT_EQ(klass.claim(""), "v");
-  CppNameScope body(&klass);
+  CppNameScope body(saver, &klass);
   EXPECT_EQ(body.claim("top"), "top_2");
   EXPECT_EQ(body.claim("name"), "name_1");
+  body.reserve("v1");
+  EXPECT_EQ(body.claimNumbered("v"), "v0");
+  EXPECT_EQ(body.claimNumbered("v"), "v2");
 }
 
 } // namespace

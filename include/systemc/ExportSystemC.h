@@ -13,7 +13,6 @@
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Operation.h"
-#include "mlir/Support/IndentedOstream.h"
 #include "mlir/Support/LLVM.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/StringRef.h"
@@ -220,8 +219,12 @@ class EmissionPrinter {
 public:
   virtual ~EmissionPrinter();
 
-  /// The output, indented as the current nesting asks.
-  virtual mlir::raw_indented_ostream &stream() = 0;
+  /// The output. Every line starts indented as the current nesting asks.
+  virtual llvm::raw_ostream &stream() = 0;
+  /// Indents the lines that follow by two more blanks.
+  virtual void indent() = 0;
+  /// Takes back the last `indent`.
+  virtual void unindent() = 0;
 
   /// Writes the C++ type of `type`; reports an error at `loc` when it has
   /// none.
@@ -291,6 +294,12 @@ mlir::LogicalResult exportSystemC(mlir::ModuleOp module, llvm::raw_ostream &os,
 /// The same with the dialect's own rules.
 mlir::LogicalResult exportSystemC(mlir::ModuleOp module,
                                   llvm::raw_ostream &os);
+/// Writes the C++ header of `module` as `exportSystemC` does, without
+/// verifying it again: for a caller that just did (MLIR's parsers verify what
+/// they read). `module` must verify.
+mlir::LogicalResult exportVerifiedSystemC(mlir::ModuleOp module,
+                                          llvm::raw_ostream &os,
+                                          const EmissionRuleSet &rules);
 
 /// Registers `--export-systemc` with MLIR's translation registry.
 void registerToSystemCTranslation();

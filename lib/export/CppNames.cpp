@@ -6,14 +6,14 @@
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 
-#include <algorithm>
 #include <iterator>
 
 using namespace trelm::systemc;
 using llvm::StringRef;
 
 namespace {
-/// Sorted, for binary search.
+/// C++ keywords and alternative tokens, and the namespaces and functions the
+/// emitted code refers to.
 const char *const kKeywords[] = {
     "alignas",      "alignof",     "and",        "and_eq",
     "asm",          "auto",        "bitand",     "bitor",
@@ -47,7 +47,8 @@ const char *const kMacros[] = {
 #include "ReservedMacros.inc"
 };
 
-/// Sorted, for binary search.
+/// What `sc_core::sc_module` and its bases declare, and the callbacks a
+/// module may override.
 const char *const kSCModuleMembers[] = {
     "SC_CURRENT_USER_MODULE",
     "add_attribute",
@@ -109,12 +110,24 @@ const char *const kSCModuleMembers[] = {
     "watching",
 };
 
-template <size_t N>
-bool contains(const char *const (&table)[N], StringRef name) {
-  auto *it = std::lower_bound(
-      std::begin(table), std::end(table), name,
-      [](const char *entry, StringRef key) { return StringRef(entry) < key; });
-  return it != std::end(table) && name == *it;
+/// A hashed set of the names of some tables, made once.
+struct NameSet {
+  template <size_t... N>
+  NameSet(const char *const (&...tables)[N]) {
+    (names.insert(std::begin(tables), std::end(tables)), ...);
+  }
+  bool contains(StringRef name) const { return names.contains(name); }
+  llvm::DenseSet<StringRef> names;
+};
+
+const NameSet &getReservedNames() {
+  static const NameSet set(kKeywords, kMacros);
+  return set;
+}
+
+const NameSet &getSCModuleMemberNames() {
+  static const NameSet set(kSCModuleMembers);
+  return set;
 }
 } // namespace
 
@@ -131,19 +144,16 @@ bool trelm::systemc::isReservedCppName(StringRef name) {
   if (name.contains("__") ||
       (name.size() > 1 && name[0] == '_' && llvm::isUpper(name[1])))
     return true;
-  return contains(kKeywords, name) || contains(kMacros, name);
+  return getReservedNames().contains(name);
 }
 
 bool trelm::systemc::isSCModuleMemberName(StringRef name) {
-  return contains(kSCModuleMembers, name);
+  return getSCModuleMemberNames().contains(name);
 }
 
 bool CppNameScope::isTaken(StringRef name) const {
   // A name may hide one of the file scope (references to that one are
   // qualified then), but not one of a class or body it is nested in.
-  const CppNameScope *outermost = this;
-  while (outermost->parent)
-    outermost = outermost->parent;
   return isReservedCppName(name) ||
          (inModuleClass && isSCModuleMemberName(name)) ||
          isTakenBelow(name, outermost == this ? nullptr : outermost);
@@ -161,7 +171,8 @@ bool CppNameScope::isTakenBelow(StringRef name,
 StringRef CppNameScope::claimExact(StringRef name) {
   if (!isCppIdentifier(name) || isTaken(name))
     return {};
-  return names.insert(name).first->getKey();
+  names.insert(name);
+  return name;
 }
 
 StringRef CppNameScope::claim(StringRef name) {
@@ -177,7 +188,7 @@ StringRef CppNameScope::claim(StringRef name) {
   if (base.size() > 1 && base[0] == '_' && llvm::isUpper(base[1]))
     base.insert(base.begin(), 'v');
   if (!isTaken(base))
-    return names.insert(base.str()).first->getKey();
+    return *names.insert(saver.save(StringRef(base))).first;
 
   // `name_1`, `name_2`, ...; a trailing `_` already there is not doubled.
   if (base.back() != '_')
@@ -187,6 +198,18 @@ StringRef CppNameScope::claim(StringRef name) {
     base.resize(stem);
     base += llvm::utostr(suffix);
     if (!isTaken(base))
-      return names.insert(base.str()).first->getKey();
+      return *names.insert(saver.save(StringRef(base))).first;
+  }
+}
+
+StringRef CppNameScope::claimNumbered(StringRef prefix) {
+  llvm::SmallString<16> name(prefix);
+  for (;; ++nextNumber) {
+    name.resize(prefix.size());
+    name += llvm::utostr(nextNumber);
+    if (!isTaken(name)) {
+      ++nextNumber;
+      return *names.insert(saver.save(StringRef(name))).first;
+    }
   }
 }

@@ -11,7 +11,8 @@
 #define TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
 
 #include "mlir/Support/LLVM.h"
-#include "llvm/ADT/StringSet.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/Support/StringSaver.h"
 
 namespace trelm {
 namespace systemc {
@@ -36,9 +37,12 @@ public:
   /// A scope in a class deriving from `sc_core::sc_module` (the class
   /// itself or a body nested in it) also keeps the names of the module's
   /// members free (`isSCModuleMemberName`).
-  explicit CppNameScope(const CppNameScope *parent = nullptr,
+  /// Claimed names are kept by `saver`.
+  explicit CppNameScope(llvm::StringSaver &saver,
+                        const CppNameScope *parent = nullptr,
                         bool inModuleClass = false)
-      : parent(parent),
+      : saver(saver), parent(parent),
+        outermost(parent ? parent->outermost : this),
         inModuleClass(inModuleClass || (parent && parent->inModuleClass)) {}
 
   const CppNameScope *getParent() const { return parent; }
@@ -51,17 +55,26 @@ public:
   bool isTakenBelow(llvm::StringRef name, const CppNameScope *outer) const;
 
   /// Takes `name` in this scope whatever it is (a name SystemC gives).
-  void reserve(llvm::StringRef name) { names.insert(name); }
-  /// Takes `name` when it is a free, legal identifier; null otherwise.
+  void reserve(llvm::StringRef name) { names.insert(saver.save(name)); }
+  /// Takes `name` when it is a free, legal identifier; null otherwise. The
+  /// scope keeps `name` as it is: it must outlive the scope (as the text of
+  /// an attribute does).
   llvm::StringRef claimExact(llvm::StringRef name);
   /// Takes a legal identifier made from `name`, with a numeric suffix when
   /// that is taken.
   llvm::StringRef claim(llvm::StringRef name);
+  /// Takes the first free name of `prefix` and a number counted in this
+  /// scope (`v0`, `v1`, ...).
+  llvm::StringRef claimNumbered(llvm::StringRef prefix);
 
 private:
+  llvm::StringSaver &saver;
   const CppNameScope *parent;
+  /// The scope of the file, where a nearer name may hide one.
+  const CppNameScope *outermost;
   bool inModuleClass;
-  llvm::StringSet<> names;
+  unsigned nextNumber = 0;
+  llvm::DenseSet<llvm::StringRef> names;
 };
 
 } // namespace systemc

@@ -11,6 +11,13 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 void trelm::systemc::writeStringLiteral(raw_ostream &os, StringRef text) {
+  // Most names need no escape.
+  if (llvm::all_of(text, [](unsigned char c) {
+        return llvm::isPrint(c) && c != '"' && c != '\\';
+      })) {
+    os << '"' << text << '"';
+    return;
+  }
   os << '"';
   for (unsigned char c : text) {
     if (c == '"' || c == '\\')

@@ -17,12 +17,14 @@
 
 #include "hw/HWOps.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
-#include "mlir/IR/AsmState.h"
+#include "mlir/IR/OpImplementation.h"
 #include "mlir/IR/Verifier.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/StringMap.h"
+#include "llvm/Support/Allocator.h"
+#include "llvm/Support/StringSaver.h"
 #include "llvm/Support/raw_ostream.h"
 
 using namespace mlir;
@@ -108,20 +110,71 @@ std::string EmissionPrinter::getObjectName(StringRef name) {
 //===----------------------------------------------------------------------===//
 
 namespace {
+/// A buffered stream into a string that starts every line with the current
+/// indentation. The indentation only changes with the buffer flushed.
+class IndentedStream : public llvm::raw_ostream {
+public:
+  explicit IndentedStream(std::string &out) : out(&out) {
+    SetBufferSize(8192);
+  }
+  ~IndentedStream() override { flush(); }
+
+  /// Writes what follows to `target` instead.
+  void setTarget(std::string &target) {
+    flush();
+    out = &target;
+  }
+
+  void indent() {
+    flush();
+    indentation += 2;
+  }
+  void unindent() {
+    flush();
+    indentation -= 2;
+  }
+
+private:
+  void write_impl(const char *ptr, size_t size) override {
+    llvm::StringRef text(ptr, size);
+    while (!text.empty()) {
+      if (atLineStart && text.front() != '\n')
+        out->append(indentation, ' ');
+      size_t end = text.find('\n');
+      if (end == llvm::StringRef::npos) {
+        out->append(text.data(), text.size());
+        atLineStart = false;
+        return;
+      }
+      out->append(text.data(), end + 1);
+      atLineStart = true;
+      text = text.drop_front(end + 1);
+    }
+  }
+  uint64_t current_pos() const override { return out->size(); }
+
+  std::string *out;
+  unsigned indentation = 0;
+  bool atLineStart = true;
+};
+
 class Emitter : public EmissionPrinter {
 public:
   Emitter(ModuleOp module, const EmissionRuleSet &rules, bool usesVerilator)
       : module(module), rules(rules), usesVerilator(usesVerilator),
-        os(buffer), indented(os), asmState(module) {}
+        saver(allocator), globalScope(saver), indented(buffer),
+        current(&indented) {}
 
   LogicalResult run();
   std::string &getOutput() {
-    os.flush();
+    indented.flush();
     return buffer;
   }
 
   // EmissionPrinter
-  raw_indented_ostream &stream() override { return indented; }
+  raw_ostream &stream() override { return *current; }
+  void indent() override { indented.indent(); }
+  void unindent() override { indented.unindent(); }
   LogicalResult emitType(Type type, Location loc) override;
   LogicalResult emitValue(Value value, Precedence context) override;
   StringRef getName(Value value) override;
@@ -153,14 +206,13 @@ private:
   CppNameScope *newScope(const CppNameScope *parent,
                          bool inModuleClass = false) {
     ownedScopes.push_back(
-        std::make_unique<CppNameScope>(parent, inModuleClass));
+        std::make_unique<CppNameScope>(saver, parent, inModuleClass));
     return ownedScopes.back().get();
   }
   void claimNames(CppNameScope &scope,
                   ArrayRef<std::pair<Value, StringRef>> entries);
 
   LogicalResult orderModules(SmallVectorImpl<Operation *> &order);
-  LogicalResult emitPrototypes(Operation *definition);
   void analyzeFolding(Block &block);
   bool isSideEffectFree(Operation *op);
   const OpEmissionRule *getRule(Operation *op);
@@ -169,11 +221,9 @@ private:
   const EmissionRuleSet &rules;
   /// Whether the header includes Verilator models.
   bool usesVerilator;
-  std::string buffer;
-  llvm::raw_string_ostream os;
-  raw_indented_ostream indented;
-  AsmState asmState;
 
+  llvm::BumpPtrAllocator allocator;
+  llvm::StringSaver saver;
   CppNameScope globalScope;
   SmallVector<CppNameScope *> scopes;
   std::vector<std::unique_ptr<CppNameScope>> ownedScopes;
@@ -185,8 +235,25 @@ private:
   llvm::StringMap<FuncOp> functions;
   llvm::DenseMap<Value, StringRef> valueNames;
   llvm::DenseSet<Value> folded;
+
+  /// The spellings of types that read the same everywhere.
+  llvm::DenseMap<Type, std::string> typeSpellings;
+  /// Set while a type is spelled with a name that depends on the scope.
+  bool spellingDependsOnScope = false;
+  /// Whether operations of a name are free of side effects, where that does
+  /// not depend on the operation itself.
+  llvm::DenseMap<void *, bool> sideEffectFree;
+
+  std::string buffer;
+  IndentedStream indented;
+  /// Where `stream()` writes: the output, or the spelling of a type.
+  raw_ostream *current;
   llvm::DenseSet<Block *> analyzedBlocks;
   llvm::DenseSet<Operation *> declaredFunctions;
+  /// Functions that the definition being written uses before their place.
+  llvm::SetVector<FuncOp> missingPrototypes;
+  /// The text of the definition being written.
+  std::string definition;
 };
 } // namespace
 
@@ -195,9 +262,32 @@ const OpEmissionRule *Emitter::getRule(Operation *op) {
 }
 
 LogicalResult Emitter::emitType(Type type, Location loc) {
-  if (const TypeEmissionRule *rule = rules.lookup(type.getTypeID()))
-    return rule->emitType(type, loc, *this);
-  return emitError(loc) << "type " << type << " has no C++ form";
+  if (auto it = typeSpellings.find(type); it != typeSpellings.end()) {
+    stream() << it->second;
+    return success();
+  }
+  const TypeEmissionRule *rule = rules.lookup(type.getTypeID());
+  if (!rule)
+    return emitError(loc) << "type " << type << " has no C++ form";
+
+  // Spell it aside, and keep the spelling unless a name in it depends on
+  // where it is written (a class that a member may hide).
+  std::string spelling;
+  llvm::raw_string_ostream spellingStream(spelling);
+  raw_ostream *outer = current;
+  bool outerDependsOnScope = spellingDependsOnScope;
+  current = &spellingStream;
+  spellingDependsOnScope = false;
+  LogicalResult result = rule->emitType(type, loc, *this);
+  current = outer;
+  bool dependsOnScope = spellingDependsOnScope;
+  spellingDependsOnScope = outerDependsOnScope || dependsOnScope;
+  if (failed(result))
+    return failure();
+  stream() << spelling;
+  if (!dependsOnScope)
+    typeSpellings.try_emplace(type, std::move(spelling));
+  return success();
 }
 
 StringRef Emitter::getName(Value value) { return valueNames.lookup(value); }
@@ -228,9 +318,14 @@ LogicalResult Emitter::emitValue(Value value, Precedence context) {
 }
 
 std::string Emitter::getSymbolName(StringRef symbol) {
+  spellingDependsOnScope = true;
   StringRef name = symbolNames.lookup(symbol);
   if (name.empty())
     return {};
+  // A function used before its place in the file needs a prototype.
+  if (FuncOp func = functions.lookup(symbol);
+      func && !declaredFunctions.contains(func))
+    missingPrototypes.insert(func);
   // A member or local of the same name hides the class or function.
   if (!scopes.empty() && scopes.back()->isTakenBelow(name, &globalScope))
     return ("::" + name).str();
@@ -257,13 +352,31 @@ LogicalResult Emitter::emitResultDeclaration(Operation *op) {
   return success();
 }
 
-StringRef Emitter::declareName(Value value) {
-  std::string asmName;
-  {
-    llvm::raw_string_ostream nameStream(asmName);
-    value.printAsOperand(nameStream, asmState);
+/// The name that the operation defining `value` suggests for it, as the IR
+/// printer would print it; empty when there is none.
+static StringRef getSuggestedName(Value value) {
+  StringRef suggested;
+  auto setName = [&](Value named, StringRef name) {
+    if (named == value)
+      suggested = name;
+  };
+  if (Operation *op = value.getDefiningOp()) {
+    if (auto asmOp = dyn_cast<OpAsmOpInterface>(op))
+      asmOp.getAsmResultNames(setName);
+  } else if (Operation *parent = value.getParentBlock()->getParentOp()) {
+    if (auto asmOp = dyn_cast<OpAsmOpInterface>(parent))
+      for (Region &region : parent->getRegions())
+        asmOp.getAsmBlockArgumentNames(region, setName);
   }
-  StringRef name = scopes.back()->claim(StringRef(asmName).drop_front());
+  return suggested;
+}
+
+StringRef Emitter::declareName(Value value) {
+  // Values without a name of their own are numbered in their body, as the
+  // printer numbers them: `v0`, `v1`, ...
+  StringRef suggested = getSuggestedName(value);
+  StringRef name = suggested.empty() ? scopes.back()->claimNumbered("v")
+                                     : scopes.back()->claim(suggested);
   valueNames[value] = name;
   return name;
 }
@@ -277,11 +390,19 @@ LogicalResult Emitter::emitOperation(Operation *op) {
 }
 
 bool Emitter::isSideEffectFree(Operation *op) {
-  if (isMemoryEffectFree(op))
-    return true;
+  // An emitc expression's effects depend on its operands' types, and those
+  // of an operation with regions on what they hold; the others' only on the
+  // operation's name.
+  void *name = op->getName().getAsOpaquePointer();
+  if (auto it = sideEffectFree.find(name); it != sideEffectFree.end())
+    return it->second;
+  bool free;
   if (auto expression = dyn_cast<emitc::CExpressionInterface>(op))
     return !expression.hasSideEffects();
-  return false;
+  free = isMemoryEffectFree(op);
+  if (op->getNumRegions() == 0)
+    sideEffectFree[name] = free;
+  return free;
 }
 
 /// Decides which values of `block` fold into their user. An expression
@@ -295,6 +416,7 @@ void Emitter::analyzeFolding(Block &block) {
     return;
   SmallVector<Operation *, 32> ops;
   llvm::DenseMap<Operation *, unsigned> position;
+  position.reserve(block.getOperations().size());
   for (Operation &op : block) {
     position[&op] = ops.size();
     ops.push_back(&op);
@@ -349,7 +471,7 @@ LogicalResult Emitter::emitBlock(Block &block) {
 
 LogicalResult Emitter::emitBracedRegion(Region &region) {
   stream() << "{\n";
-  stream().indent();
+  indent();
   if (!region.empty()) {
     if (!region.hasOneBlock())
       return emitError(region.getLoc())
@@ -357,7 +479,7 @@ LogicalResult Emitter::emitBracedRegion(Region &region) {
     if (failed(emitBlock(region.front())))
       return failure();
   }
-  stream().unindent();
+  unindent();
   stream() << "}";
   return success();
 }
@@ -424,11 +546,6 @@ LogicalResult Emitter::nameSymbols() {
   for (auto [op, name] : rest)
     symbolNames[name] = globalScope.claim(name);
 
-  for (auto sc : module.getOps<SCModuleOp>())
-    if (failed(nameModule(sc)))
-      return failure();
-  for (auto func : module.getOps<FuncOp>())
-    nameFunction(func);
   return success();
 }
 
@@ -573,21 +690,6 @@ LogicalResult Emitter::orderModules(SmallVectorImpl<Operation *> &order) {
   return success();
 }
 
-/// Declares, before `definition`, the functions it calls whose definitions
-/// come later.
-LogicalResult Emitter::emitPrototypes(Operation *definition) {
-  SmallVector<FuncOp> callees;
-  definition->walk([&](CallOp call) {
-    auto callee = functions.lookup(call.getCallee());
-    if (callee && callee != definition && declaredFunctions.insert(callee).second)
-      callees.push_back(callee);
-  });
-  for (FuncOp callee : callees)
-    if (failed(emitFunctionPrototype(callee, *this)))
-      return failure();
-  return success();
-}
-
 LogicalResult Emitter::run() {
   if (failed(nameSymbols()))
     return failure();
@@ -603,21 +705,50 @@ LogicalResult Emitter::run() {
              << "using sc_core::sc_time_stamp;\n";
 
   for (Operation *op : order) {
-    if (isa<SCModuleOp, FuncOp>(op)) {
-      if (failed(emitPrototypes(op)))
-        return failure();
-      declaredFunctions.insert(op);
-    }
     const OpEmissionRule *rule = getRule(op);
     if (!rule)
       return op->emitError() << "'" << op->getName()
                              << "' has no C++ emission rule";
     scopes.assign({&globalScope});
+    // Classes and functions are named one at a time, when they are written,
+    // so that the tables stay as small as one of them.
+    if (auto sc = dyn_cast<SCModuleOp>(op)) {
+      if (failed(nameModule(sc)))
+        return failure();
+    } else if (auto func = dyn_cast<FuncOp>(op)) {
+      nameFunction(func);
+      declaredFunctions.insert(func);
+    }
+
+    // A definition is written aside: the functions it uses before their
+    // place get prototypes before it.
+    definition.clear();
+    indented.setTarget(definition);
     // A blank line before every class, as before every function.
     if (isa<SCModuleOp>(op))
       stream() << "\n";
-    if (failed(rule->emitStatement(op, *this)))
+    LogicalResult result = rule->emitStatement(op, *this);
+    indented.setTarget(buffer);
+    if (failed(result))
       return failure();
+    // Prototypes name further functions only in their own types, which are
+    // declared by then.
+    for (unsigned i = 0; i < missingPrototypes.size(); ++i) {
+      FuncOp callee = missingPrototypes[i];
+      if (!declaredFunctions.insert(callee).second)
+        continue;
+      nameFunction(callee);
+      if (failed(emitFunctionPrototype(callee, *this)))
+        return failure();
+    }
+    missingPrototypes.clear();
+    stream() << definition;
+
+    valueNames.clear();
+    folded.clear();
+    analyzedBlocks.clear();
+    scopeOf.clear();
+    ownedScopes.clear();
   }
   return success();
 }
@@ -630,11 +761,13 @@ LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
                                             const EmissionRuleSet &rules) {
   if (failed(verify(module)))
     return failure();
-  bool usesVerilator = false;
-  module.walk([&](InteropVerilatedOp) {
-    usesVerilator = true;
-    return WalkResult::interrupt();
-  });
+  return exportVerifiedSystemC(module, os, rules);
+}
+
+LogicalResult trelm::systemc::exportVerifiedSystemC(
+    ModuleOp module, raw_ostream &os, const EmissionRuleSet &rules) {
+  // Models of hardware modules come with Verilator's headers.
+  bool usesVerilator = !module.getOps<hw::HWModuleExternOp>().empty();
   Emitter emitter(module, rules, usesVerilator);
   if (failed(emitter.run()))
     return failure();

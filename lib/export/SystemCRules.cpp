@@ -64,7 +64,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     auto &os = p.stream();
     os << "class " << className << " : public sc_core::sc_module {\n"
        << "public:\n";
-    os.indent();
+    p.indent();
     Block &body = op.getBody().front();
     for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
       if (failed(emitNamedMember(p, arg, cast<StringAttr>(name).getValue(),
@@ -96,7 +96,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     if (!ctor)
       os << "\nSC_HAS_PROCESS(" << className << ");\n"
          << className << "(sc_core::sc_module_name) {}\n";
-    os.unindent();
+    p.unindent();
     os << "};\n";
     p.popScope();
     return success();

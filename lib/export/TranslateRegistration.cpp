@@ -19,7 +19,10 @@ void trelm::systemc::registerToSystemCTranslation() {
         auto module = dyn_cast<ModuleOp>(op);
         if (!module)
           return op->emitError("expected a builtin module");
-        return exportSystemC(module, os);
+        // The driver's parser verified what it read.
+        EmissionRuleSet rules(module.getContext());
+        populateSystemCEmissionRules(rules);
+        return exportVerifiedSystemC(module, os, rules);
       },
       [](DialectRegistry &registry) {
         registry.insert<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,

@@ -53,8 +53,8 @@ systemc.cpp.func externC @notify(%v: i32) {
 // CHECK-NEXT:     point->x = point->x + 1;
 // CHECK-NEXT:     local.y = point->x;
 // A member of function type called is a method call.
-// CHECK-NEXT:     int32_t v5 = (point->sum)();
-// CHECK-NEXT:     count = v5;
+// CHECK-NEXT:     int32_t v0 = (point->sum)();
+// CHECK-NEXT:     count = v0;
 // CHECK-NEXT:     caller(count);
 // CHECK-NEXT:   }
 // CHECK-EMPTY:

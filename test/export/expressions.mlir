@@ -6,9 +6,9 @@
 // Every value but v0 and the unused comparisons has one use and folds.
 // CHECK-LABEL: inline int32_t precedence(int32_t a, int32_t b, int32_t c, bool p) {
 // CHECK-NEXT:   int32_t v0 = a + b;
-// CHECK-NEXT:   bool v16 = (a & b) == c;
-// CHECK-NEXT:   bool v18 = a < b == p;
-// CHECK-NEXT:   bool v23 = !(a < b) || p && a != c;
+// CHECK-NEXT:   bool v1 = (a & b) == c;
+// CHECK-NEXT:   bool v2 = a < b == p;
+// CHECK-NEXT:   bool v3 = !(a < b) || p && a != c;
 // CHECK-NEXT:   return v0 + (a - (b - c)) + (a - b - c) + (a + b) * c + (a + b * c) + -(-a) + -~a + -(a + b) + ((p ? a : b) + (int32_t) (v0 << 2)) + (p ? a : p ? b : c) + (-5 - -7);
 // CHECK-NEXT: }
 systemc.cpp.func @precedence(%a: i32, %b: i32, %c: i32, %p: i1) -> i32 {
@@ -87,7 +87,7 @@ systemc.cpp.func @order(%a: i32) -> i32 {
 // CHECK-NEXT:     next(v0);
 // CHECK-NEXT:   }
 // CHECK-NEXT:   int32_t v1 = next(a);
-// CHECK-NEXT:   for (size_t arg0 = 0; arg0 < 4; arg0 += 1) {
+// CHECK-NEXT:   for (size_t v2 = 0; v2 < 4; v2 += 1) {
 // CHECK-NEXT:     next(v1);
 // CHECK-NEXT:   }
 // CHECK-NEXT:   return;
