@@ -10,6 +10,7 @@ SYSTEMC_PACKAGES=(
   cmake ninja-build g++ python3
   llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
   libgtest-dev libbenchmark-dev
+  libsystemc-dev verilator
 )
 
 # Installs the given Debian packages that are not installed yet.
