@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "systemc/NameScopes.h"
 #include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
 
@@ -224,10 +225,14 @@ public:
     for (Attribute name : module.getPortNames())
       if (auto str = llvm::dyn_cast<StringAttr>(name))
         taken.insert(str.getValue());
-    module.walk([&](SystemCNameDeclOpInterface decl) {
-      if (StringAttr name = decl.getNameAttr())
-        taken.insert(name.getValue());
-    });
+    // Every name declared anywhere in the module is avoided, whatever its
+    // scope: the member variable is in scope everywhere, and a copy of an
+    // output then cannot hide a name either.
+    walkNameDeclarations(module, /*rootIsMember=*/false,
+                         [&](const NameDeclaration &decl) {
+                           taken.insert(decl.name.getValue());
+                           return true;
+                         });
   }
 
   /// `base`, or `base` with the first numeric suffix that is free.
