@@ -15,12 +15,14 @@ def LowerInteropVerilated
     module `M`:
 
     - a member variable of the module holding a `!emitc.ptr<!emitc.opaque<"VM">>`,
-      set by `systemc.cpp.new` in the constructor (created if missing) and
-      finalised (`final()`) and deleted in the destructor (created if
-      missing);
+      set in the constructor (created if missing) to `new VM("<instance>")`,
+      so that the model's own messages name the instance, and finalised
+      (`final()`) and deleted in the destructor (created if missing);
     - at the operation's place, the inputs assigned to the model's port
-      members, a call of `eval()`, and each output copied into a fresh
-      variable, which replaces the operation's result;
+      members (named as Verilator names them: a character that cannot stand
+      in a C++ identifier becomes `__0` and its hex code, a C++ keyword gets
+      the prefix `__SYM__`), a call of `eval()`, and each output copied into
+      a fresh variable, which replaces the operation's result;
     - a top-level `emitc.include "VM.h"` before the first module.
 
     Each operation gets a model object of its own. The names introduced

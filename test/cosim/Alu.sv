@@ -1,0 +1,14 @@
+// A combinational hardware module whose ports cover each of Verilator's
+// C integer members: CData (a, sub, odd), SData (b), IData (y), QData (wide).
+module Alu (
+  input  logic [7:0]  a,
+  input  logic [15:0] b,
+  input  logic        sub,
+  output logic [31:0] y,
+  output logic        odd,
+  output logic [63:0] wide
+);
+  assign y = sub ? {16'b0, b} - {24'b0, a} : {16'b0, b} + {24'b0, a};
+  assign odd = ^{a, b};
+  assign wide = {8'h5a, b, a, 8'ha5, b, a};
+endmodule
