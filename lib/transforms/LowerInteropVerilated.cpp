@@ -11,7 +11,6 @@
 #include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
 
-#include "hw/HWOpInterfaces.h"
 #include "hw/HWTypes.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
@@ -194,10 +193,10 @@ static FailureOr<Instance> checkInstance(InteropVerilatedOp op,
            << "' must be inside a constructor, destructor or member function "
               "of its 'systemc.module', where it is evaluated";
 
-  Operation *hwModule = symbols.lookupNearestSymbolFrom(op, moduleNameAttr);
-  if (!llvm::isa_and_nonnull<hw::HWModuleLike>(hwModule))
-    return op.emitOpError()
-           << "'" << moduleName << "' is no hardware module";
+  // The ports must be those of the hardware module. Verified IR has been
+  // checked already; a caller may hand over IR that has not.
+  if (failed(op.verifySymbolUses(symbols)))
+    return failure();
   if (!isPlainIdentifier(moduleName))
     return op.emitOpError()
            << "hardware module name '" << moduleName
