@@ -80,10 +80,11 @@ TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
   EXPECT_EQ(before, after);
 }
 
-// Lowering twice is lowering once: the second run finds nothing to do.
+// The lowering loads the EmitC dialect it builds on; lowering twice is
+// lowering once, the second run finds nothing to do.
 TEST(LowerInteropVerilatedTest, LoweredModuleVerifiesAndIsStable) {
   MLIRContext ctx;
-  ctx.loadDialect<SystemCDialect, hw::HWDialect, emitc::EmitCDialect>();
+  ctx.loadDialect<SystemCDialect, hw::HWDialect>();
   OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
     hw.module.extern @P(in d: i8, out q: i8)
     systemc.module @m () {

@@ -405,6 +405,13 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   });
   if (failed)
     return failure();
+  if (instances.empty())
+    return success();
+
+  // The lowered form holds EmitC types and operations. A pass declares the
+  // dialect as a dependency, so this finds it loaded; a direct caller's
+  // context may not have it yet.
+  module.getContext()->getOrLoadDialect<emitc::EmitCDialect>();
 
   // The class names live in the context, so the includes can name them
   // after the operations are gone.
