@@ -1,18 +1,18 @@
 # Installs the libraries, headers and tools, and a CMake package so that a
 # host compiler can `find_package(TrelmSystemC CONFIG REQUIRED)` and link
-# `TrelmSystemC::systemc`.
+# `TrelmSystemC::systemc` (the C++ emitter: `TrelmSystemC::export`).
 
 include(CMakePackageConfigHelpers)
 
 set(SYSTEMC_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TrelmSystemC)
 
-install(TARGETS TrelmSystemC TrelmSystemCTransforms TrelmHW
+install(TARGETS TrelmSystemC TrelmHW TrelmSystemCTransforms TrelmSystemCExport
   EXPORT TrelmSystemCTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-install(TARGETS systemc-opt systemc-lsp-server
+install(TARGETS systemc-opt systemc-translate systemc-lsp-server
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Hand-written headers and ODS files, then the generated declarations.

@@ -1,23 +1,43 @@
 // An 8-bit counter as a SystemC model, and a top module that instantiates it
 // next to the Verilator-generated model of a hardware module.
 
+// The statistics object the counter keeps on the heap.
+emitc.verbatim "struct Stats { int64_t ticks = 0; };"
+
 !counter = !systemc.module<counter(clk: !systemc.in<i1>, rst: !systemc.in<i1>, value: !systemc.out<!systemc.uint<8>>)>
 
 // A C++ helper with C linkage: the next value of a statistics counter.
 systemc.cpp.func externC private @bump(%ticks: i64) -> i64 {
-  %next = systemc.cpp.variable %ticks : i64
+  %one = emitc.literal "1" : i64
+  %sum = emitc.add %ticks, %one : (i64, i64) -> i64
+  %next = systemc.cpp.variable %sum : i64
   systemc.cpp.return %next : i64
 }
 
 // The counter: clock, reset and value ports, a signal holding the count, a
 // member function registered as a method process and a constructor stating
-// its sensitivity. Statistics live in a heap object that the constructor
-// creates and the destructor deletes.
+// its sensitivity. On each rising clock edge the count goes up by one, or
+// back to zero while reset is high; the value port follows the count half a
+// clock later. Statistics live in a heap object that the constructor creates
+// and the destructor deletes.
 systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !systemc.out<!systemc.uint<8>>) {
   %count = systemc.signal : !systemc.signal<!systemc.uint<8>>
   %stats = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"Stats">>
 
   %update = systemc.func {
+    %edge = systemc.signal.read %clk : !systemc.in<i1>
+    emitc.if %edge {
+      %reset = systemc.signal.read %rst : !systemc.in<i1>
+      %old = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
+      %old16 = systemc.convert %old : (!systemc.uint<8>) -> i16
+      %one = emitc.literal "1" : i16
+      %zero = emitc.literal "0" : i16
+      %inc = emitc.add %old16, %one : (i16, i16) -> i16
+      %new16 = emitc.conditional %reset, %zero, %inc : i16
+      %new = systemc.convert %new16 : (i16) -> !systemc.uint<8>
+      systemc.signal.write %count, %new : !systemc.signal<!systemc.uint<8>>
+    }
+
     %current = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
     // A lossless round trip through a wider integer; canonicalisation folds
     // it away.
@@ -34,7 +54,7 @@ systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !
     %obj = systemc.cpp.new() : () -> !emitc.ptr<!emitc.opaque<"Stats">>
     systemc.cpp.assign %stats = %obj : !emitc.ptr<!emitc.opaque<"Stats">>
     systemc.method %update
-    systemc.sensitive %clk, %rst : !systemc.in<i1>, !systemc.in<i1>
+    systemc.sensitive %clk : !systemc.in<i1>
     // Left empty by a front end; canonicalisation removes it.
     systemc.sensitive
   }

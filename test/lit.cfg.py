@@ -19,6 +19,6 @@ llvm_config.with_system_environment(["HOME", "INCLUDE", "LIB", "TMP", "TEMP"])
 llvm_config.use_default_substitutions()
 
 tool_dirs = [config.systemc_tools_dir, config.llvm_tools_dir]
-llvm_config.add_tool_substitutions(["systemc-opt", "systemc-lsp-server"], tool_dirs)
+llvm_config.add_tool_substitutions(["systemc-opt", "systemc-translate", "systemc-lsp-server"], tool_dirs)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 llvm_config.with_environment("PATH", config.systemc_tools_dir, append_path=True)

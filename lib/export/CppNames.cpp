@@ -1,0 +1,192 @@
+//===- CppNames.cpp - Legal and unique C++ names for the emitter ----------===//
+
+#include "CppNames.h"
+
+#include "llvm/ADT/STLExtras.h"
+#include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringExtras.h"
+
+#include <algorithm>
+#include <iterator>
+
+using namespace trelm::systemc;
+using llvm::StringRef;
+
+namespace {
+/// Sorted, for binary search.
+const char *const kKeywords[] = {
+    "alignas",      "alignof",     "and",        "and_eq",
+    "asm",          "auto",        "bitand",     "bitor",
+    "bool",         "break",       "case",       "catch",
+    "char",         "char16_t",    "char32_t",   "char8_t",
+    "class",        "co_await",    "co_return",  "co_yield",
+    "compl",        "concept",     "const",      "const_cast",
+    "consteval",    "constexpr",   "constinit",  "continue",
+    "decltype",     "default",     "delete",     "do",
+    "double",       "dynamic_cast", "else",      "enum",
+    "explicit",     "export",      "extern",     "false",
+    "final",        "float",       "for",        "friend",
+    "goto",         "if",          "import",     "inline",
+    "int",          "long",        "main",       "module",
+    "mutable",      "namespace",   "new",        "noexcept",
+    "not",          "not_eq",      "nullptr",    "operator",
+    "or",           "or_eq",       "override",   "private",
+    "protected",    "public",      "register",   "reinterpret_cast",
+    "requires",     "return",      "sc_core",    "sc_dt",
+    "sc_main",      "sc_time_stamp", "short",    "signed",
+    "sizeof",       "static",      "static_assert", "static_cast",
+    "std",          "struct",      "switch",     "template",
+    "this",         "thread_local", "throw",     "true",
+    "try",          "typedef",     "typeid",     "typename",
+    "union",        "unsigned",    "using",      "virtual",
+    "void",         "volatile",    "wchar_t",    "while",
+    "xor",          "xor_eq",
+};
+
+const char *const kMacros[] = {
+#include "ReservedMacros.inc"
+};
+
+/// Sorted, for binary search.
+const char *const kSCModuleMembers[] = {
+    "SC_CURRENT_USER_MODULE",
+    "add_attribute",
+    "add_child_event",
+    "add_child_object",
+    "append_port",
+    "async_reset_signal_is",
+    "at_negedge",
+    "at_posedge",
+    "attr_cltn",
+    "basename",
+    "before_end_of_elaboration",
+    "construction_done",
+    "defunct",
+    "detach",
+    "dont_initialize",
+    "dump",
+    "elaboration_done",
+    "end_module",
+    "end_of_elaboration",
+    "end_of_simulation",
+    "gen_unique_name",
+    "get_attribute",
+    "get_child_events",
+    "get_child_objects",
+    "get_parent",
+    "get_parent_object",
+    "halt",
+    "kind",
+    "name",
+    "next_trigger",
+    "num_attributes",
+    "orphan_child_events",
+    "orphan_child_objects",
+    "positional_bind",
+    "print",
+    "register_simulation_phase_callback",
+    "remove_all_attributes",
+    "remove_attribute",
+    "remove_child_event",
+    "remove_child_object",
+    "reset_signal_is",
+    "sc_module",
+    "sc_module_init",
+    "sc_object",
+    "sc_object_init",
+    "sensitive",
+    "sensitive_neg",
+    "sensitive_pos",
+    "set_stack_size",
+    "simcontext",
+    "simulation_done",
+    "start_of_simulation",
+    "start_simulation",
+    "timed_out",
+    "trace",
+    "unregister_simulation_phase_callback",
+    "wait",
+    "watching",
+};
+
+template <size_t N>
+bool contains(const char *const (&table)[N], StringRef name) {
+  auto *it = std::lower_bound(
+      std::begin(table), std::end(table), name,
+      [](const char *entry, StringRef key) { return StringRef(entry) < key; });
+  return it != std::end(table) && name == *it;
+}
+} // namespace
+
+bool trelm::systemc::isCppIdentifier(StringRef name) {
+  if (name.empty() || !(llvm::isAlpha(name.front()) || name.front() == '_'))
+    return false;
+  return llvm::all_of(name,
+                      [](char c) { return llvm::isAlnum(c) || c == '_'; });
+}
+
+bool trelm::systemc::isReservedCppName(StringRef name) {
+  // Identifiers with a double underscore, or an underscore and a capital
+  // letter first, belong to the implementation.
+  if (name.contains("__") ||
+      (name.size() > 1 && name[0] == '_' && llvm::isUpper(name[1])))
+    return true;
+  return contains(kKeywords, name) || contains(kMacros, name);
+}
+
+bool trelm::systemc::isSCModuleMemberName(StringRef name) {
+  return contains(kSCModuleMembers, name);
+}
+
+bool CppNameScope::isTaken(StringRef name) const {
+  // A name may hide one of the file scope (references to that one are
+  // qualified then), but not one of a class or body it is nested in.
+  const CppNameScope *outermost = this;
+  while (outermost->parent)
+    outermost = outermost->parent;
+  return isReservedCppName(name) ||
+         (inModuleClass && isSCModuleMemberName(name)) ||
+         isTakenBelow(name, outermost == this ? nullptr : outermost);
+}
+
+bool CppNameScope::isTakenBelow(StringRef name,
+                                const CppNameScope *outer) const {
+  for (const CppNameScope *scope = this; scope && scope != outer;
+       scope = scope->parent)
+    if (scope->names.contains(name))
+      return true;
+  return false;
+}
+
+StringRef CppNameScope::claimExact(StringRef name) {
+  if (!isCppIdentifier(name) || isTaken(name))
+    return {};
+  return names.insert(name).first->getKey();
+}
+
+StringRef CppNameScope::claim(StringRef name) {
+  llvm::SmallString<32> base;
+  for (char c : name)
+    base.push_back(llvm::isAlnum(c) || c == '_' ? c : '_');
+  // No double underscores, which are reserved.
+  for (size_t at = base.find("__"); at != StringRef::npos;
+       at = base.find("__"))
+    base.erase(base.begin() + at);
+  if (base.empty() || llvm::isDigit(base.front()))
+    base.insert(base.begin(), 'v');
+  if (base.size() > 1 && base[0] == '_' && llvm::isUpper(base[1]))
+    base.insert(base.begin(), 'v');
+  if (!isTaken(base))
+    return names.insert(base.str()).first->getKey();
+
+  // `name_1`, `name_2`, ...; a trailing `_` already there is not doubled.
+  if (base.back() != '_')
+    base.push_back('_');
+  size_t stem = base.size();
+  for (unsigned suffix = 1;; ++suffix) {
+    base.resize(stem);
+    base += llvm::utostr(suffix);
+    if (!isTaken(base))
+      return names.insert(base.str()).first->getKey();
+  }
+}

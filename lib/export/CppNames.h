@@ -1,0 +1,70 @@
+//===- CppNames.h - Legal and unique C++ names for the emitter --*- C++ -*-===//
+//
+// The C++ names of the emitted header live in nested scopes (the file, a
+// class, a function body). A name is claimed in one scope and must not be
+// taken there or in any enclosing scope: a nearer name would hide the outer
+// one, and the emitter then qualifies references to the outer one.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
+#define TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
+
+#include "mlir/Support/LLVM.h"
+#include "llvm/ADT/StringSet.h"
+
+namespace trelm {
+namespace systemc {
+
+/// Whether `name` is a C++ identifier: a letter or `_`, then letters,
+/// digits and `_`.
+bool isCppIdentifier(llvm::StringRef name);
+
+/// Whether the emitted code must not use `name` for anything of its own:
+/// C++ keywords, identifiers the standard reserves, the macros of the
+/// headers it includes and the namespaces it refers to.
+bool isReservedCppName(llvm::StringRef name);
+
+/// The names that `sc_core::sc_module` and its bases declare or use in the
+/// process macros, and the callbacks a module may override: a member of
+/// that name would hide or override them.
+bool isSCModuleMemberName(llvm::StringRef name);
+
+/// One scope of C++ names.
+class CppNameScope {
+public:
+  /// A scope in a class deriving from `sc_core::sc_module` (the class
+  /// itself or a body nested in it) also keeps the names of the module's
+  /// members free (`isSCModuleMemberName`).
+  explicit CppNameScope(const CppNameScope *parent = nullptr,
+                        bool inModuleClass = false)
+      : parent(parent),
+        inModuleClass(inModuleClass || (parent && parent->inModuleClass)) {}
+
+  const CppNameScope *getParent() const { return parent; }
+
+  /// Whether `name` is reserved, or taken here or in an enclosing scope
+  /// other than the file's (a nearer name may hide one of the file scope).
+  bool isTaken(llvm::StringRef name) const;
+  /// Whether `name` is taken here or in a scope enclosing this one but
+  /// nested in `outer`.
+  bool isTakenBelow(llvm::StringRef name, const CppNameScope *outer) const;
+
+  /// Takes `name` in this scope whatever it is (a name SystemC gives).
+  void reserve(llvm::StringRef name) { names.insert(name); }
+  /// Takes `name` when it is a free, legal identifier; null otherwise.
+  llvm::StringRef claimExact(llvm::StringRef name);
+  /// Takes a legal identifier made from `name`, with a numeric suffix when
+  /// that is taken.
+  llvm::StringRef claim(llvm::StringRef name);
+
+private:
+  const CppNameScope *parent;
+  bool inModuleClass;
+  llvm::StringSet<> names;
+};
+
+} // namespace systemc
+} // namespace trelm
+
+#endif // TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H

@@ -1,0 +1,241 @@
+//===- CppRules.cpp - Emission of functions, calls, variables, heap -------===//
+
+#include "CppNames.h"
+#include "EmitterSupport.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "llvm/ADT/StringExtras.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+void trelm::systemc::writeStringLiteral(raw_ostream &os, StringRef text) {
+  os << '"';
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\')
+      os << '\\' << c;
+    else if (c == '\n')
+      os << "\\n";
+    else if (llvm::isPrint(c))
+      os << c;
+    else
+      // Three octal digits end the escape whatever follows.
+      os << '\\' << char('0' + (c >> 6)) << char('0' + ((c >> 3) & 7))
+         << char('0' + (c & 7));
+  }
+  os << '"';
+}
+
+namespace {
+/// Writes the return type, the name and the parameter list of `func`;
+/// parameters are named when `named`.
+LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
+  auto &os = p.stream();
+  if (func.getExternC())
+    os << "extern \"C\" ";
+  // Definitions live in a header that several files may include.
+  if (named)
+    os << "inline ";
+  FunctionType type = func.getFunctionType();
+  if (type.getNumResults() == 0)
+    os << "void";
+  else if (failed(p.emitType(type.getResult(0), func.getLoc())))
+    return failure();
+  os << " " << p.getSymbolName(func.getSymName()) << "(";
+  for (unsigned i = 0; i < type.getNumInputs(); ++i) {
+    if (i)
+      os << ", ";
+    if (failed(p.emitType(type.getInput(i), func.getLoc())))
+      return failure();
+    if (named)
+      os << " " << p.getName(func.getBody().getArgument(i));
+  }
+  os << ")";
+  return success();
+}
+} // namespace
+
+LogicalResult trelm::systemc::emitFunctionPrototype(FuncOp func,
+                                                    EmissionPrinter &p) {
+  p.stream() << "\n";
+  if (failed(emitFunctionHead(func, p, /*named=*/false)))
+    return failure();
+  p.stream() << ";\n";
+  return success();
+}
+
+namespace {
+struct FuncRule : OpEmissionRuleBase<FuncOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(FuncOp op, EmissionPrinter &p) const override {
+    if (op.isDeclaration())
+      return emitFunctionPrototype(op, p);
+    p.pushScope(op);
+    p.stream() << "\n";
+    LogicalResult result = emitFunctionHead(op, p, /*named=*/true);
+    if (succeeded(result)) {
+      p.stream() << " ";
+      result = p.emitBracedRegion(op.getBody());
+      p.stream() << "\n";
+    }
+    p.popScope();
+    return result;
+  }
+};
+
+struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(ReturnOp op, EmissionPrinter &p) const override {
+    p.stream() << "return";
+    if (!op.getReturnValues().empty()) {
+      p.stream() << " ";
+      if (failed(p.emitValue(op.getReturnValues().front(), Precedence::Lowest)))
+        return failure();
+    }
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+/// Writes the declaration of `op`'s result, if it has one, before a call.
+LogicalResult emitCallResult(Operation *op, EmissionPrinter &p) {
+  if (op->getNumResults() == 1 && !op->getResult(0).use_empty())
+    return p.emitResultDeclaration(op);
+  if (op->getNumResults() > 1)
+    return p.emitResultDeclaration(op);
+  return success();
+}
+
+struct CallRule : OpEmissionRuleBase<CallOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(CallOp op, EmissionPrinter &p) const override {
+    std::string callee = p.getSymbolName(op.getCallee());
+    if (callee.empty())
+      return op.emitError() << "'" << op.getCallee()
+                            << "' names no 'systemc.cpp.func'";
+    if (failed(emitCallResult(op, p)))
+      return failure();
+    p.stream() << callee << "(";
+    if (failed(p.emitValueList(op.getCalleeOperands())))
+      return failure();
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(CallIndirectOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(emitCallResult(op, p)))
+      return failure();
+    // A member called through its access is a method call: `(p->eval)()`.
+    Value callee = op.getCallee();
+    bool isMember = callee.getDefiningOp<MemberAccessOp>() != nullptr;
+    if (isMember)
+      p.stream() << "(";
+    if (failed(p.emitValue(callee, Precedence::Postfix)))
+      return failure();
+    if (isMember)
+      p.stream() << ")";
+    p.stream() << "(";
+    if (failed(p.emitValueList(op.getCalleeOperands())))
+      return failure();
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+struct VariableRule : OpEmissionRuleBase<VariableOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(VariableOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(p.emitType(op.getType(), op.getLoc())))
+      return failure();
+    p.stream() << " " << p.getName(op.getVariable());
+    if (Value init = op.getInit()) {
+      p.stream() << " = ";
+      if (failed(p.emitValue(init, Precedence::Assignment)))
+        return failure();
+    } else {
+      // Value-initialised: a pointer starts null, a number zero.
+      p.stream() << "{}";
+    }
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+struct AssignRule : OpEmissionRuleBase<AssignOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool acceptsFoldedOperand(AssignOp, unsigned index) const override {
+    return index != 0;
+  }
+  LogicalResult emitStatement(AssignOp op, EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getDest(), Precedence::Unary)))
+      return failure();
+    p.stream() << " = ";
+    if (failed(p.emitValue(op.getSource(), Precedence::Assignment)))
+      return failure();
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+struct NewRule : OpEmissionRuleBase<NewOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(NewOp op, EmissionPrinter &p) const override {
+    if (failed(emitCallResult(op, p)))
+      return failure();
+    p.stream() << "new ";
+    if (failed(p.emitType(op.getPointer().getType().getPointee(),
+                          op.getLoc())))
+      return failure();
+    p.stream() << "(";
+    if (failed(p.emitValueList(op.getArgs())))
+      return failure();
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(DeleteOp op, EmissionPrinter &p) const override {
+    p.stream() << "delete ";
+    if (failed(p.emitValue(op.getPointer(), Precedence::Unary)))
+      return failure();
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+/// A member access denotes the member: every use writes `p->m` again.
+struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  ResultKind getResultKind(MemberAccessOp) const override {
+    return ResultKind::Reference;
+  }
+  Precedence getPrecedence(MemberAccessOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitExpression(MemberAccessOp op,
+                               EmissionPrinter &p) const override {
+    // The member's name goes into the code as it stands: it must be one.
+    if (!isCppIdentifier(op.getMemberName()))
+      return op.emitError() << "member name '" << op.getMemberName()
+                            << "' is no C++ identifier";
+    if (failed(p.emitValue(op.getObject(), Precedence::Postfix)))
+      return failure();
+    p.stream() << (op.getAccessKind() == ::MemberAccessKind::arrow ? "->" : ".")
+               << op.getMemberName();
+    return success();
+  }
+};
+} // namespace
+
+void trelm::systemc::populateCppOpRules(EmissionRuleSet &rules) {
+  rules.add<FuncRule, ReturnRule, CallRule, CallIndirectRule, VariableRule,
+            AssignRule, NewRule, DeleteRule, MemberAccessRule>();
+}

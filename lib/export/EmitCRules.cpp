@@ -1,0 +1,440 @@
+//===- EmitCRules.cpp - Emission of the emitc operations a model uses -----===//
+//
+// Constants, literals, the arithmetic, bitwise, logical and comparison
+// operators, conditionals, casts, opaque calls, verbatim text, `if` and
+// `for`; spelled as MLIR's own C++ emitter spells them. The top-level
+// `emitc.include` and `emitc.verbatim` go through that emitter itself.
+//
+//===----------------------------------------------------------------------===//
+
+#include "CppNames.h"
+#include "EmitterSupport.h"
+
+#include "hw/HWOps.h"
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/IR/BuiltinAttributes.h"
+#include "mlir/Target/Cpp/CppEmitter.h"
+#include "llvm/ADT/SmallString.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+namespace {
+/// Writes a constant attribute as a C++ literal.
+LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
+  auto &os = p.stream();
+  if (auto opaque = dyn_cast<emitc::OpaqueAttr>(attr)) {
+    os << opaque.getValue();
+    return success();
+  }
+  if (auto integer = dyn_cast<IntegerAttr>(attr)) {
+    APInt value = integer.getValue();
+    auto type = dyn_cast<IntegerType>(integer.getType());
+    if (type && type.getWidth() == 1) {
+      os << (value.isZero() ? "false" : "true");
+      return success();
+    }
+    if (type && type.isUnsigned()) {
+      os << value.getZExtValue();
+      if (value.getBitWidth() > 32)
+        os << "u";
+      return success();
+    }
+    if (value.isMinSignedValue() && value.getBitWidth() == 64) {
+      // `-9223372036854775808` would negate a literal no signed type holds.
+      os << "(-9223372036854775807 - 1)";
+      return success();
+    }
+    os << value.getSExtValue();
+    return success();
+  }
+  if (auto real = dyn_cast<FloatAttr>(attr)) {
+    APFloat value = real.getValue();
+    if (!value.isFinite())
+      return emitError(loc) << "the constant " << attr
+                            << " has no C++ literal";
+    llvm::SmallString<32> text;
+    value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
+                   /*TruncateZero=*/false);
+    os << text;
+    if (!StringRef(text).contains_insensitive('e') &&
+        !StringRef(text).contains('.'))
+      os << ".0";
+    if (real.getType().isF32())
+      os << "f";
+    return success();
+  }
+  return emitError(loc) << "the attribute " << attr << " has no C++ literal";
+}
+
+bool startsWithMinus(Value value, EmissionPrinter &p) {
+  if (!p.isFolded(value))
+    return false;
+  Operation *op = value.getDefiningOp();
+  if (isa<emitc::UnaryMinusOp, emitc::UnaryPlusOp>(op))
+    return true;
+  if (auto constant = dyn_cast<emitc::ConstantOp>(op))
+    if (auto integer = dyn_cast<IntegerAttr>(constant.getValue()))
+      return integer.getValue().isNegative();
+  return false;
+}
+
+/// The rules of expression operations share their kind.
+template <typename OpTy>
+struct ExpressionRule : OpEmissionRuleBase<OpTy> {
+  using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
+  ResultKind getResultKind(OpTy) const override {
+    return ResultKind::Expression;
+  }
+};
+
+struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
+  using ExpressionRule::ExpressionRule;
+  Precedence getPrecedence(emitc::ConstantOp op) const override {
+    if (auto integer = dyn_cast<IntegerAttr>(op.getValue())) {
+      auto type = dyn_cast<IntegerType>(integer.getType());
+      if (integer.getValue().isNegative() &&
+          !(type && (type.isUnsigned() || type.getWidth() == 1)))
+        return Precedence::Unary;
+    }
+    if (auto real = dyn_cast<FloatAttr>(op.getValue()))
+      if (real.getValue().isNegative())
+        return Precedence::Unary;
+    return Precedence::Primary;
+  }
+  LogicalResult emitExpression(emitc::ConstantOp op,
+                               EmissionPrinter &p) const override {
+    return emitAttribute(op.getValue(), op.getLoc(), p);
+  }
+};
+
+struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
+  using ExpressionRule::ExpressionRule;
+  LogicalResult emitExpression(emitc::LiteralOp op,
+                               EmissionPrinter &p) const override {
+    p.stream() << op.getValue();
+    return success();
+  }
+};
+
+/// `lhs op rhs`, left to right.
+template <typename OpTy>
+struct BinaryRule : ExpressionRule<OpTy> {
+  BinaryRule(MLIRContext *context, StringRef symbol, Precedence precedence)
+      : ExpressionRule<OpTy>(context), symbol(symbol), precedence(precedence) {}
+  Precedence getPrecedence(OpTy) const override { return precedence; }
+  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op->getOperand(0), precedence)))
+      return failure();
+    p.stream() << " " << symbol << " ";
+    return p.emitValue(op->getOperand(1),
+                       Precedence(static_cast<unsigned>(precedence) + 1));
+  }
+  StringRef symbol;
+  Precedence precedence;
+};
+
+template <typename OpTy>
+std::unique_ptr<OpEmissionRule> binary(MLIRContext *context, StringRef symbol,
+                                       Precedence precedence) {
+  return std::make_unique<BinaryRule<OpTy>>(context, symbol, precedence);
+}
+
+struct CmpRule : ExpressionRule<emitc::CmpOp> {
+  using ExpressionRule::ExpressionRule;
+  static std::pair<StringRef, Precedence>
+  getOperator(emitc::CmpPredicate predicate) {
+    switch (predicate) {
+    case emitc::CmpPredicate::eq:
+      return {"==", Precedence::Equality};
+    case emitc::CmpPredicate::ne:
+      return {"!=", Precedence::Equality};
+    case emitc::CmpPredicate::lt:
+      return {"<", Precedence::Relational};
+    case emitc::CmpPredicate::le:
+      return {"<=", Precedence::Relational};
+    case emitc::CmpPredicate::gt:
+      return {">", Precedence::Relational};
+    case emitc::CmpPredicate::ge:
+      return {">=", Precedence::Relational};
+    case emitc::CmpPredicate::three_way:
+      return {"<=>", Precedence::ThreeWay};
+    }
+    llvm_unreachable("unknown comparison");
+  }
+  Precedence getPrecedence(emitc::CmpOp op) const override {
+    return getOperator(op.getPredicate()).second;
+  }
+  LogicalResult emitExpression(emitc::CmpOp op,
+                               EmissionPrinter &p) const override {
+    auto [symbol, precedence] = getOperator(op.getPredicate());
+    if (failed(p.emitValue(op.getLhs(), precedence)))
+      return failure();
+    p.stream() << " " << symbol << " ";
+    return p.emitValue(op.getRhs(),
+                       Precedence(static_cast<unsigned>(precedence) + 1));
+  }
+};
+
+/// `op x`, for the prefix operators.
+template <typename OpTy>
+struct UnaryRule : ExpressionRule<OpTy> {
+  UnaryRule(MLIRContext *context, StringRef symbol)
+      : ExpressionRule<OpTy>(context), symbol(symbol) {}
+  Precedence getPrecedence(OpTy) const override { return Precedence::Unary; }
+  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    p.stream() << symbol;
+    // `- -x` must not become the decrement `--x`.
+    bool sign = symbol == "-" || symbol == "+";
+    Precedence context = sign && startsWithMinus(op.getOperand(), p)
+                             ? Precedence::Postfix
+                             : Precedence::Unary;
+    return p.emitValue(op.getOperand(), context);
+  }
+  StringRef symbol;
+};
+
+template <typename OpTy>
+std::unique_ptr<OpEmissionRule> unary(MLIRContext *context, StringRef symbol) {
+  return std::make_unique<UnaryRule<OpTy>>(context, symbol);
+}
+
+struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
+  using ExpressionRule::ExpressionRule;
+  Precedence getPrecedence(emitc::ConditionalOp) const override {
+    return Precedence::Assignment;
+  }
+  LogicalResult emitExpression(emitc::ConditionalOp op,
+                               EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getCondition(), Precedence::LogicalOr)))
+      return failure();
+    p.stream() << " ? ";
+    if (failed(p.emitValue(op.getTrueValue(), Precedence::Assignment)))
+      return failure();
+    p.stream() << " : ";
+    return p.emitValue(op.getFalseValue(), Precedence::Assignment);
+  }
+};
+
+struct CastRule : ExpressionRule<emitc::CastOp> {
+  using ExpressionRule::ExpressionRule;
+  Precedence getPrecedence(emitc::CastOp) const override {
+    return Precedence::Unary;
+  }
+  LogicalResult emitExpression(emitc::CastOp op,
+                               EmissionPrinter &p) const override {
+    p.stream() << "(";
+    if (failed(p.emitType(op.getType(), op.getLoc())))
+      return failure();
+    p.stream() << ") ";
+    return p.emitValue(op.getSource(), Precedence::Unary);
+  }
+};
+
+/// Whether `name` is a C++ name, perhaps qualified (`std::max`).
+bool isQualifiedName(StringRef name) {
+  name.consume_front("::");
+  SmallVector<StringRef> parts;
+  name.split(parts, "::");
+  return llvm::all_of(parts, isCppIdentifier);
+}
+
+struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
+  using ExpressionRule::ExpressionRule;
+  Precedence getPrecedence(emitc::CallOpaqueOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitExpression(emitc::CallOpaqueOp op,
+                               EmissionPrinter &p) const override {
+    auto &os = p.stream();
+    // The callee goes into the code as it stands: it must be a name.
+    if (!isQualifiedName(op.getCallee()))
+      return op.emitError() << "callee '" << op.getCallee()
+                            << "' is no C++ name";
+    os << op.getCallee();
+    if (ArrayAttr templateArgs = op.getTemplateArgsAttr()) {
+      os << "<";
+      bool first = true;
+      for (Attribute arg : templateArgs) {
+        if (!first)
+          os << ", ";
+        first = false;
+        LogicalResult result =
+            isa<TypeAttr>(arg)
+                ? p.emitType(cast<TypeAttr>(arg).getValue(), op.getLoc())
+                : emitAttribute(arg, op.getLoc(), p);
+        if (failed(result))
+          return failure();
+      }
+      os << ">";
+    }
+    os << "(";
+    if (ArrayAttr args = op.getArgsAttr()) {
+      bool first = true;
+      for (Attribute arg : args) {
+        if (!first)
+          os << ", ";
+        first = false;
+        auto index = dyn_cast<IntegerAttr>(arg);
+        LogicalResult result =
+            index && index.getType().isIndex()
+                ? p.emitValue(op.getOperand(index.getInt()),
+                              Precedence::Assignment)
+                : emitAttribute(arg, op.getLoc(), p);
+        if (failed(result))
+          return failure();
+      }
+    } else if (failed(p.emitValueList(op.getOperands()))) {
+      return failure();
+    }
+    os << ")";
+    return success();
+  }
+};
+
+struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  // Where an operand stands in the text is unknown: only names go there.
+  bool acceptsFoldedOperand(emitc::VerbatimOp, unsigned) const override {
+    return false;
+  }
+  LogicalResult emitStatement(emitc::VerbatimOp op,
+                              EmissionPrinter &p) const override {
+    if (isa<ModuleOp>(op->getParentOp()))
+      return emitc::translateToCpp(op, p.stream());
+    FailureOr<SmallVector<emitc::ReplacementItem>> items =
+        op.parseFormatString();
+    if (failed(items))
+      return op.emitError() << "malformed format string";
+    auto args = op.getFmtArgs().begin();
+    for (emitc::ReplacementItem &item : *items) {
+      if (auto *text = std::get_if<StringRef>(&item)) {
+        p.stream() << *text;
+      } else if (failed(p.emitValue(*args++, Precedence::Lowest))) {
+        return failure();
+      }
+    }
+    p.stream() << "\n";
+    return success();
+  }
+};
+
+struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(emitc::IncludeOp op,
+                              EmissionPrinter &p) const override {
+    // A quote, bracket or line break would end the directive early.
+    if (op.getInclude().find_first_of("\"<>\n\r") != StringRef::npos)
+      return op.emitError() << "include '" << op.getInclude()
+                            << "' is no header name";
+    return emitc::translateToCpp(op, p.stream());
+  }
+};
+
+struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(emitc::IfOp op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "if (";
+    if (failed(p.emitValue(op.getCondition(), Precedence::Lowest)))
+      return failure();
+    p.stream() << ") ";
+    if (failed(p.emitBracedRegion(op.getThenRegion())))
+      return failure();
+    if (!op.getElseRegion().empty()) {
+      p.stream() << " else ";
+      if (failed(p.emitBracedRegion(op.getElseRegion())))
+        return failure();
+    }
+    p.stream() << "\n";
+    return success();
+  }
+};
+
+struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(emitc::ForOp op,
+                              EmissionPrinter &p) const override {
+    auto &os = p.stream();
+    Value iv = op.getInductionVar();
+    os << "for (";
+    if (failed(p.emitType(iv.getType(), op.getLoc())))
+      return failure();
+    StringRef name = p.declareName(iv);
+    os << " " << name << " = ";
+    if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment)))
+      return failure();
+    os << "; " << name << " < ";
+    if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
+      return failure();
+    os << "; " << name << " += ";
+    if (failed(p.emitValue(op.getStep(), Precedence::Assignment)))
+      return failure();
+    os << ") ";
+    if (failed(p.emitBracedRegion(op.getRegion())))
+      return failure();
+    os << "\n";
+    return success();
+  }
+};
+
+struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(emitc::YieldOp op,
+                              EmissionPrinter &p) const override {
+    if (op->getNumOperands() != 0)
+      return op.emitError() << "a yielded value has no C++ form here";
+    return success();
+  }
+};
+
+/// A hardware module stands for a generated model; it has no C++ of its own.
+struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(hw::HWModuleExternOp,
+                              EmissionPrinter &) const override {
+    return success();
+  }
+};
+} // namespace
+
+void trelm::systemc::populateEmitCOpRules(EmissionRuleSet &rules) {
+  MLIRContext *context = rules.getContext();
+  rules.add<ConstantRule, LiteralRule, CmpRule, ConditionalRule, CastRule,
+            CallOpaqueRule, VerbatimRule, IncludeRule, IfRule, ForRule,
+            YieldRule, HWModuleExternRule>();
+  rules.addOpRule(binary<emitc::AddOp>(context, "+", Precedence::Additive));
+  rules.addOpRule(binary<emitc::SubOp>(context, "-", Precedence::Additive));
+  rules.addOpRule(
+      binary<emitc::MulOp>(context, "*", Precedence::Multiplicative));
+  rules.addOpRule(
+      binary<emitc::DivOp>(context, "/", Precedence::Multiplicative));
+  rules.addOpRule(
+      binary<emitc::RemOp>(context, "%", Precedence::Multiplicative));
+  rules.addOpRule(
+      binary<emitc::BitwiseAndOp>(context, "&", Precedence::BitwiseAnd));
+  rules.addOpRule(
+      binary<emitc::BitwiseOrOp>(context, "|", Precedence::BitwiseOr));
+  rules.addOpRule(
+      binary<emitc::BitwiseXorOp>(context, "^", Precedence::BitwiseXor));
+  rules.addOpRule(
+      binary<emitc::BitwiseLeftShiftOp>(context, "<<", Precedence::Shift));
+  rules.addOpRule(
+      binary<emitc::BitwiseRightShiftOp>(context, ">>", Precedence::Shift));
+  rules.addOpRule(
+      binary<emitc::LogicalAndOp>(context, "&&", Precedence::LogicalAnd));
+  rules.addOpRule(
+      binary<emitc::LogicalOrOp>(context, "||", Precedence::LogicalOr));
+  rules.addOpRule(unary<emitc::UnaryMinusOp>(context, "-"));
+  rules.addOpRule(unary<emitc::UnaryPlusOp>(context, "+"));
+  rules.addOpRule(unary<emitc::BitwiseNotOp>(context, "~"));
+  rules.addOpRule(unary<emitc::LogicalNotOp>(context, "!"));
+}
+
+void trelm::systemc::populateSystemCEmissionRules(EmissionRuleSet &rules) {
+  populateTypeRules(rules);
+  populateSystemCOpRules(rules);
+  populateCppOpRules(rules);
+  populateEmitCOpRules(rules);
+}

@@ -1,0 +1,642 @@
+//===- ExportSystemC.cpp - The SystemC C++ emitter's driver ---------------===//
+//
+// Names every value and symbol, decides which values fold into their user,
+// orders the classes so that a module comes after the modules it
+// instantiates, and writes the header through the emission rules. The
+// output goes to a buffer and reaches the caller's stream only when the
+// whole module was emitted.
+//
+//===----------------------------------------------------------------------===//
+
+#include "systemc/ExportSystemC.h"
+
+#include "CppNames.h"
+#include "EmitterSupport.h"
+#include "systemc/NameScopes.h"
+#include "systemc/SystemCOps.h"
+
+#include "hw/HWOps.h"
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/IR/AsmState.h"
+#include "mlir/IR/Verifier.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/StringMap.h"
+#include "llvm/Support/raw_ostream.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+using llvm::StringRef;
+
+//===----------------------------------------------------------------------===//
+// Rules and rule sets
+//===----------------------------------------------------------------------===//
+
+OpEmissionRule::OpEmissionRule(StringRef operationName, MLIRContext *context)
+    : operationName(operationName, context) {}
+
+OpEmissionRule::~OpEmissionRule() = default;
+
+LogicalResult OpEmissionRule::emitExpression(Operation *op,
+                                             EmissionPrinter &printer) const {
+  return op->emitError() << "'" << op->getName()
+                         << "' has no C++ expression form";
+}
+
+LogicalResult OpEmissionRule::emitStatement(Operation *op,
+                                            EmissionPrinter &printer) const {
+  switch (getResultKind(op)) {
+  case ResultKind::Reference:
+    return success();
+  case ResultKind::Expression:
+    if (failed(printer.emitResultDeclaration(op)) ||
+        failed(emitExpression(op, printer)))
+      return failure();
+    printer.stream() << ";\n";
+    return success();
+  case ResultKind::Statement:
+    break;
+  }
+  return op->emitError() << "'" << op->getName()
+                         << "' has no C++ form here";
+}
+
+TypeEmissionRule::~TypeEmissionRule() = default;
+
+EmissionRuleSet &
+EmissionRuleSet::addOpRule(std::unique_ptr<OpEmissionRule> rule) {
+  opRules[rule->getOperationName().getAsOpaquePointer()] = rule.get();
+  ownedOpRules.push_back(std::move(rule));
+  return *this;
+}
+
+EmissionRuleSet &
+EmissionRuleSet::addTypeRule(std::unique_ptr<TypeEmissionRule> rule) {
+  typeRules[rule->getTypeID()] = rule.get();
+  ownedTypeRules.push_back(std::move(rule));
+  return *this;
+}
+
+EmissionPrinter::~EmissionPrinter() = default;
+
+LogicalResult EmissionPrinter::emitValueList(ValueRange values) {
+  bool first = true;
+  for (Value value : values) {
+    if (!first)
+      stream() << ", ";
+    first = false;
+    // An argument of a call is an assignment expression: only the comma
+    // operator needs parentheses there.
+    if (failed(emitValue(value, Precedence::Assignment)))
+      return failure();
+  }
+  return success();
+}
+
+std::string EmissionPrinter::getObjectName(StringRef name) {
+  std::string result = name.str();
+  for (char &c : result)
+    if (c == ' ' || c == '.')
+      c = '_';
+  return result;
+}
+
+//===----------------------------------------------------------------------===//
+// The emitter
+//===----------------------------------------------------------------------===//
+
+namespace {
+class Emitter : public EmissionPrinter {
+public:
+  Emitter(ModuleOp module, const EmissionRuleSet &rules, bool usesVerilator)
+      : module(module), rules(rules), usesVerilator(usesVerilator),
+        os(buffer), indented(os), asmState(module) {}
+
+  LogicalResult run();
+  std::string &getOutput() {
+    os.flush();
+    return buffer;
+  }
+
+  // EmissionPrinter
+  raw_indented_ostream &stream() override { return indented; }
+  LogicalResult emitType(Type type, Location loc) override;
+  LogicalResult emitValue(Value value, Precedence context) override;
+  StringRef getName(Value value) override;
+  bool isFolded(Value value) override { return folded.contains(value); }
+  std::string getSymbolName(StringRef symbol) override;
+  StringRef getPortName(StringRef moduleName, unsigned index) override;
+  LogicalResult emitBlock(Block &block) override;
+  LogicalResult emitBracedRegion(Region &region) override;
+  LogicalResult emitOperation(Operation *op) override;
+  LogicalResult emitResultDeclaration(Operation *op) override;
+  StringRef declareName(Value value) override;
+  const EmissionRuleSet &getRules() const override { return rules; }
+
+  StringRef getClassName(StringRef moduleName) override {
+    return symbolNames.lookup(moduleName);
+  }
+  void pushScope(Operation *op) override {
+    CppNameScope *scope = scopeOf.lookup(op);
+    scopes.push_back(scope ? scope : scopes.back());
+  }
+  void popScope() override { scopes.pop_back(); }
+
+private:
+  LogicalResult nameSymbols();
+  LogicalResult nameModule(SCModuleOp op);
+  void nameFunction(FuncOp op);
+  /// Claims the names of `entries` in `scope`: first every one that can
+  /// stand as it is, then the others, legalised and made unique.
+  CppNameScope *newScope(const CppNameScope *parent,
+                         bool inModuleClass = false) {
+    ownedScopes.push_back(
+        std::make_unique<CppNameScope>(parent, inModuleClass));
+    return ownedScopes.back().get();
+  }
+  void claimNames(CppNameScope &scope,
+                  ArrayRef<std::pair<Value, StringRef>> entries);
+
+  LogicalResult orderModules(SmallVectorImpl<Operation *> &order);
+  LogicalResult emitPrototypes(Operation *definition);
+  void analyzeFolding(Block &block);
+  bool isSideEffectFree(Operation *op);
+  const OpEmissionRule *getRule(Operation *op);
+
+  ModuleOp module;
+  const EmissionRuleSet &rules;
+  /// Whether the header includes Verilator models.
+  bool usesVerilator;
+  std::string buffer;
+  llvm::raw_string_ostream os;
+  raw_indented_ostream indented;
+  AsmState asmState;
+
+  CppNameScope globalScope;
+  SmallVector<CppNameScope *> scopes;
+  std::vector<std::unique_ptr<CppNameScope>> ownedScopes;
+  /// The scopes of classes, members' bodies and functions.
+  llvm::DenseMap<Operation *, CppNameScope *> scopeOf;
+  llvm::StringMap<StringRef> symbolNames;
+  llvm::StringMap<SmallVector<StringRef>> portNames;
+  llvm::StringMap<Operation *> modules;
+  llvm::StringMap<FuncOp> functions;
+  llvm::DenseMap<Value, StringRef> valueNames;
+  llvm::DenseSet<Value> folded;
+  llvm::DenseSet<Block *> analyzedBlocks;
+  llvm::DenseSet<Operation *> declaredFunctions;
+};
+} // namespace
+
+const OpEmissionRule *Emitter::getRule(Operation *op) {
+  return rules.lookup(op->getName());
+}
+
+LogicalResult Emitter::emitType(Type type, Location loc) {
+  if (const TypeEmissionRule *rule = rules.lookup(type.getTypeID()))
+    return rule->emitType(type, loc, *this);
+  return emitError(loc) << "type " << type << " has no C++ form";
+}
+
+StringRef Emitter::getName(Value value) { return valueNames.lookup(value); }
+
+LogicalResult Emitter::emitValue(Value value, Precedence context) {
+  if (StringRef name = valueNames.lookup(value); !name.empty()) {
+    stream() << name;
+    return success();
+  }
+  Operation *op = value.getDefiningOp();
+  const OpEmissionRule *rule = op ? getRule(op) : nullptr;
+  if (!rule || !(folded.contains(value) ||
+                 rule->getResultKind(op) == ResultKind::Reference)) {
+    // Only a value whose definition was not written yet gets here: a use
+    // before its definition in a graph region, say.
+    Location loc = op ? op->getLoc() : value.getParentRegion()->getLoc();
+    return emitError(loc) << "value is used where its C++ definition is not "
+                             "visible";
+  }
+  bool parenthesize = rule->getPrecedence(op) < context;
+  if (parenthesize)
+    stream() << "(";
+  if (failed(rule->emitExpression(op, *this)))
+    return failure();
+  if (parenthesize)
+    stream() << ")";
+  return success();
+}
+
+std::string Emitter::getSymbolName(StringRef symbol) {
+  StringRef name = symbolNames.lookup(symbol);
+  if (name.empty())
+    return {};
+  // A member or local of the same name hides the class or function.
+  if (!scopes.empty() && scopes.back()->isTakenBelow(name, &globalScope))
+    return ("::" + name).str();
+  return name.str();
+}
+
+StringRef Emitter::getPortName(StringRef moduleName, unsigned index) {
+  auto it = portNames.find(moduleName);
+  if (it == portNames.end() || index >= it->second.size())
+    return {};
+  return it->second[index];
+}
+
+LogicalResult Emitter::emitResultDeclaration(Operation *op) {
+  if (op->getNumResults() == 0)
+    return success();
+  if (op->getNumResults() > 1)
+    return op->emitError() << "'" << op->getName()
+                           << "' with more than one result has no C++ form";
+  Value result = op->getResult(0);
+  if (failed(emitType(result.getType(), op->getLoc())))
+    return failure();
+  stream() << " " << declareName(result) << " = ";
+  return success();
+}
+
+StringRef Emitter::declareName(Value value) {
+  std::string asmName;
+  {
+    llvm::raw_string_ostream nameStream(asmName);
+    value.printAsOperand(nameStream, asmState);
+  }
+  StringRef name = scopes.back()->claim(StringRef(asmName).drop_front());
+  valueNames[value] = name;
+  return name;
+}
+
+LogicalResult Emitter::emitOperation(Operation *op) {
+  const OpEmissionRule *rule = getRule(op);
+  if (!rule)
+    return op->emitError() << "'" << op->getName()
+                           << "' has no C++ emission rule";
+  return rule->emitStatement(op, *this);
+}
+
+bool Emitter::isSideEffectFree(Operation *op) {
+  if (isMemoryEffectFree(op))
+    return true;
+  if (auto expression = dyn_cast<emitc::CExpressionInterface>(op))
+    return !expression.hasSideEffects();
+  return false;
+}
+
+/// Decides which values of `block` fold into their user. An expression
+/// folds when it has one use, in an operation of the same block that takes
+/// a folded operand there, and no operation with side effects stands
+/// between the expression and the place where its user is evaluated: the
+/// fold must not move the evaluation across anything that could change what
+/// it reads.
+void Emitter::analyzeFolding(Block &block) {
+  if (!analyzedBlocks.insert(&block).second)
+    return;
+  SmallVector<Operation *, 32> ops;
+  llvm::DenseMap<Operation *, unsigned> position;
+  for (Operation &op : block) {
+    position[&op] = ops.size();
+    ops.push_back(&op);
+  }
+  // lastEffect[i]: one past the position of the last operation with side
+  // effects before position i; 0 when there is none.
+  SmallVector<unsigned, 32> lastEffect(ops.size() + 1, 0);
+  for (unsigned i = 0; i < ops.size(); ++i)
+    lastEffect[i + 1] = isSideEffectFree(ops[i]) ? lastEffect[i] : i + 1;
+
+  // Where each operation is evaluated, filled from the back so that a
+  // user's place is known before its operands are looked at.
+  SmallVector<unsigned, 32> evaluatedAt(ops.size());
+  for (unsigned i = ops.size(); i-- > 0;) {
+    Operation *op = ops[i];
+    evaluatedAt[i] = i;
+    if (op->getNumResults() != 1 || !op->getResult(0).hasOneUse())
+      continue;
+    const OpEmissionRule *rule = getRule(op);
+    if (!rule || rule->getResultKind(op) != ResultKind::Expression ||
+        !isSideEffectFree(op))
+      continue;
+    OpOperand &use = *op->getResult(0).use_begin();
+    Operation *user = use.getOwner();
+    if (user->getBlock() != &block)
+      continue;
+    const OpEmissionRule *userRule = getRule(user);
+    if (!userRule || userRule->getResultKind(user) == ResultKind::Reference ||
+        !userRule->acceptsFoldedOperand(user, use.getOperandNumber()))
+      continue;
+    unsigned at = evaluatedAt[position[user]];
+    if (at < i || lastEffect[at] > i + 1)
+      continue;
+    folded.insert(op->getResult(0));
+    evaluatedAt[i] = at;
+  }
+}
+
+LogicalResult Emitter::emitBlock(Block &block) {
+  analyzeFolding(block);
+  for (Operation &op : block) {
+    if (op.getNumResults() == 1 && folded.contains(op.getResult(0)))
+      continue;
+    if (failed(emitOperation(&op)))
+      return failure();
+  }
+  return success();
+}
+
+LogicalResult Emitter::emitBracedRegion(Region &region) {
+  stream() << "{\n";
+  stream().indent();
+  if (!region.empty()) {
+    if (!region.hasOneBlock())
+      return emitError(region.getLoc())
+             << "a region of more than one block has no C++ form";
+    if (failed(emitBlock(region.front())))
+      return failure();
+  }
+  stream().unindent();
+  stream() << "}";
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Names
+//===----------------------------------------------------------------------===//
+
+void Emitter::claimNames(CppNameScope &scope,
+                         ArrayRef<std::pair<Value, StringRef>> entries) {
+  SmallVector<std::pair<Value, StringRef>> rest;
+  for (auto [value, name] : entries) {
+    if (StringRef claimed = scope.claimExact(name); !claimed.empty())
+      valueNames[value] = claimed;
+    else
+      rest.push_back({value, name});
+  }
+  for (auto [value, name] : rest)
+    valueNames[value] = scope.claim(name);
+}
+
+LogicalResult Emitter::nameSymbols() {
+  // Functions with C linkage keep their names: they are what the linker
+  // looks for.
+  for (auto func : module.getOps<FuncOp>()) {
+    if (!func.getExternC())
+      continue;
+    StringRef name = func.getSymName();
+    if (!isCppIdentifier(name) || isReservedCppName(name))
+      return func.emitError()
+             << "function '" << name
+             << "' has C linkage, so its name must be a C identifier that no "
+                "keyword or macro takes";
+    if (globalScope.isTaken(name))
+      return func.emitError() << "function '" << name
+                              << "' has C linkage and its name is taken";
+    globalScope.reserve(name);
+    symbolNames[name] = name;
+  }
+
+  // Then every class and the other functions: the names that can stand as
+  // they are first, the others legalised.
+  SmallVector<std::pair<Operation *, StringRef>> symbols, rest;
+  for (Operation &op : *module.getBody()) {
+    if (auto sc = dyn_cast<SCModuleOp>(op)) {
+      symbols.push_back({sc, sc.getModuleName()});
+      modules[sc.getModuleName()] = sc;
+    } else if (auto func = dyn_cast<FuncOp>(op)) {
+      functions[func.getSymName()] = func;
+      if (!func.getExternC())
+        symbols.push_back({func, func.getSymName()});
+    }
+  }
+  for (auto [op, name] : symbols) {
+    if (StringRef claimed = globalScope.claimExact(name); !claimed.empty())
+      symbolNames[name] = claimed;
+    else
+      rest.push_back({op, name});
+  }
+  for (auto [op, name] : rest)
+    symbolNames[name] = globalScope.claim(name);
+
+  for (auto sc : module.getOps<SCModuleOp>())
+    if (failed(nameModule(sc)))
+      return failure();
+  for (auto func : module.getOps<FuncOp>())
+    nameFunction(func);
+  return success();
+}
+
+LogicalResult Emitter::nameModule(SCModuleOp op) {
+  CppNameScope *scope = newScope(&globalScope, /*inModuleClass=*/true);
+  scopeOf[op] = scope;
+  // A member must neither take the class's own name nor hide or override
+  // what `sc_core::sc_module` has.
+  scope->reserve(symbolNames.lookup(op.getModuleName()));
+
+  SmallVector<std::pair<Value, StringRef>> members;
+  Block &body = op.getBody().front();
+  for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
+    members.push_back({arg, cast<StringAttr>(name).getValue()});
+
+  // Names declared in members are locals of the member's body.
+  llvm::MapVector<Operation *, SmallVector<std::pair<Value, StringRef>>>
+      locals;
+  walkNameDeclarations(op, /*rootIsMember=*/false,
+                       [&](const NameDeclaration &decl) {
+                         if (decl.op->getNumResults() != 1)
+                           return true;
+                         auto entry = std::make_pair(decl.op->getResult(0),
+                                                     decl.name.getValue());
+                         if (decl.isMember())
+                           members.push_back(entry);
+                         else if (decl.member)
+                           locals[decl.member].push_back(entry);
+                         return true;
+                       });
+
+  claimNames(*scope, members);
+
+  SmallVector<StringRef> &ports = portNames[op.getModuleName()];
+  for (BlockArgument arg : body.getArguments())
+    ports.push_back(valueNames.lookup(arg));
+
+  for (Operation &member : body) {
+    if (member.getNumRegions() == 0)
+      continue;
+    CppNameScope *local = newScope(scope);
+    scopeOf[&member] = local;
+    auto it = locals.find(&member);
+    if (it == locals.end())
+      continue;
+    claimNames(*local, it->second);
+  }
+  return success();
+}
+
+void Emitter::nameFunction(FuncOp op) {
+  CppNameScope *scope = newScope(&globalScope);
+  scopeOf[op] = scope;
+  if (op.isDeclaration())
+    return;
+  SmallVector<std::pair<Value, StringRef>> names;
+  Block &body = op.getBody().front();
+  for (auto [arg, name] : llvm::zip(body.getArguments(), op.getArgNames()))
+    names.push_back({arg, cast<StringAttr>(name).getValue()});
+  walkNameDeclarations(op, /*rootIsMember=*/false,
+                       [&](const NameDeclaration &decl) {
+                         if (decl.op->getNumResults() == 1)
+                           names.push_back({decl.op->getResult(0),
+                                            decl.name.getValue()});
+                         return true;
+                       });
+  claimNames(*scope, names);
+}
+
+//===----------------------------------------------------------------------===//
+// Order
+//===----------------------------------------------------------------------===//
+
+/// Orders the top-level operations so that every module comes after the
+/// modules it instantiates, keeping the IR order otherwise. A module that
+/// instantiates itself through any chain of instances is an error at the
+/// instance that closes the cycle.
+LogicalResult Emitter::orderModules(SmallVectorImpl<Operation *> &order) {
+  enum class State { Unvisited, Active, Done };
+  llvm::DenseMap<Operation *, State> state;
+  struct Frame {
+    SCModuleOp module;
+    SmallVector<InstanceDeclOp> instances;
+    unsigned next = 0;
+  };
+
+  auto instancesOf = [](SCModuleOp sc) {
+    SmallVector<InstanceDeclOp> result;
+    for (auto decl : sc.getBody().front().getOps<InstanceDeclOp>())
+      result.push_back(decl);
+    return result;
+  };
+
+  for (Operation &op : *module.getBody()) {
+    auto root = dyn_cast<SCModuleOp>(op);
+    if (!root) {
+      order.push_back(&op);
+      continue;
+    }
+    if (state[root] == State::Done)
+      continue;
+    // An explicit stack: chains of instances may be long.
+    SmallVector<Frame> stack;
+    stack.push_back({root, instancesOf(root)});
+    state[root] = State::Active;
+    while (!stack.empty()) {
+      Frame &frame = stack.back();
+      if (frame.next == frame.instances.size()) {
+        state[frame.module] = State::Done;
+        order.push_back(frame.module);
+        stack.pop_back();
+        continue;
+      }
+      InstanceDeclOp decl = frame.instances[frame.next++];
+      auto target =
+          dyn_cast_or_null<SCModuleOp>(modules.lookup(decl.getModuleName()));
+      if (!target)
+        return decl.emitError() << "instance '" << decl.getName()
+                                << "' names no 'systemc.module' '"
+                                << decl.getModuleName() << "'";
+      State &targetState = state[target];
+      if (targetState == State::Done)
+        continue;
+      if (targetState == State::Active) {
+        InFlightDiagnostic diag =
+            decl.emitError()
+            << "module '" << target.getModuleName()
+            << "' instantiates itself, which no C++ class can: ";
+        bool inCycle = false;
+        for (Frame &f : stack) {
+          inCycle |= f.module == target;
+          if (inCycle)
+            diag << "'" << f.module.getModuleName() << "' -> ";
+        }
+        diag << "'" << target.getModuleName() << "'";
+        return diag;
+      }
+      targetState = State::Active;
+      stack.push_back({target, instancesOf(target)});
+    }
+  }
+  return success();
+}
+
+/// Declares, before `definition`, the functions it calls whose definitions
+/// come later.
+LogicalResult Emitter::emitPrototypes(Operation *definition) {
+  SmallVector<FuncOp> callees;
+  definition->walk([&](CallOp call) {
+    auto callee = functions.lookup(call.getCallee());
+    if (callee && callee != definition && declaredFunctions.insert(callee).second)
+      callees.push_back(callee);
+  });
+  for (FuncOp callee : callees)
+    if (failed(emitFunctionPrototype(callee, *this)))
+      return failure();
+  return success();
+}
+
+LogicalResult Emitter::run() {
+  if (failed(nameSymbols()))
+    return failure();
+  SmallVector<Operation *> order;
+  if (failed(orderModules(order)))
+    return failure();
+
+  stream() << "// Generated by systemc-translate --export-systemc.\n"
+           << "#pragma once\n\n"
+           << "#include <systemc>\n";
+  if (usesVerilator)
+    stream() << "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
+             << "using sc_core::sc_time_stamp;\n";
+
+  for (Operation *op : order) {
+    if (isa<SCModuleOp, FuncOp>(op)) {
+      if (failed(emitPrototypes(op)))
+        return failure();
+      declaredFunctions.insert(op);
+    }
+    const OpEmissionRule *rule = getRule(op);
+    if (!rule)
+      return op->emitError() << "'" << op->getName()
+                             << "' has no C++ emission rule";
+    scopes.assign({&globalScope});
+    // A blank line before every class, as before every function.
+    if (isa<SCModuleOp>(op))
+      stream() << "\n";
+    if (failed(rule->emitStatement(op, *this)))
+      return failure();
+  }
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Entry points
+//===----------------------------------------------------------------------===//
+
+LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
+                                            const EmissionRuleSet &rules) {
+  if (failed(verify(module)))
+    return failure();
+  bool usesVerilator = false;
+  module.walk([&](InteropVerilatedOp) {
+    usesVerilator = true;
+    return WalkResult::interrupt();
+  });
+  Emitter emitter(module, rules, usesVerilator);
+  if (failed(emitter.run()))
+    return failure();
+  os << emitter.getOutput();
+  return success();
+}
+
+LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os) {
+  EmissionRuleSet rules(module.getContext());
+  populateSystemCEmissionRules(rules);
+  return exportSystemC(module, os, rules);
+}

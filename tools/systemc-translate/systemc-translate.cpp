@@ -1,0 +1,25 @@
+//===- systemc-translate.cpp - SystemC C++ from the systemc dialect -------===//
+//
+// MLIR's translate driver with `--export-systemc`: reads IR of the builtin,
+// systemc, hw, emitc, func and arith dialects and writes the SystemC C++
+// header of the model.
+//
+//===----------------------------------------------------------------------===//
+
+#include "systemc/ExportSystemC.h"
+
+#include "mlir/Tools/mlir-translate/MlirTranslateMain.h"
+#include "llvm/Support/ProgramStack.h"
+
+// As for systemc-opt: the parser recurses once per level of nesting.
+static constexpr unsigned kStackSize = 256u << 20;
+
+int main(int argc, char **argv) {
+  trelm::systemc::registerToSystemCTranslation();
+  int status = 1;
+  llvm::runOnNewStack(kStackSize, [&] {
+    status = mlir::failed(
+        mlir::mlirTranslateMain(argc, argv, "SystemC translation driver\n"));
+  });
+  return status;
+}
