@@ -24,9 +24,8 @@ set(SYSTEMC_COSIM_CXX g++ CACHE STRING "C++ compiler for co-simulations")
 # current build directory: `verilator --cc <source> --top-module <top>
 # --Mdir obj_<top> --build` gives obj_<top>/V<top>.h and the archive
 # V<top>__ALL.a, then the model's makefile builds Verilator's runtime
-# objects verilated.o and verilated_threads.o. Sets, in the caller's scope,
-# VERILATED_<top>_DIR (the include directory), VERILATED_<top>_ARCHIVE and
-# VERILATED_<top>_RUNTIME (the two objects).
+# objects verilated.o and verilated_threads.o. The target verilated-<top>
+# stands for them; systemc_add_simulation finds them through it.
 function(systemc_verilate top source)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/obj_${top})
   set(archive ${dir}/V${top}__ALL.a)
@@ -38,9 +37,11 @@ function(systemc_verilate top source)
     DEPENDS ${source}
     COMMENT "Verilating ${top}"
     VERBATIM)
-  set(VERILATED_${top}_DIR ${dir} PARENT_SCOPE)
-  set(VERILATED_${top}_ARCHIVE ${archive} PARENT_SCOPE)
-  set(VERILATED_${top}_RUNTIME ${runtime} PARENT_SCOPE)
+  add_custom_target(verilated-${top} DEPENDS ${archive} ${runtime})
+  set_target_properties(verilated-${top} PROPERTIES
+    VERILATED_DIR ${dir}
+    VERILATED_ARCHIVE ${archive}
+    VERILATED_RUNTIME "${runtime}")
 endfunction()
 
 # systemc_add_simulation(<name> SOURCES <file>... MODELS <top>...
@@ -48,7 +49,7 @@ endfunction()
 #
 # Compiles and links the program <name> (in the current build directory)
 # from the C++ SOURCES, the models that systemc_verilate made for each top in
-# MODELS (one copy of Verilator's runtime) and SystemC:
+# MODELS (verilated in the same directory) and SystemC:
 #   g++ -std=c++17 -I obj_<top> -I <root>/include -I <root>/include/vltstd
 #       <sources> V<top>__ALL.a verilated.o verilated_threads.o
 #       -lsystemc -pthread
@@ -62,10 +63,13 @@ function(systemc_add_simulation name)
     list(APPEND flags -I ${dir})
   endforeach()
   foreach(top ${ARG_MODELS})
-    list(APPEND flags -I ${VERILATED_${top}_DIR})
-    list(APPEND inputs ${VERILATED_${top}_ARCHIVE})
+    get_target_property(dir verilated-${top} VERILATED_DIR)
+    get_target_property(archive verilated-${top} VERILATED_ARCHIVE)
+    list(APPEND flags -I ${dir})
+    list(APPEND inputs ${archive})
+    # One copy of Verilator's runtime serves every model.
     if(NOT runtime)
-      set(runtime ${VERILATED_${top}_RUNTIME})
+      get_target_property(runtime verilated-${top} VERILATED_RUNTIME)
     endif()
   endforeach()
   list(APPEND flags -I ${SYSTEMC_VERILATOR_ROOT}/include

@@ -13,6 +13,7 @@
 #include "CppNames.h"
 #include "EmitterSupport.h"
 #include "systemc/NameScopes.h"
+#include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
 
 #include "hw/HWOps.h"
@@ -628,7 +629,21 @@ LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
     usesVerilator = true;
     return WalkResult::interrupt();
   });
-  Emitter emitter(module, rules, usesVerilator);
+  // Instances of Verilator models come out as the C++ operations that own
+  // and evaluate the models; the user's module stays as it is.
+  OwningOpRef<ModuleOp> lowered;
+  if (usesVerilator) {
+    // Rules made before EmitC was loaded name its operations unregistered
+    // and would not match the ones the lowering creates.
+    if (!module.getContext()->getLoadedDialect<emitc::EmitCDialect>())
+      return module.emitError()
+             << "emitting instances of Verilator models needs the EmitC "
+                "dialect loaded before the emission rules are made";
+    lowered = module.clone();
+    if (failed(lowerInteropVerilated(*lowered)))
+      return failure();
+  }
+  Emitter emitter(lowered ? *lowered : module, rules, usesVerilator);
   if (failed(emitter.run()))
     return failure();
   os << emitter.getOutput();
@@ -636,6 +651,11 @@ LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
 }
 
 LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os) {
+  // The rules key on operation names. Lowering instances of Verilator models
+  // brings in EmitC operations; the rules must name them as registered
+  // operations, not as the unregistered names they would be before EmitC
+  // is loaded.
+  module.getContext()->getOrLoadDialect<emitc::EmitCDialect>();
   EmissionRuleSet rules(module.getContext());
   populateSystemCEmissionRules(rules);
   return exportSystemC(module, os, rules);
