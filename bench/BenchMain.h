@@ -1,4 +1,4 @@
-//===- BenchMain.h - Benchmarks over files on the command line -*- C++ -*-===//
+//===- BenchMain.h - Benchmarks over files on the command line --*- C++ -*-===//
 //
 // The benchmark driver passes every command-line argument that Google
 // Benchmark does not take to the registered callbacks, which register one

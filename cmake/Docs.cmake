@@ -6,14 +6,13 @@ set(SYSTEMC_DOCS_DIR ${PROJECT_BINARY_DIR}/docs)
 
 file(GLOB_RECURSE SYSTEMC_TD_FILES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/include/systemc/*.td
-  ${PROJECT_SOURCE_DIR}/lib/hw/include/hw/*.td)
+  ${PROJECT_SOURCE_DIR}/include/hw/*.td)
 
 function(systemc_dialect_doc td dialect output)
   add_custom_command(OUTPUT ${SYSTEMC_DOCS_DIR}/${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SYSTEMC_DOCS_DIR}
     COMMAND ${MLIR_TABLEGEN_EXE} -gen-dialect-doc -dialect=${dialect}
             -I ${PROJECT_SOURCE_DIR}/include
-            -I ${PROJECT_SOURCE_DIR}/lib/hw/include
             -I ${MLIR_INCLUDE_DIRS}
             ${td} -o ${SYSTEMC_DOCS_DIR}/${output}
     DEPENDS ${SYSTEMC_TD_FILES} ${MLIR_TABLEGEN_EXE}
@@ -22,7 +21,7 @@ function(systemc_dialect_doc td dialect output)
 endfunction()
 
 systemc_dialect_doc(${PROJECT_SOURCE_DIR}/include/systemc/SystemCOps.td systemc SystemC.md)
-systemc_dialect_doc(${PROJECT_SOURCE_DIR}/lib/hw/include/hw/HWDoc.td hw HW.md)
+systemc_dialect_doc(${PROJECT_SOURCE_DIR}/include/hw/HWDoc.td hw HW.md)
 # The passes' page comes from their ODS definitions.
 add_custom_command(OUTPUT ${SYSTEMC_DOCS_DIR}/Passes.md
   COMMAND ${CMAKE_COMMAND} -E make_directory ${SYSTEMC_DOCS_DIR}

@@ -16,12 +16,12 @@ install(TARGETS systemc-opt systemc-translate systemc-lsp-server
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Hand-written headers and ODS files, then the generated declarations.
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/systemc
-                  ${PROJECT_SOURCE_DIR}/lib/hw/include/hw
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/hw
+                  ${PROJECT_SOURCE_DIR}/include/systemc
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.td")
-install(DIRECTORY ${PROJECT_BINARY_DIR}/include/systemc
-                  ${PROJECT_BINARY_DIR}/lib/hw/include/hw
+install(DIRECTORY ${PROJECT_BINARY_DIR}/include/hw
+                  ${PROJECT_BINARY_DIR}/include/systemc
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h.inc"
   PATTERN "CMakeFiles" EXCLUDE)

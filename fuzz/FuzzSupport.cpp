@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "hw/HWDialect.h"
+#include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"
 
@@ -163,7 +164,9 @@ void fuzz::runOneInput(llvm::StringRef input, InputKind kind) {
 
   MLIRContext context(getRegistry(), MLIRContext::Threading::DISABLED);
   std::string diagnostics;
+  unsigned errors = 0;
   ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+    errors += diag.getSeverity() == DiagnosticSeverity::Error;
     // Keep the last messages only: they are for the report of a failure.
     if (diagnostics.size() > 16384)
       diagnostics.clear();
@@ -184,4 +187,10 @@ void fuzz::runOneInput(llvm::StringRef input, InputKind kind) {
   if (failed(verify(*module)))
     return;
   checkRoundTrips(context, *module, diagnostics);
+
+  // Valid IR emits, or the emitter says why not.
+  unsigned errorsBefore = errors;
+  if (failed(systemc::exportSystemC(*module, sink)) && errors == errorsBefore)
+    fail("emission succeeds or reports an error", print(*module, genericFlags()),
+         "", diagnostics);
 }

@@ -3,8 +3,9 @@
 // Both targets read IR that nobody vetted (text or bytecode), verify it and
 // print it, the way a host does. IR that verifies must then keep its meaning
 // through every form the library offers: the custom and generic text forms,
-// bytecode, and canonicalisation. A broken invariant aborts, so that
-// libFuzzer keeps the input.
+// bytecode, and canonicalisation; and it must emit as SystemC C++ or fail
+// with an error that says why. A broken invariant aborts, so that libFuzzer
+// keeps the input.
 //
 //===----------------------------------------------------------------------===//
 
@@ -19,7 +20,8 @@ namespace trelm::fuzz {
 enum class InputKind { Text, Bytecode };
 
 /// Reads `input` in a fresh context with the dialects of systemc-opt, prints
-/// it, verifies it and, when it verifies, checks the round-trip invariants.
+/// it, verifies it and, when it verifies, checks the round-trip invariants
+/// and emits it.
 void runOneInput(llvm::StringRef input, InputKind kind);
 
 } // namespace trelm::fuzz

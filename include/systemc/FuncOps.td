@@ -45,11 +45,13 @@ def FuncOp : SystemCOp<"cpp.func", [
   let builders = [
     OpBuilder<(ins "::llvm::StringRef":$name, "::mlir::ArrayAttr":$argNames,
                    "::mlir::FunctionType":$type,
-                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>", "{}">:$attrs,
-                   CArg<"::llvm::ArrayRef<::mlir::DictionaryAttr>", "{}">:$argAttrs)>
+                   CArg<"::llvm::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attrs,
+                   CArg<"::llvm::ArrayRef<::mlir::DictionaryAttr>",
+                        "{}">:$argAttrs)>
   ];
 
-  let extraClassDeclaration = [{
+  let extraClassDeclaration = functionLikeDeclaration # [{
     /// Functions created detached from any block, for the caller to insert.
     static FuncOp create(::mlir::Location location, ::llvm::StringRef name,
                          ::mlir::ArrayAttr argNames, ::mlir::FunctionType type,
@@ -72,21 +74,7 @@ def FuncOp : SystemCOp<"cpp.func", [
     /// `dest` win) and appends a copy of the body to `dest`'s body.
     void cloneInto(FuncOp dest, ::mlir::IRMapping &mapper);
 
-    // Callable and function interfaces. A declaration's callable region is
-    // its empty body.
-    ::mlir::Region *getCallableRegion() { return &getBody(); }
-    ::llvm::ArrayRef<::mlir::Type> getArgumentTypes() {
-      return getFunctionType().getInputs();
-    }
-    ::llvm::ArrayRef<::mlir::Type> getResultTypes() {
-      return getFunctionType().getResults();
-    }
-    ::mlir::Type cloneTypeWith(::mlir::TypeRange inputs,
-                               ::mlir::TypeRange results) {
-      return getFunctionType().clone(inputs, results);
-    }
-
-    // Symbol interface.
+    // Symbol interface. A declaration's callable region is its empty body.
     bool isDeclaration() { return getBody().empty(); }
 
     // Assembly interface: nested operations may drop the `systemc.` prefix.

@@ -8,10 +8,8 @@ include "hw/InstanceGraphInterfaces.td"
 def InstanceDeclOp : SystemCOp<"instance.decl", [
     HasParent<"SCModuleOp">,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>,
-    DeclareOpInterfaceMethods<InstanceOpInterface>,
-    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
-    SystemCNameDeclOpInterface
-  ]> {
+    DeclareOpInterfaceMethods<InstanceOpInterface>
+  ] # NameDeclTraits> {
   let summary = "Declare an instance of a SystemC module";
   let description = [{
     Declares a named instance of another module, a sub-module member of the
@@ -49,6 +47,7 @@ def InstanceDeclOp : SystemCOp<"instance.decl", [
     ::mlir::Operation *
     getReferencedModuleCached(const ::trelm::hw::HWSymbolCache *cache);
   }];
+  let extraClassDefinition = nameDeclDefinition;
 }
 
 def BindPortOp : SystemCOp<"instance.bind_port", [HasParent<"CtorOp">]> {

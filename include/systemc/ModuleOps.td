@@ -48,29 +48,19 @@ def SCModuleOp : SystemCOp<"module", [
   let builders = [
     OpBuilder<(ins "::mlir::StringAttr":$name, "::mlir::ArrayAttr":$portNames,
                    "::mlir::ArrayRef<::mlir::Type>":$portTypes,
-                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes)>,
+                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attributes)>,
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "::mlir::ArrayRef<::trelm::hw::PortInfo>":$ports,
-                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes)>,
+                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attributes)>,
     OpBuilder<(ins "::mlir::StringAttr":$name,
                    "const ::trelm::hw::ModulePortInfo &":$ports,
-                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>", "{}">:$attributes)>,
+                   CArg<"::mlir::ArrayRef<::mlir::NamedAttribute>",
+                        "{}">:$attributes)>,
   ];
 
-  let extraClassDeclaration = [{
-    // Function and callable interfaces.
-    ::mlir::ArrayRef<::mlir::Type> getArgumentTypes() {
-      return getFunctionType().getInputs();
-    }
-    ::mlir::ArrayRef<::mlir::Type> getResultTypes() {
-      return getFunctionType().getResults();
-    }
-    ::mlir::Region *getCallableRegion() { return &getBody(); }
-    ::mlir::Type cloneTypeWith(::mlir::TypeRange inputs,
-                               ::mlir::TypeRange results) {
-      return getFunctionType().clone(inputs, results);
-    }
-
+  let extraClassDeclaration = functionLikeDeclaration # [{
     /// The body's ports of one direction, in argument order. A port whose
     /// type is no input or output type counts as inout.
     auto getPortsOfDirection(::trelm::hw::ModulePort::Direction direction) {
@@ -90,7 +80,8 @@ def SCModuleOp : SystemCOp<"module", [
     }
 
     /// The direction a port of this type has.
-    static ::trelm::hw::ModulePort::Direction getPortDirection(::mlir::Type type);
+    static ::trelm::hw::ModulePort::Direction
+    getPortDirection(::mlir::Type type);
 
     /// One port record per port: its name, carried type and direction.
     ::llvm::SmallVector<::trelm::hw::PortInfo> getPortList();
@@ -157,9 +148,7 @@ def DestructorOp : StructorOp<"cpp.destructor"> {
 // Member functions and processes
 //===----------------------------------------------------------------------===//
 
-def SCFuncOp : ModuleMemberBodyOp<"func", [
-    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
-    SystemCNameDeclOpInterface,
+def SCFuncOp : ModuleMemberBodyOp<"func", NameDeclTraits # [
     // The result type is buildable, so ODS writes the inference.
     DeclareOpInterfaceMethods<InferTypeOpInterface>
   ]> {
@@ -178,7 +167,9 @@ def SCFuncOp : ModuleMemberBodyOp<"func", [
 
   let arguments = (ins StrAttr:$name);
   let results = (outs NullaryFunctionType:$handle);
-  let assemblyFormat = "`` custom<ImplicitSSAName>($name) attr-dict-with-keyword $body";
+  let assemblyFormat =
+      "`` custom<ImplicitSSAName>($name) attr-dict-with-keyword $body";
+  let extraClassDefinition = nameDeclDefinition;
 
   let skipDefaultBuilders = 1;
   let builders = [

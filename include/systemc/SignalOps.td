@@ -3,11 +3,7 @@
 #ifndef TRELM_SYSTEMC_SIGNALOPS_TD
 #define TRELM_SYSTEMC_SIGNALOPS_TD
 
-def SignalOp : SystemCOp<"signal", [
-    HasParent<"SCModuleOp">,
-    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
-    SystemCNameDeclOpInterface
-  ]> {
+def SignalOp : SystemCOp<"signal", [HasParent<"SCModuleOp">] # NameDeclTraits> {
   let summary = "Declare a SystemC signal";
   let description = [{
     Declares a signal channel, an `sc_signal<T>` member of the enclosing
@@ -25,6 +21,7 @@ def SignalOp : SystemCOp<"signal", [
     `` custom<ImplicitSSAName>($name) (`named` $named^)? attr-dict `:`
     qualified(type($signal))
   }];
+  let extraClassDefinition = nameDeclDefinition;
 }
 
 def SignalReadOp : SystemCOp<"signal.read", [

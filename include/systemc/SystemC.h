@@ -1,4 +1,4 @@
-//===- SystemC.h - Everything a host needs of the SystemC dialect -*- C++ -*-===//
+//===- SystemC.h - All a host needs of the SystemC dialect ------*- C++ -*-===//
 //
 // The dialect, its types, operations, the member-access enum and attribute,
 // the name-declaration interface and the free functions.

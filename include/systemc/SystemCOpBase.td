@@ -1,4 +1,4 @@
-//===- SystemCOpBase.td - Base class of SystemC operations -*- tablegen -*-===//
+//===- SystemCOpBase.td - What SystemC operations share ----*- tablegen -*-===//
 
 #ifndef TRELM_SYSTEMC_SYSTEMCOPBASE_TD
 #define TRELM_SYSTEMC_SYSTEMCOPBASE_TD
@@ -19,5 +19,57 @@ include "mlir/Interfaces/SideEffectInterfaces.td"
 
 class SystemCOp<string mnemonic, list<Trait> traits = []>
     : Op<SystemC_Dialect, mnemonic, traits>;
+
+//===----------------------------------------------------------------------===//
+// Name declarations
+//===----------------------------------------------------------------------===//
+
+// The traits of an operation that declares a name of the model and stands
+// for it with its single result. Such an operation also sets
+// `extraClassDefinition` to `nameDeclDefinition`, which names the result
+// after the declared name.
+defvar NameDeclTraits = [
+  DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
+  SystemCNameDeclOpInterface
+];
+
+defvar nameDeclDefinition = [{
+  void $cppClass::getAsmResultNames(::mlir::OpAsmSetValueNameFn setNameFn) {
+    // The printer asks before it knows whether the operation is valid; an
+    // invalid one may lack the name or the result.
+    ::mlir::StringAttr name = getNameAttr();
+    if (name && getOperation()->getNumResults() == 1)
+      setNameFn(getOperation()->getResult(0), name.getValue());
+  }
+}];
+
+//===----------------------------------------------------------------------===//
+// Function-like operations
+//===----------------------------------------------------------------------===//
+
+// The methods of the function and callable interfaces of an operation whose
+// signature is its `function_type` attribute and whose body is `body`.
+defvar functionLikeDeclaration = [{
+  // Function and callable interfaces.
+  ::llvm::ArrayRef<::mlir::Type> getArgumentTypes() {
+    return getFunctionType().getInputs();
+  }
+  ::llvm::ArrayRef<::mlir::Type> getResultTypes() {
+    return getFunctionType().getResults();
+  }
+  ::mlir::Region *getCallableRegion() { return &getBody(); }
+  ::mlir::Type cloneTypeWith(::mlir::TypeRange inputs,
+                             ::mlir::TypeRange results) {
+    return getFunctionType().clone(inputs, results);
+  }
+
+  /// The signature, or null where unverified IR lacks it or holds another
+  /// kind of type.
+  ::mlir::FunctionType getFunctionTypeOrNull() {
+    ::mlir::TypeAttr type = getFunctionTypeAttr();
+    return type ? ::llvm::dyn_cast<::mlir::FunctionType>(type.getValue())
+                : ::mlir::FunctionType();
+  }
+}];
 
 #endif // TRELM_SYSTEMC_SYSTEMCOPBASE_TD

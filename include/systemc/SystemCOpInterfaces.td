@@ -1,4 +1,4 @@
-//===- SystemCOpInterfaces.td - SystemC operation interfaces *- tablegen -*-===//
+//===- SystemCOpInterfaces.td - Operation interfaces -------*- tablegen -*-===//
 
 #ifndef TRELM_SYSTEMC_SYSTEMCOPINTERFACES_TD
 #define TRELM_SYSTEMC_SYSTEMCOPINTERFACES_TD

@@ -3,10 +3,7 @@
 #ifndef TRELM_SYSTEMC_VARIABLEOPS_TD
 #define TRELM_SYSTEMC_VARIABLEOPS_TD
 
-def VariableOp : SystemCOp<"cpp.variable", [
-    DeclareOpInterfaceMethods<OpAsmOpInterface, ["getAsmResultNames"]>,
-    SystemCNameDeclOpInterface
-  ]> {
+def VariableOp : SystemCOp<"cpp.variable", NameDeclTraits> {
   let summary = "Declare a C++ variable";
   let description = [{
     Declares a named C++ variable of any type, optionally initialised. The
@@ -24,6 +21,7 @@ def VariableOp : SystemCOp<"cpp.variable", [
 
   let hasCustomAssemblyFormat = 1;
   let hasVerifier = 1;
+  let extraClassDefinition = nameDeclDefinition;
 }
 
 def AssignOp : SystemCOp<"cpp.assign", [SameTypeOperands]> {

@@ -40,26 +40,48 @@ bool trelm::systemc::walkNameDeclarations(
     Operation *root, bool rootIsMember,
     llvm::function_ref<bool(const NameDeclaration &)> visit) {
   DeclaresNameCache cache;
-  struct Pending {
-    Operation *op;
-    Operation *member;
+  auto declare = [&](Operation *op, Operation *member) {
+    if (!cache.declaresName(op))
+      return true;
+    // Unverified IR may lack the name; there is nothing to declare then.
+    StringAttr name = llvm::cast<SystemCNameDeclOpInterface>(op).getNameAttr();
+    return !name || visit({op, name, member});
   };
-  SmallVector<Pending, 64> pending = {{root, rootIsMember ? root : nullptr}};
-  while (!pending.empty()) {
-    auto [op, member] = pending.pop_back_val();
-    if (cache.declaresName(op)) {
-      // Unverified IR may lack the name; there is nothing to declare then.
-      if (StringAttr name =
-              llvm::cast<SystemCNameDeclOpInterface>(op).getNameAttr())
-        if (!visit({op, name, member}))
-          return false;
-    }
-    // Pushed last to first, so that the first nested operation is next.
-    bool nestedAreMembers = llvm::isa<SCModuleOp>(op);
+
+  // One frame per block still to be walked: the next operation in it and
+  // the member of the enclosing module that the block belongs to. Walking
+  // blocks rather than stacking every operation keeps the stack as small
+  // as the nesting is deep.
+  struct Frame {
+    Block::iterator next, end;
+    Operation *member;
+    bool holdsMembers;
+  };
+  SmallVector<Frame, 16> frames;
+  auto enter = [&](Operation *op, Operation *member) {
+    // Pushed last to first, so that the first block is walked first.
+    bool holdsMembers = llvm::isa<SCModuleOp>(op);
     for (Region &region : llvm::reverse(op->getRegions()))
       for (Block &block : llvm::reverse(region))
-        for (Operation &nested : llvm::reverse(block))
-          pending.push_back({&nested, nestedAreMembers ? &nested : member});
+        frames.push_back({block.begin(), block.end(), member, holdsMembers});
+  };
+
+  Operation *rootMember = rootIsMember ? root : nullptr;
+  if (!declare(root, rootMember))
+    return false;
+  enter(root, rootMember);
+  while (!frames.empty()) {
+    Frame &frame = frames.back();
+    if (frame.next == frame.end) {
+      frames.pop_back();
+      continue;
+    }
+    Operation &op = *frame.next++;
+    Operation *member = frame.holdsMembers ? &op : frame.member;
+    if (!declare(&op, member))
+      return false;
+    if (op.getNumRegions() != 0)
+      enter(&op, member);
   }
   return true;
 }

@@ -34,8 +34,9 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   auto &os = p.stream();
   if (func.getExternC())
     os << "extern \"C\" ";
-  // Definitions live in a header that several files may include.
-  if (named)
+  // Definitions live in a header that several files may include; their
+  // prototypes say so too.
+  if (!func.isDeclaration())
     os << "inline ";
   FunctionType type = func.getFunctionType();
   if (type.getNumResults() == 0)

@@ -326,8 +326,8 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
                               EmissionPrinter &p) const override {
     // A quote, bracket or line break would end the directive early.
     if (op.getInclude().find_first_of("\"<>\n\r") != StringRef::npos)
-      return op.emitError() << "include '" << op.getInclude()
-                            << "' is no header name";
+      return op.emitError() << "include " << op.getIncludeAttr()
+                            << " is no header name";
     return emitc::translateToCpp(op, p.stream());
   }
 };

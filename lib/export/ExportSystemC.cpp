@@ -303,8 +303,11 @@ void Emitter::analyzeFolding(Block &block) {
   // lastEffect[i]: one past the position of the last operation with side
   // effects before position i; 0 when there is none.
   SmallVector<unsigned, 32> lastEffect(ops.size() + 1, 0);
+  // Declaring a variable changes nothing that another expression reads.
   for (unsigned i = 0; i < ops.size(); ++i)
-    lastEffect[i + 1] = isSideEffectFree(ops[i]) ? lastEffect[i] : i + 1;
+    lastEffect[i + 1] = isSideEffectFree(ops[i]) || isa<VariableOp>(ops[i])
+                            ? lastEffect[i]
+                            : i + 1;
 
   // Where each operation is evaluated, filled from the back so that a
   // user's place is known before its operands are looked at.
@@ -378,6 +381,10 @@ void Emitter::claimNames(CppNameScope &scope,
 }
 
 LogicalResult Emitter::nameSymbols() {
+  // Verilator names the model of hardware module M `VM`.
+  for (auto hwModule : module.getOps<hw::HWModuleExternOp>())
+    globalScope.reserve(("V" + hwModule.getSymName()).str());
+
   // Functions with C linkage keep their names: they are what the linker
   // looks for.
   for (auto func : module.getOps<FuncOp>()) {

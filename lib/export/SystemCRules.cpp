@@ -12,6 +12,7 @@
 
 #include "systemc/SystemCTypes.h"
 
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "llvm/ADT/TypeSwitch.h"
 
 using namespace mlir;
@@ -38,6 +39,22 @@ LogicalResult emitNamedMember(EmissionPrinter &p, Value value,
   return success();
 }
 
+/// A class holds members: ports, signals, instances, variables, member
+/// functions, its constructor and destructor, and the values their
+/// initialisers use; text of the model's own (`emitc.verbatim`) may add
+/// more. A statement has no place there.
+LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
+  if (isa<SignalOp, InstanceDeclOp, VariableOp, SCFuncOp, CtorOp,
+          DestructorOp, emitc::VerbatimOp>(op))
+    return success();
+  const OpEmissionRule *rule = p.getRules().lookup(op->getName());
+  if (rule && rule->getResultKind(op) != ResultKind::Statement)
+    return success();
+  return op->emitError() << "'" << op->getName()
+                         << "' has no C++ form in a module body, where a "
+                            "class holds members only";
+}
+
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(SCModuleOp op,
@@ -57,6 +74,8 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     CtorOp ctor;
     DestructorOp destructor;
     for (Operation &member : body) {
+      if (failed(checkMember(&member, p)))
+        return failure();
       if (auto c = dyn_cast<CtorOp>(member)) {
         if (ctor)
           return (c.emitError() << "a module has one constructor").attachNote(
@@ -305,7 +324,7 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
     Type from = stripTypeAliases(op.getInput().getType());
     Type to = stripTypeAliases(op.getResult().getType());
     if (from == to)
-      return Precedence::Lowest;
+      return Precedence::Primary;
     if (to.isInteger(1) && classify(from) == ValueClass::BigInt)
       return Precedence::Unary;
     if (to.isInteger(1) && isLogicVector(from))
@@ -321,7 +340,7 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
     Location loc = op.getLoc();
     auto &os = p.stream();
     if (from == to)
-      return p.emitValue(input, Precedence::Lowest);
+      return p.emitValue(input, Precedence::Primary);
 
     ValueClass fromClass = classify(from);
     auto value = [&](Precedence context = Precedence::Assignment) {

@@ -1,6 +1,7 @@
 //===- HWOps.cpp - Hardware dialect operations ----------------------------===//
 
 #include "hw/HWOps.h"
+#include "hw/ParsingUtils.h"
 
 #include "mlir/IR/Builders.h"
 
@@ -16,11 +17,7 @@ using namespace trelm::hw;
 
 ParseResult HWModuleExternOp::parse(OpAsmParser &parser,
                                     OperationState &result) {
-  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
-
-  StringAttr name;
-  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                             result.attributes))
+  if (trelm::parseSymbolNameWithVisibility(parser, result.attributes))
     return failure();
 
   SmallVector<ModulePort> ports;
@@ -39,10 +36,8 @@ ParseResult HWModuleExternOp::parse(OpAsmParser &parser,
 }
 
 void HWModuleExternOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  if (StringAttr visibility = getSymVisibilityAttr())
-    printer << visibility.getValue() << ' ';
-  printer.printSymbolName(getSymName());
+  trelm::printSymbolNameWithVisibility(printer, getSymVisibilityAttr(),
+                                       getSymName());
   printer << '(';
   llvm::interleaveComma(
       getModuleType().getPorts(), printer,

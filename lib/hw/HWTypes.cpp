@@ -86,26 +86,35 @@ static auto portsOfDirection(ArrayRef<ModulePort> ports,
   });
 }
 
-SmallVector<Attribute> ModuleType::getInputNames() const {
+/// The names (string attributes) of the ports of one direction.
+static SmallVector<Attribute> namesOf(ArrayRef<ModulePort> ports,
+                                      ModulePort::Direction direction) {
   return llvm::map_to_vector(
-      portsOfDirection(getPorts(), ModulePort::Input),
+      portsOfDirection(ports, direction),
       [](const ModulePort &port) -> Attribute { return port.name; });
+}
+
+/// The types of the ports of one direction.
+static SmallVector<Type> typesOf(ArrayRef<ModulePort> ports,
+                                 ModulePort::Direction direction) {
+  return llvm::map_to_vector(portsOfDirection(ports, direction),
+                             [](const ModulePort &port) { return port.type; });
+}
+
+SmallVector<Attribute> ModuleType::getInputNames() const {
+  return namesOf(getPorts(), ModulePort::Input);
 }
 
 SmallVector<Type> ModuleType::getInputTypes() const {
-  return llvm::map_to_vector(portsOfDirection(getPorts(), ModulePort::Input),
-                             [](const ModulePort &port) { return port.type; });
+  return typesOf(getPorts(), ModulePort::Input);
 }
 
 SmallVector<Attribute> ModuleType::getOutputNames() const {
-  return llvm::map_to_vector(
-      portsOfDirection(getPorts(), ModulePort::Output),
-      [](const ModulePort &port) -> Attribute { return port.name; });
+  return namesOf(getPorts(), ModulePort::Output);
 }
 
 SmallVector<Type> ModuleType::getOutputTypes() const {
-  return llvm::map_to_vector(portsOfDirection(getPorts(), ModulePort::Output),
-                             [](const ModulePort &port) { return port.type; });
+  return typesOf(getPorts(), ModulePort::Output);
 }
 
 unsigned ModuleType::getNumInputs() const {

@@ -32,9 +32,16 @@ verifyPorts(llvm::function_ref<InFlightDiagnostic()> emitError,
                        << " but got " << names.size();
   for (auto [index, name, expected] : llvm::enumerate(names, expectedNames))
     if (name != expected)
-      return emitError() << direction << " port name #" << index
-                         << " must be " << expected << ", but got " << name;
+      return emitError() << direction << " port name #" << index << " must be "
+                         << expected << ", but got " << name;
   return success();
+}
+
+InFlightDiagnostic instance_like_impl::emitModuleMismatch(Operation *instance,
+                                                          Operation *module) {
+  InFlightDiagnostic diag = instance->emitOpError();
+  diag.attachNote(module->getLoc()) << "module declared here";
+  return diag;
 }
 
 LogicalResult instance_like_impl::verifyInstanceOfHWModule(
@@ -48,11 +55,7 @@ LogicalResult instance_like_impl::verifyInstanceOfHWModule(
     return instance->emitError("cannot find module definition '")
            << (moduleName ? moduleName.getValue() : StringRef()) << "'";
 
-  auto emitError = [&]() {
-    InFlightDiagnostic diag = instance->emitOpError();
-    diag.attachNote(module->getLoc()) << "module declared here";
-    return diag;
-  };
+  auto emitError = [&] { return emitModuleMismatch(instance, module); };
 
   auto hwModule = llvm::dyn_cast<HWModuleLike>(module);
   if (!hwModule)

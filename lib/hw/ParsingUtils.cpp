@@ -3,9 +3,26 @@
 #include "hw/ParsingUtils.h"
 
 #include "mlir/IR/Builders.h"
+#include "mlir/IR/SymbolTable.h"
 #include "llvm/ADT/SmallString.h"
 
 using namespace mlir;
+
+ParseResult trelm::parseSymbolNameWithVisibility(OpAsmParser &parser,
+                                                 NamedAttrList &attrs) {
+  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, attrs);
+  StringAttr name;
+  return parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(), attrs);
+}
+
+void trelm::printSymbolNameWithVisibility(OpAsmPrinter &printer,
+                                          StringAttr visibility,
+                                          StringRef name) {
+  printer << ' ';
+  if (visibility)
+    printer << visibility.getValue() << ' ';
+  printer.printSymbolName(name);
+}
 
 ParseResult trelm::parseImplicitSSAName(OpAsmParser &parser, StringAttr &name) {
   std::string explicitName;
@@ -46,7 +63,8 @@ void trelm::printImplicitSSAName(OpAsmPrinter &printer, Operation *op,
       printsAsSSAName(printer, op->getResult(0), name.getValue()))
     return;
   printer << ' ';
-  printer.printAttributeWithoutType(name ? name : StringAttr::get(op->getContext(), ""));
+  printer.printAttributeWithoutType(
+      name ? name : StringAttr::get(op->getContext(), ""));
 }
 
 //===----------------------------------------------------------------------===//
@@ -90,43 +108,42 @@ ParseResult trelm::parseOutputPortList(OpAsmParser &parser,
   });
 }
 
-/// Writes the name of port `index`. The instance's own invariants do not tie
-/// the number of names to the number of ports, so a port without a string
-/// name is written with the empty name rather than read out of range.
-static void printPortName(OpAsmPrinter &printer, ArrayAttr names,
-                          size_t index) {
-  StringAttr name;
-  if (names && index < names.size())
-    name = llvm::dyn_cast<StringAttr>(names[index]);
-  printer.printKeywordOrString(name ? name.getValue() : StringRef());
+/// Writes `(` port (`,` port)* `)` or `()` for `count` ports, where a port
+/// is its name and a colon followed by what `printRest` writes. The
+/// instance's own invariants do not tie the number of names to the number of
+/// ports, so a port without a string name is written with the empty name
+/// rather than read out of range.
+static void printPortList(OpAsmPrinter &printer, ArrayAttr portNames,
+                          size_t count,
+                          llvm::function_ref<void(size_t)> printRest) {
+  printer << '(';
+  for (size_t index = 0; index < count; ++index) {
+    if (index)
+      printer << ", ";
+    StringAttr name;
+    if (portNames && index < portNames.size())
+      name = llvm::dyn_cast<StringAttr>(portNames[index]);
+    printer.printKeywordOrString(name ? name.getValue() : StringRef());
+    printer << ": ";
+    printRest(index);
+  }
+  printer << ')';
 }
 
 void trelm::printInputPortList(OpAsmPrinter &printer, Operation *,
                                ValueRange inputs, TypeRange inputTypes,
                                ArrayAttr inputNames) {
-  printer << '(';
-  for (auto [index, input] : llvm::enumerate(inputs)) {
-    if (index)
-      printer << ", ";
-    printPortName(printer, inputNames, index);
-    printer << ": ";
+  printPortList(printer, inputNames, inputs.size(), [&](size_t index) {
+    Value input = inputs[index];
     printer.printOperand(input);
     printer << ": ";
     printer.printType(index < inputTypes.size() ? inputTypes[index]
                                                 : input.getType());
-  }
-  printer << ')';
+  });
 }
 
 void trelm::printOutputPortList(OpAsmPrinter &printer, Operation *,
                                 TypeRange resultTypes, ArrayAttr resultNames) {
-  printer << '(';
-  for (auto [index, type] : llvm::enumerate(resultTypes)) {
-    if (index)
-      printer << ", ";
-    printPortName(printer, resultNames, index);
-    printer << ": ";
-    printer.printType(type);
-  }
-  printer << ')';
+  printPortList(printer, resultNames, resultTypes.size(),
+                [&](size_t index) { printer.printType(resultTypes[index]); });
 }

@@ -128,11 +128,7 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
   if (succeeded(parser.parseOptionalKeyword("externC")))
     result.addAttribute(getExternCAttrName(result.name), builder.getUnitAttr());
 
-  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
-
-  StringAttr name;
-  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                             result.attributes))
+  if (trelm::parseSymbolNameWithVisibility(parser, result.attributes))
     return failure();
 
   SmallVector<OpAsmParser::Argument> args;
@@ -198,10 +194,8 @@ ParseResult FuncOp::parse(OpAsmParser &parser, OperationState &result) {
 void FuncOp::print(OpAsmPrinter &printer) {
   if (getExternC())
     printer << " externC";
-  printer << ' ';
-  if (std::optional<StringRef> visibility = getSymVisibility())
-    printer << *visibility << ' ';
-  printer.printSymbolName(getSymName());
+  trelm::printSymbolNameWithVisibility(printer, getSymVisibilityAttr(),
+                                       getSymName());
 
   FunctionType type = getFunctionType();
   call_interface_impl::printFunctionSignature(
@@ -262,9 +256,7 @@ LogicalResult FuncOp::verifyRegions() {
 LogicalResult ReturnOp::verify() {
   auto function = llvm::cast<FuncOp>((*this)->getParentOp());
   // A function without a valid signature reports that itself.
-  TypeAttr typeAttr = function.getFunctionTypeAttr();
-  auto type =
-      typeAttr ? llvm::dyn_cast<FunctionType>(typeAttr.getValue()) : nullptr;
+  FunctionType type = function.getFunctionTypeOrNull();
   if (!type)
     return success();
 
@@ -337,9 +329,7 @@ LogicalResult CallOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
                          << "' does not reference a valid function";
 
   // A function without a valid signature reports that itself.
-  TypeAttr typeAttr = function.getFunctionTypeAttr();
-  auto type =
-      typeAttr ? llvm::dyn_cast<FunctionType>(typeAttr.getValue()) : nullptr;
+  FunctionType type = function.getFunctionTypeOrNull();
   if (!type)
     return success();
 

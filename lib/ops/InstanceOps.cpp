@@ -2,6 +2,8 @@
 
 #include "systemc/SystemCOps.h"
 
+#include "hw/InstanceImplementation.h"
+
 #include "mlir/IR/Builders.h"
 
 using namespace mlir;
@@ -18,14 +20,6 @@ void InstanceDeclOp::build(OpBuilder &builder, OperationState &state,
   auto type =
       ModuleType::get(builder.getContext(), moduleName.getAttr(), ports);
   build(builder, state, type, name, moduleName);
-}
-
-void InstanceDeclOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  // The printer asks for names before it knows whether the operation is
-  // valid; an invalid one may lack the name or the result.
-  StringAttr name = getNameAttr();
-  if (name && getOperation()->getNumResults() == 1)
-    setNameFn(getOperation()->getResult(0), name.getValue());
 }
 
 StringRef InstanceDeclOp::getInstanceName() {
@@ -98,10 +92,8 @@ InstanceDeclOp::verifySymbolUses(SymbolTableCollection &symbolTable) {
     return mlir::emitError(getLoc())
            << "cannot find module definition '" << moduleName << "'";
 
-  auto fail = [&]() {
-    InFlightDiagnostic diag = emitOpError();
-    diag.attachNote(symbol->getLoc()) << "module declared here";
-    return diag;
+  auto fail = [&] {
+    return hw::instance_like_impl::emitModuleMismatch(*this, symbol);
   };
 
   auto module = llvm::dyn_cast<SCModuleOp>(symbol);
@@ -240,9 +232,8 @@ void BindPortOp::print(OpAsmPrinter &printer) {
   // has it; a port that is not reached that way is written by index.
   const systemc::detail::PortInfo *port = getBoundPort(*this);
   auto namesAnEarlierPort = [&] {
-    auto ports =
-        llvm::cast<ModuleType>(getOperation()->getOperand(0).getType())
-            .getPorts();
+    auto ports = llvm::cast<ModuleType>(getOperation()->getOperand(0).getType())
+                     .getPorts();
     return llvm::any_of(ports.take_front(port - ports.data()),
                         [&](const systemc::detail::PortInfo &other) {
                           return other.name == port->name;

@@ -28,7 +28,8 @@ void SCModuleOp::build(OpBuilder &builder, OperationState &state,
   Block *block = new Block();
   body->push_back(block);
   block->addArguments(
-      portTypes, SmallVector<Location>(portTypes.size(), builder.getUnknownLoc()));
+      portTypes,
+      SmallVector<Location>(portTypes.size(), builder.getUnknownLoc()));
   state.attributes.append(attributes.begin(), attributes.end());
 }
 
@@ -82,9 +83,7 @@ void SCModuleOp::getAsmBlockArgumentNames(Region &region,
   // Name the ports after portNames, as far as the function type, the block
   // and the names agree; unverified IR may have them differ in number.
   ArrayAttr portNames = getPortNamesAttr();
-  TypeAttr type = getFunctionTypeAttr();
-  auto functionType =
-      type ? llvm::dyn_cast<FunctionType>(type.getValue()) : FunctionType();
+  FunctionType functionType = getFunctionTypeOrNull();
   if (!portNames || !functionType)
     return;
   Block &block = region.front();
@@ -106,9 +105,7 @@ hw::ModulePort::Direction SCModuleOp::getPortDirection(Type type) {
 SmallVector<hw::PortInfo> SCModuleOp::getPortList() {
   SmallVector<hw::PortInfo> ports;
   ArrayAttr portNames = getPortNamesAttr();
-  TypeAttr type = getFunctionTypeAttr();
-  auto functionType =
-      type ? llvm::dyn_cast<FunctionType>(type.getValue()) : FunctionType();
+  FunctionType functionType = getFunctionTypeOrNull();
   if (!portNames || !functionType || getBody().empty())
     return ports;
   Block &block = getBody().front();
@@ -125,39 +122,33 @@ SmallVector<hw::PortInfo> SCModuleOp::getPortList() {
   return ports;
 }
 
-CtorOp SCModuleOp::getOrCreateCtor(OpBuilder &builder) {
-  CtorOp ctor;
-  getBody().walk([&](CtorOp op) {
-    ctor = op;
+/// The first `MemberOp` that a walk of `module`'s body meets, or else a new
+/// one at the insertion point of `builder`.
+template <typename MemberOp>
+static MemberOp getOrCreateMember(SCModuleOp module, OpBuilder &builder) {
+  MemberOp member;
+  module.getBody().walk([&](MemberOp op) {
+    member = op;
     return WalkResult::interrupt();
   });
-  if (ctor)
-    return ctor;
+  if (member)
+    return member;
+  return MemberOp::create(builder, module.getLoc());
+}
 
+CtorOp SCModuleOp::getOrCreateCtor(OpBuilder &builder) {
   OpBuilder::InsertionGuard guard(builder);
   builder.setInsertionPointToStart(&getBody().front());
-  return CtorOp::create(builder, getLoc());
+  return getOrCreateMember<CtorOp>(*this, builder);
 }
 
 DestructorOp SCModuleOp::getOrCreateDestructor() {
-  DestructorOp destructor;
-  getBody().walk([&](DestructorOp op) {
-    destructor = op;
-    return WalkResult::interrupt();
-  });
-  if (destructor)
-    return destructor;
-
   auto builder = OpBuilder::atBlockEnd(&getBody().front());
-  return DestructorOp::create(builder, getLoc());
+  return getOrCreateMember<DestructorOp>(*this, builder);
 }
 
 ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
-  (void)mlir::impl::parseOptionalVisibilityKeyword(parser, result.attributes);
-
-  StringAttr name;
-  if (parser.parseSymbolName(name, SymbolTable::getSymbolAttrName(),
-                             result.attributes))
+  if (trelm::parseSymbolNameWithVisibility(parser, result.attributes))
     return failure();
 
   bool isVariadic;
@@ -166,8 +157,8 @@ ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   SmallVector<DictionaryAttr> resultAttrs;
   TypeAttr functionType;
   if (hw::module_like_impl::parseModuleFunctionSignature(
-          parser, isVariadic, args, argNames, argLocs, resultNames,
-          resultAttrs, resultLocs, functionType))
+          parser, isVariadic, args, argNames, argLocs, resultNames, resultAttrs,
+          resultLocs, functionType))
     return failure();
 
   if (parser.parseOptionalAttrDictWithKeyword(result.attributes))
@@ -179,9 +170,9 @@ ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
   if (!result.attributes.get(portNamesName))
     result.addAttribute(portNamesName, builder.getArrayAttr(argNames));
   result.addAttribute(getFunctionTypeAttrName(result.name), functionType);
-  call_interface_impl::addArgAndResultAttrs(
-      builder, result, args, resultAttrs, getArgAttrsAttrName(result.name),
-      getResAttrsAttrName(result.name));
+  call_interface_impl::addArgAndResultAttrs(builder, result, args, resultAttrs,
+                                            getArgAttrsAttrName(result.name),
+                                            getResAttrsAttrName(result.name));
 
   Region *body = result.addRegion();
   if (parser.parseRegion(*body, args))
@@ -192,12 +183,10 @@ ParseResult SCModuleOp::parse(OpAsmParser &parser, OperationState &result) {
 }
 
 void SCModuleOp::print(OpAsmPrinter &printer) {
-  printer << ' ';
-  StringAttr visibility = (*this)->getAttrOfType<StringAttr>(
-      SymbolTable::getVisibilityAttrName());
-  if (visibility)
-    printer << visibility.getValue() << ' ';
-  printer.printSymbolName(getModuleName());
+  printSymbolNameWithVisibility(
+      printer,
+      (*this)->getAttrOfType<StringAttr>(SymbolTable::getVisibilityAttrName()),
+      getModuleName());
   printer << ' ';
 
   bool needArgNamesAttr = false;
@@ -269,12 +258,4 @@ LogicalResult DestructorOp::verify() {
 
 LogicalResult SCFuncOp::verify() {
   return verifyNoBodyArguments(*this, getBody());
-}
-
-void SCFuncOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  // The printer asks before it knows whether the operation is valid; an
-  // invalid one may lack the name or the result.
-  StringAttr name = getNameAttr();
-  if (name && getOperation()->getNumResults() == 1)
-    setNameFn(getOperation()->getResult(0), name.getValue());
 }

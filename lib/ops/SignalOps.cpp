@@ -7,18 +7,11 @@
 using namespace mlir;
 using namespace trelm::systemc;
 
-void SignalOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  // The printer asks before it knows whether the operation is valid; an
-  // invalid one may lack the name or the result.
-  StringAttr name = getNameAttr();
-  if (name && getOperation()->getNumResults() == 1)
-    setNameFn(getOperation()->getResult(0), name.getValue());
-}
-
-LogicalResult SignalReadOp::inferReturnTypes(
-    MLIRContext *, std::optional<Location> location, ValueRange operands,
-    DictionaryAttr, OpaqueProperties, RegionRange,
-    SmallVectorImpl<Type> &inferredReturnTypes) {
+LogicalResult
+SignalReadOp::inferReturnTypes(MLIRContext *, std::optional<Location> location,
+                               ValueRange operands, DictionaryAttr,
+                               OpaqueProperties, RegionRange,
+                               SmallVectorImpl<Type> &inferredReturnTypes) {
   if (operands.empty())
     return emitOptionalError(location, "'", getOperationName(),
                              "' op requires one operand");

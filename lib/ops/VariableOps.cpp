@@ -57,11 +57,3 @@ LogicalResult VariableOp::verify() {
            << init.getType() << " and " << getVariable().getType();
   return success();
 }
-
-void VariableOp::getAsmResultNames(OpAsmSetValueNameFn setNameFn) {
-  // The printer asks before it knows whether the operation is valid; an
-  // invalid one may lack the name or the result.
-  StringAttr name = getNameAttr();
-  if (name && getOperation()->getNumResults() == 1)
-    setNameFn(getOperation()->getResult(0), name.getValue());
-}

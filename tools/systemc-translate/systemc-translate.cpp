@@ -10,12 +10,20 @@
 
 #include "mlir/Tools/mlir-translate/MlirTranslateMain.h"
 #include "llvm/Support/ProgramStack.h"
+#include "llvm/Support/Signals.h"
 
 // As for systemc-opt: the parser recurses once per level of nesting.
 static constexpr unsigned kStackSize = 256u << 20;
 
 int main(int argc, char **argv) {
   trelm::systemc::registerToSystemCTranslation();
+
+  // The crash handlers, and the alternate signal stack they run on, belong
+  // to this thread: set up on the worker (the driver does so when nothing
+  // has), they would replace the one that a sanitizer runtime gave it,
+  // which then fails to free it when the worker ends.
+  llvm::sys::PrintStackTraceOnErrorSignal(argv[0]);
+
   int status = 1;
   llvm::runOnNewStack(kStackSize, [&] {
     status = mlir::failed(

@@ -1,7 +1,8 @@
 //===- ParsingUtils.h - Shared custom assembly directives -------*- C++ -*-===//
 //
-// Parsers and printers that several operations share: names implied by the
-// SSA name of an operation's result, and the named port lists of instances:
+// Parsers and printers that several operations share: the symbol name and
+// visibility of symbols, names implied by the SSA name of an operation's
+// result, and the named port lists of instances:
 //
 //   inputs  ::= `(` `)` | `(` input (`,` input)* `)`
 //   input   ::= port-name `:` ssa-use `:` type
@@ -18,6 +19,17 @@
 #include "mlir/IR/OpImplementation.h"
 
 namespace trelm {
+
+/// Reads what the custom form of a symbol begins with: an optional
+/// visibility keyword and the symbol name, both into `attrs`.
+mlir::ParseResult parseSymbolNameWithVisibility(mlir::OpAsmParser &parser,
+                                                mlir::NamedAttrList &attrs);
+
+/// Writes a blank, the visibility when there is one, and the symbol name, in
+/// the form `parseSymbolNameWithVisibility` reads.
+void printSymbolNameWithVisibility(mlir::OpAsmPrinter &printer,
+                                   mlir::StringAttr visibility,
+                                   llvm::StringRef name);
 
 /// Reads a name: an explicit string literal, or else the SSA name the text
 /// binds to the operation's first result (without `%` and without a `#N`

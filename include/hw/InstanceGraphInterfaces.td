@@ -1,4 +1,4 @@
-//===- InstanceGraphInterfaces.td - Instance graph interfaces *- tablegen -*-===//
+//===- InstanceGraphInterfaces.td - Modules and instances --*- tablegen -*-===//
 
 #ifndef TRELM_HW_INSTANCEGRAPHINTERFACES_TD
 #define TRELM_HW_INSTANCEGRAPHINTERFACES_TD
@@ -38,7 +38,8 @@ def InstanceOpInterface : OpInterface<"InstanceOpInterface"> {
     auto names = ::llvm::cast<InstanceOpInterface>($_op)
                      .getReferencedModuleNamesAttr();
     if (!names || names.empty())
-      return $_op->emitOpError("expected a non-empty list of referenced modules");
+      return $_op->emitOpError(
+          "expected a non-empty list of referenced modules");
     return ::mlir::success();
   }];
 }

@@ -1,7 +1,8 @@
 //===- InstanceImplementation.h - Instances of hardware modules -*- C++ -*-===//
 //
-// Services shared by operations that instantiate a hardware module: the
-// check of an instance against the module it names, and its result names.
+// Services shared by operations that instantiate a module: the check of an
+// instance against the hardware module it names, the diagnostic of a
+// mismatch, and the result names.
 //
 //===----------------------------------------------------------------------===//
 
@@ -15,6 +16,11 @@
 namespace trelm {
 namespace hw {
 namespace instance_like_impl {
+
+/// Starts an error of `instance` about the module it refers to, with the note
+/// "module declared here" at `module`.
+mlir::InFlightDiagnostic emitModuleMismatch(mlir::Operation *instance,
+                                            mlir::Operation *module);
 
 /// Checks that `instance` names a hardware module through `moduleName` and
 /// matches its ports: the operand types, input names, result types and output

@@ -22,7 +22,8 @@ def TypeAliasType : HWType<"TypeAlias", "typealias"> {
     !hw.typealias<@types::@word, i32>
     ```
   }];
-  let parameters = (ins "::mlir::SymbolRefAttr":$ref, "::mlir::Type":$innerType);
+  let parameters = (ins "::mlir::SymbolRefAttr":$ref,
+                        "::mlir::Type":$innerType);
   let assemblyFormat = "`<` $ref `,` $innerType `>`";
 }
 

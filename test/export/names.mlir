@@ -1,0 +1,69 @@
+// IR names that are no C++ identifiers, are keywords, clash with what
+// sc_core::sc_module has or with each other come out legal and unique; the
+// SystemC object name stays the IR name (with `_` for blanks and dots).
+// RUN: systemc-translate --export-systemc %s | FileCheck %s
+
+// CHECK-LABEL: class wait : public sc_core::sc_module {
+// CHECK-NEXT: public:
+// CHECK-NEXT:   sc_core::sc_in<bool> name_1{"name"};
+// CHECK-NEXT:   sc_core::sc_in<int32_t> class_1{"class"};
+// CHECK-NEXT:   sc_core::sc_out<int32_t> sensitive_1{"sensitive"};
+// A legal name keeps its spelling even when an illegal one before it would
+// have become it.
+// CHECK-NEXT:   sc_core::sc_signal<int32_t> my_sig_1{"my_sig"};
+// CHECK-NEXT:   sc_core::sc_signal<int32_t> a_b{"a_b"};
+// CHECK-NEXT:   sc_core::sc_signal<int32_t> wait_1{"wait"};
+// CHECK-NEXT:   sc_core::sc_signal<int32_t> v1x{"1x"};
+// CHECK-NEXT:   sc_core::sc_signal<int32_t> q_uote{"q\"uote"};
+// CHECK-NEXT:   sc_core::sc_signal<int32_t> my_sig{"my_sig"};
+// CHECK-NEXT:   int32_t assert_1{};
+// CHECK-EMPTY:
+// CHECK-NEXT:   void end_of_elaboration_1() {
+// CHECK-NEXT:     int32_t kind_1 = class_1.read();
+// CHECK-NEXT:     int32_t int_1 = kind_1;
+// CHECK-NEXT:     sensitive_1.write(int_1);
+// CHECK-NEXT:   }
+// CHECK-EMPTY:
+// CHECK-NEXT:   SC_HAS_PROCESS(wait);
+// CHECK-NEXT:   wait(sc_core::sc_module_name) {
+// CHECK-NEXT:     SC_METHOD(end_of_elaboration_1);
+// CHECK-NEXT:     sensitive << name_1 << class_1;
+// CHECK-NEXT:   }
+// CHECK-NEXT: };
+systemc.module @wait (%name: !systemc.in<i1>, %class: !systemc.in<i32>, %sensitive: !systemc.out<i32>) {
+  %my_sig = systemc.signal "my.sig" : !systemc.signal<i32>
+  %a_b = systemc.signal "a b" : !systemc.signal<i32>
+  %wait = systemc.signal : !systemc.signal<i32>
+  %x = systemc.signal "1x" : !systemc.signal<i32>
+  %q = systemc.signal "q\22uote" : !systemc.signal<i32>
+  %my_sig_1 = systemc.signal "my_sig" : !systemc.signal<i32>
+  %assert = systemc.cpp.variable : i32
+  %end_of_elaboration = systemc.func {
+    %v = systemc.signal.read %class : !systemc.in<i32>
+    %kind = systemc.cpp.variable %v : i32
+    %int = systemc.cpp.variable %kind : i32
+    systemc.signal.write %sensitive, %int : !systemc.out<i32>
+  }
+  systemc.ctor {
+    systemc.method %end_of_elaboration
+    systemc.sensitive %name, %class : !systemc.in<i1>, !systemc.in<i32>
+  }
+}
+
+// Function names that are keywords are renamed; calls follow, qualified
+// where a local hides the function.
+// CHECK-LABEL: inline void delete_1(int32_t new_1) {
+// CHECK-NEXT:   return;
+// CHECK-NEXT: }
+// CHECK: inline void user() {
+// CHECK-NEXT:   int32_t delete_1 = 0;
+// CHECK-NEXT:   ::delete_1(delete_1);
+systemc.cpp.func @delete(%new: i32) {
+  systemc.cpp.return
+}
+systemc.cpp.func @user() {
+  %zero = emitc.literal "0" : i32
+  %d = systemc.cpp.variable "delete_1" %zero : i32
+  systemc.cpp.call @delete(%d) : (i32) -> ()
+  systemc.cpp.return
+}

@@ -1,0 +1,133 @@
+//===- ExportSystemCTest.cpp - The emitter's rule set and entry point -----===//
+
+#include "systemc/ExportSystemC.h"
+#include "systemc/SystemCDialect.h"
+
+#include "../lib/export/CppNames.h"
+#include "hw/HWDialect.h"
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/Parser/Parser.h"
+
+#include "gtest/gtest.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+namespace {
+
+class ExportSystemCTest : public ::testing::Test {
+protected:
+  ExportSystemCTest() {
+    context.loadDialect<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
+                        func::FuncDialect>();
+    context.getDiagEngine().registerHandler([&](Diagnostic &diag) {
+      messages.push_back(diag.str());
+    });
+  }
+
+  OwningOpRef<ModuleOp> parse(StringRef text) {
+    return parseSourceString<ModuleOp>(text, &context);
+  }
+
+  MLIRContext context;
+  std::vector<std::string> messages;
+};
+
+/// A host's rule for an operation of its own.
+struct HostFuncRule : OpEmissionRuleBase<func::FuncOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(func::FuncOp op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "// host function " << op.getSymName() << "\n";
+    return success();
+  }
+};
+
+/// A host's spelling of one of the builtin types, replacing ours.
+struct HostIntegerRule : TypeEmissionRuleBase<IntegerType> {
+  HostIntegerRule(MLIRContext *) {}
+  LogicalResult emitType(IntegerType type, Location,
+                         EmissionPrinter &p) const override {
+    p.stream() << "std::int" << type.getWidth() << "_t";
+    return success();
+  }
+};
+
+constexpr StringLiteral kModel = R"mlir(
+  func.func private @host()
+  systemc.module @m (%a: !systemc.in<i32>) {}
+)mlir";
+
+TEST_F(ExportSystemCTest, HostAddsAndReplacesRules) {
+  OwningOpRef<ModuleOp> module = parse(kModel);
+  ASSERT_TRUE(module);
+
+  // Without a rule for func.func, nothing is written.
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  EXPECT_TRUE(failed(exportSystemC(*module, os)));
+  EXPECT_EQ(os.str(), "");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "'func.func' has no C++ emission rule");
+
+  EmissionRuleSet rules(&context);
+  populateSystemCEmissionRules(rules);
+  rules.add<HostFuncRule, HostIntegerRule>();
+  ASSERT_TRUE(succeeded(exportSystemC(*module, os, rules)));
+  EXPECT_NE(os.str().find("// host function host\n"), std::string::npos);
+  EXPECT_NE(os.str().find("sc_core::sc_in<std::int32_t> a{\"a\"};"),
+            std::string::npos);
+}
+
+TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {
+  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(
+      R"mlir(
+      systemc.module @m () {
+        %s = systemc.signal "" : !systemc.signal<i1>
+      }
+      )mlir",
+      ParserConfig(&context, /*verifyAfterParse=*/false));
+  ASSERT_TRUE(module);
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  EXPECT_TRUE(failed(exportSystemC(*module, os)));
+  EXPECT_EQ(os.str(), "");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages[0], "'systemc.signal' op 'name' attribute must not be empty");
+}
+
+TEST(CppNamesTest, ReservedAndLegalNames) {
+  // Keywords, macros of the SystemC and C headers, reserved identifiers.
+  for (StringRef name : {"class", "int", "xor_eq", "SC_METHOD", "SC_MODULE",
+                         "assert", "errno", "EOF", "__x", "_Big", "sc_core",
+                         "std", "sc_main"})
+    EXPECT_TRUE(isReservedCppName(name)) << name.str();
+  for (StringRef name : {"clk", "counter", "_small", "Stats", "sc_foo"})
+    EXPECT_FALSE(isReservedCppName(name)) << name.str();
+  for (StringRef name : {"wait", "name", "kind", "sensitive",
+                         "end_of_elaboration", "start_of_simulation"})
+    EXPECT_TRUE(isSCModuleMemberName(name)) << name.str();
+
+  CppNameScope file;
+  CppNameScope klass(&file, /*inModuleClass=*/true);
+  EXPECT_EQ(file.claim("top"), "top");
+  // A member may hide a name of the file scope, not one of its class.
+  EXPECT_EQ(klass.claimExact("top"), "top");
+  EXPECT_EQ(klass.claimExact("top"), "");
+  EXPECT_EQ(klass.claim("top"), "top_1");
+  EXPECT_EQ(klass.claim("wait"), "wait_1");
+  EXPECT_EQ(klass.claim("a b.c"), "a_b_c");
+  EXPECT_EQ(klass.claim("9lives"), "v9lives");
+  EXPECT_EQ(klass.claim("a__b"), "a_b");
+  EXPECT_EQ(klass.claim(""), "v");
+  CppNameScope body(&klass);
+  EXPECT_EQ(body.claim("top"), "top_2");
+  EXPECT_EQ(body.claim("name"), "name_1");
+}
+
+} // namespace
