@@ -28,14 +28,22 @@ TEST(LowerInteropVerilatedTest, MemberNamesFollowVerilator) {
     const char *port;
     const char *member;
   } cases[] = {
-      {"data", "data"},           {"_x", "_x"},
-      {"x_", "x_"},               {"my.port", "my__02eport"},
-      {"a-b", "a__02db"},         {"q$1", "q__0241"},
-      {"1q", "__031q"},           {"\xc3\xa9", "__0c3__0a9"},
-      {"a__b", "a___05Fb"},       {"__x", "___05Fx"},
-      {"x___y", "x___05F_y"},     {"class", "__SYM__class"},
-      {"delete", "__SYM__delete"}, {"uint8_t", "__SYM__uint8_t"},
-      {"int8_t", "int8_t"},       {"final", "final"},
+      {"data", "data"},
+      {"_x", "_x"},
+      {"x_", "x_"},
+      {"my.port", "my__02eport"},
+      {"a-b", "a__02db"},
+      {"q$1", "q__0241"},
+      {"1q", "__031q"},
+      {"\xc3\xa9", "__0c3__0a9"},
+      {"a__b", "a___05Fb"},
+      {"__x", "___05Fx"},
+      {"x___y", "x___05F_y"},
+      {"class", "__SYM__class"},
+      {"delete", "__SYM__delete"},
+      {"uint8_t", "__SYM__uint8_t"},
+      {"int8_t", "int8_t"},
+      {"final", "final"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(getVerilatorMemberName(c.port), c.member) << c.port;

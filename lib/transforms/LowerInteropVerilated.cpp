@@ -40,30 +40,30 @@ using namespace trelm::systemc;
 /// its own: it has `uint8_t` but not `int8_t`, `override` but not `final`.
 static bool isVerilatorReservedWord(StringRef name) {
   static const llvm::StringSet<> words = {
-      "abort",        "alignas",       "alignof",    "and",
-      "and_eq",       "asm",           "auto",       "bitand",
-      "bitor",        "bool",          "break",      "case",
-      "catch",        "cdecl",         "char",       "char16_t",
-      "char32_t",     "class",         "compl",      "concept",
-      "const",        "const_cast",    "constexpr",  "continue",
-      "decltype",     "default",       "delete",     "do",
-      "double",       "dynamic_cast",  "else",       "enum",
-      "explicit",     "export",        "extern",     "false",
-      "far",          "float",         "for",        "friend",
-      "goto",         "if",            "import",     "inline",
-      "int",          "long",          "module",     "mutable",
-      "namespace",    "near",          "new",        "noexcept",
-      "not",          "not_eq",        "nullptr",    "operator",
-      "or",           "or_eq",         "override",   "pascal",
-      "private",      "protected",     "public",     "register",
-      "requires",     "restrict",      "return",     "short",
-      "signed",       "sizeof",        "static",     "static_assert",
-      "static_cast",  "struct",        "switch",     "template",
-      "this",         "thread_local",  "throw",      "true",
-      "try",          "typedef",       "typeid",     "typename",
-      "uint16_t",     "uint32_t",      "uint8_t",    "union",
-      "unsigned",     "using",         "virtual",    "void",
-      "volatile",     "wchar_t",       "while",      "xor",
+      "abort",       "alignas",      "alignof",   "and",
+      "and_eq",      "asm",          "auto",      "bitand",
+      "bitor",       "bool",         "break",     "case",
+      "catch",       "cdecl",        "char",      "char16_t",
+      "char32_t",    "class",        "compl",     "concept",
+      "const",       "const_cast",   "constexpr", "continue",
+      "decltype",    "default",      "delete",    "do",
+      "double",      "dynamic_cast", "else",      "enum",
+      "explicit",    "export",       "extern",    "false",
+      "far",         "float",        "for",       "friend",
+      "goto",        "if",           "import",    "inline",
+      "int",         "long",         "module",    "mutable",
+      "namespace",   "near",         "new",       "noexcept",
+      "not",         "not_eq",       "nullptr",   "operator",
+      "or",          "or_eq",        "override",  "pascal",
+      "private",     "protected",    "public",    "register",
+      "requires",    "restrict",     "return",    "short",
+      "signed",      "sizeof",       "static",    "static_assert",
+      "static_cast", "struct",       "switch",    "template",
+      "this",        "thread_local", "throw",     "true",
+      "try",         "typedef",      "typeid",    "typename",
+      "uint16_t",    "uint32_t",     "uint8_t",   "union",
+      "unsigned",    "using",        "virtual",   "void",
+      "volatile",    "wchar_t",      "while",     "xor",
       "xor_eq"};
   return words.contains(name);
 }
@@ -126,16 +126,15 @@ static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
                                 StringRef direction, ArrayAttr names,
                                 TypeRange types) {
   if (!names || names.size() != types.size())
-    return op.emitOpError()
-           << "has " << (names ? names.size() : 0) << " " << direction
-           << " port names for " << types.size() << " " << direction
-           << " ports";
+    return op.emitOpError() << "has " << (names ? names.size() : 0) << " "
+                            << direction << " port names for " << types.size()
+                            << " " << direction << " ports";
 
   for (auto [nameAttr, type] : llvm::zip(names, types)) {
     auto name = llvm::dyn_cast<StringAttr>(nameAttr);
     if (!name || name.getValue().empty())
-      return op.emitOpError() << "has an " << direction
-                              << " port without a name";
+      return op.emitOpError()
+             << "has an " << direction << " port without a name";
     auto intType = hw::type_dyn_cast<IntegerType>(type);
     if (intType && intType.getWidth() >= 1 && intType.getWidth() <= 64)
       continue;
@@ -306,9 +305,9 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
   builder.setInsertionPoint(instance.member);
   std::string modelName =
       state.names.claim(prefix.empty() ? "model" : prefix + "_model");
-  Value model = VariableOp::create(builder, loc, pointerType, modelName,
-                                   Value())
-                    .getResult();
+  Value model =
+      VariableOp::create(builder, loc, pointerType, modelName, Value())
+          .getResult();
 
   // The constructor creates the model, named after the instance so that the
   // model's own messages (`%m`) tell the models apart.
@@ -327,8 +326,8 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
   // The destructor runs the model's final blocks, then deletes it.
   DestructorOp destructor = module.getOrCreateDestructor();
   builder.setInsertionPointToEnd(&destructor.getBody().front());
-  Value final = MemberAccessOp::create(builder, loc, methodType, model,
-                                       "final", MemberAccessKind::arrow);
+  Value final = MemberAccessOp::create(builder, loc, methodType, model, "final",
+                                       MemberAccessKind::arrow);
   CallIndirectOp::create(builder, loc, final);
   DeleteOp::create(builder, loc, model);
 
@@ -353,8 +352,8 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
         MemberAccessOp::create(builder, loc, result.getType(), model,
                                memberName(portName), MemberAccessKind::arrow);
     std::string portPart = sanitize(portName);
-    std::string copyName = state.names.claim(
-        prefix.empty() ? portPart : prefix + "_" + portPart);
+    std::string copyName =
+        state.names.claim(prefix.empty() ? portPart : prefix + "_" + portPart);
     Value copy =
         VariableOp::create(builder, loc, result.getType(), copyName, port);
     result.replaceAllUsesWith(copy);

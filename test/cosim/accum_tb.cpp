@@ -35,8 +35,8 @@ int sc_main(int, char **) {
     sc_core::sc_start(10, sc_core::SC_NS);
     std::printf("%6s cycle=%2d rst=%d d1=%3u d2=%3u | total1=%5u count1=%3u "
                 "total2=%5u count2=%3u\n",
-                sc_core::sc_time_stamp().to_string().c_str(), cycle, reset,
-                v1, v2, static_cast<uint16_t>(total1.read()),
+                sc_core::sc_time_stamp().to_string().c_str(), cycle, reset, v1,
+                v2, static_cast<uint16_t>(total1.read()),
                 static_cast<uint8_t>(count1.read()),
                 static_cast<uint16_t>(total2.read()),
                 static_cast<uint8_t>(count2.read()));

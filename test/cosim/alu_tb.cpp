@@ -27,8 +27,8 @@ int sc_main(int, char **) {
     uint16_t b;
     bool sub;
   } cases[] = {
-      {0, 0, false},       {1, 2, false},    {200, 1000, false},
-      {200, 1000, true},   {10, 5, true},    {0xff, 0xffff, false},
+      {0, 0, false},         {1, 2, false},        {200, 1000, false},
+      {200, 1000, true},     {10, 5, true},        {0xff, 0xffff, false},
       {0x80, 0x8001, false}, {0x12, 0x3456, true},
   };
   for (const auto &c : cases) {
