@@ -22,5 +22,17 @@ endfunction()
 
 systemc_dialect_doc(${PROJECT_SOURCE_DIR}/include/systemc/SystemCOps.td systemc SystemC.md)
 systemc_dialect_doc(${PROJECT_SOURCE_DIR}/include/hw/HWDoc.td hw HW.md)
+# The passes' page comes from their ODS definitions.
+add_custom_command(OUTPUT ${SYSTEMC_DOCS_DIR}/Passes.md
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SYSTEMC_DOCS_DIR}
+  COMMAND ${MLIR_TABLEGEN_EXE} -gen-pass-doc
+          -I ${PROJECT_SOURCE_DIR}/include
+          -I ${MLIR_INCLUDE_DIRS}
+          ${PROJECT_SOURCE_DIR}/include/systemc/Passes.td
+          -o ${SYSTEMC_DOCS_DIR}/Passes.md
+  DEPENDS ${PROJECT_SOURCE_DIR}/include/systemc/Passes.td ${MLIR_TABLEGEN_EXE}
+  COMMENT "Generating Passes.md")
+set_property(GLOBAL APPEND PROPERTY SYSTEMC_DOC_FILES ${SYSTEMC_DOCS_DIR}/Passes.md)
+
 get_property(SYSTEMC_DOC_FILES GLOBAL PROPERTY SYSTEMC_DOC_FILES)
 add_custom_target(systemc-doc ALL DEPENDS ${SYSTEMC_DOC_FILES})

@@ -7,10 +7,10 @@ SYSTEMC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SYSTEMC_BUILD="${SYSTEMC_BUILD:-$SYSTEMC_ROOT/build}"
 
 SYSTEMC_PACKAGES=(
-  cmake ninja-build g++ python3
+  cmake ninja-build g++ make python3
   llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsystemc-dev
+  libsystemc-dev verilator
 )
 
 # Installs the given Debian packages that are not installed yet.

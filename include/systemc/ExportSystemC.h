@@ -15,6 +15,7 @@
 #include "mlir/IR/Operation.h"
 #include "mlir/Support/LLVM.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/StringMap.h"
 #include "llvm/ADT/StringRef.h"
 
 #include <memory>
@@ -191,8 +192,10 @@ public:
   EmissionRuleSet &addOpRule(std::unique_ptr<OpEmissionRule> rule);
   EmissionRuleSet &addTypeRule(std::unique_ptr<TypeEmissionRule> rule);
 
+  /// Rules are found by the operation's name as it is spelled, so that a
+  /// rule made before its dialect was loaded still applies.
   const OpEmissionRule *lookup(mlir::OperationName name) const {
-    return opRules.lookup(name.getAsOpaquePointer());
+    return opRules.lookup(name.getStringRef());
   }
   const TypeEmissionRule *lookup(mlir::TypeID typeID) const {
     return typeRules.lookup(typeID);
@@ -209,7 +212,7 @@ private:
   mlir::MLIRContext *context;
   std::vector<std::unique_ptr<OpEmissionRule>> ownedOpRules;
   std::vector<std::unique_ptr<TypeEmissionRule>> ownedTypeRules;
-  llvm::DenseMap<void *, const OpEmissionRule *> opRules;
+  llvm::StringMap<const OpEmissionRule *> opRules;
   llvm::DenseMap<mlir::TypeID, const TypeEmissionRule *> typeRules;
 };
 

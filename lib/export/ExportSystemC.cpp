@@ -13,6 +13,7 @@
 #include "CppNames.h"
 #include "EmitterSupport.h"
 #include "systemc/NameScopes.h"
+#include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
 
 #include "hw/HWOps.h"
@@ -69,7 +70,7 @@ TypeEmissionRule::~TypeEmissionRule() = default;
 
 EmissionRuleSet &
 EmissionRuleSet::addOpRule(std::unique_ptr<OpEmissionRule> rule) {
-  opRules[rule->getOperationName().getAsOpaquePointer()] = rule.get();
+  opRules[rule->getOperationName().getStringRef()] = rule.get();
   ownedOpRules.push_back(std::move(rule));
   return *this;
 }
@@ -243,6 +244,8 @@ private:
   /// Whether operations of a name are free of side effects, where that does
   /// not depend on the operation itself.
   llvm::DenseMap<void *, bool> sideEffectFree;
+  /// The rule of each operation name met.
+  llvm::DenseMap<void *, const OpEmissionRule *> ruleOf;
 
   std::string buffer;
   IndentedStream indented;
@@ -258,7 +261,12 @@ private:
 } // namespace
 
 const OpEmissionRule *Emitter::getRule(Operation *op) {
-  return rules.lookup(op->getName());
+  // Looked up by name once per operation name.
+  void *name = op->getName().getAsOpaquePointer();
+  auto [it, inserted] = ruleOf.try_emplace(name, nullptr);
+  if (inserted)
+    it->second = rules.lookup(op->getName());
+  return it->second;
 }
 
 LogicalResult Emitter::emitType(Type type, Location loc) {
@@ -766,9 +774,24 @@ LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
 
 LogicalResult trelm::systemc::exportVerifiedSystemC(
     ModuleOp module, raw_ostream &os, const EmissionRuleSet &rules) {
-  // Models of hardware modules come with Verilator's headers.
+  // Models of hardware modules come with Verilator's headers. Instances of
+  // them come out as the C++ operations that own and evaluate the models;
+  // the user's module stays as it is.
   bool usesVerilator = !module.getOps<hw::HWModuleExternOp>().empty();
-  Emitter emitter(module, rules, usesVerilator);
+  OwningOpRef<ModuleOp> lowered;
+  if (usesVerilator) {
+    bool hasInstances = false;
+    module.walk([&](InteropVerilatedOp) {
+      hasInstances = true;
+      return WalkResult::interrupt();
+    });
+    if (hasInstances) {
+      lowered = module.clone();
+      if (failed(lowerInteropVerilated(*lowered)))
+        return failure();
+    }
+  }
+  Emitter emitter(lowered ? *lowered : module, rules, usesVerilator);
   if (failed(emitter.run()))
     return failure();
   os << emitter.getOutput();

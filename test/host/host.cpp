@@ -2,11 +2,13 @@
 //
 // Loads the dialect into a fresh context, parses a model, builds another
 // through the builders, verifies, prints, writes and reads bytecode, and
-// emits it as SystemC C++.
+// emits it as SystemC C++, and lowers an instance of a Verilator model.
 //
 //===----------------------------------------------------------------------===//
 
+#include "hw/HWDialect.h"
 #include "systemc/ExportSystemC.h"
+#include "systemc/Passes.h"
 #include "systemc/SystemC.h"
 
 #include "mlir/Bytecode/BytecodeReader.h"
@@ -107,6 +109,23 @@ int main(int argc, char **argv) {
   CHECK(header.find("class blink : public sc_core::sc_module {") !=
         std::string::npos);
   CHECK(header.find("    SC_METHOD(toggle);") != std::string::npos);
+
+  // The passes' library lowers an instance of a Verilator model.
+  context.loadDialect<trelm::hw::HWDialect>();
+  OwningOpRef<ModuleOp> cosim = parseSourceString<ModuleOp>(R"mlir(
+    hw.module.extern @Core(in d: i8, out q: i8)
+    systemc.module @top () {
+      %f = systemc.func {
+        %v = systemc.cpp.variable : i8
+        %q = systemc.interop.verilated "core" @Core (d: %v: i8) -> (q: i8)
+      }
+    }
+  )mlir",
+                                                            &context);
+  CHECK(cosim);
+  CHECK(succeeded(lowerInteropVerilated(*cosim)));
+  CHECK(succeeded(verify(*cosim)));
+  CHECK(print(*cosim).find("emitc.include \"VCore.h\"") != std::string::npos);
 
   llvm::outs() << "host: ok\n";
   return 0;

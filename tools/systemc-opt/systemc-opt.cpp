@@ -6,6 +6,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "hw/HWDialect.h"
+#include "systemc/Passes.h"
 #include "systemc/SystemCDialect.h"
 
 #include "mlir/Dialect/Arith/IR/Arith.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv) {
   mlir::registerCSEPass();
   mlir::registerSymbolDCEPass();
   mlir::registerInlinerPass();
+  trelm::systemc::registerSystemCPasses();
 
   mlir::DialectRegistry registry;
   // arith holds the computations of the upstream designs that the benchmarks

@@ -1,0 +1,50 @@
+//===- Passes.td - Transformations of SystemC models -------*- tablegen -*-===//
+
+#ifndef TRELM_SYSTEMC_PASSES_TD
+#define TRELM_SYSTEMC_PASSES_TD
+
+include "mlir/Pass/PassBase.td"
+
+def LowerInteropVerilated
+    : Pass<"systemc-lower-interop", "::mlir::ModuleOp"> {
+  let summary = "Lower instances of Verilator-generated models to C++ "
+                "operations";
+  let description = [{
+    Rewrites every `systemc.interop.verilated` inside a `systemc.module` into
+    the dialect's C++ operations on the Verilator model `VM` of hardware
+    module `M`:
+
+    - a member variable of the module holding a `!emitc.ptr<!emitc.opaque<"VM">>`,
+      set in the constructor (created if missing) to `new VM("<instance>")`,
+      so that the model's own messages name the instance, and finalised
+      (`final()`) and deleted in the destructor (created if missing);
+    - at the operation's place, the inputs assigned to the model's port
+      members (named as Verilator names them: a character that cannot stand
+      in a C++ identifier becomes `__0` and its hex code, a C++ keyword gets
+      the prefix `__SYM__`), a call of `eval()`, and each output copied into
+      a fresh variable, which replaces the operation's result;
+    - a top-level `emitc.include "VM.h"` before the first module.
+
+    Each operation gets a model object of its own. The names introduced
+    clash with no name declared in the module. A port that a Verilator model
+    cannot hold as a C++ integer (wider than 64 bits, or no integer), and an
+    operation outside any `systemc.module`, are errors at the operation; the
+    IR is then left unchanged.
+
+    ```mlir
+    %p.odd = systemc.interop.verilated "p" @Parity (data: %d: i8) -> (odd: i1)
+    ```
+    becomes, at that place,
+    ```mlir
+    %0 = systemc.cpp.member_access %p_model arrow "data" : (!emitc.ptr<!emitc.opaque<"VParity">>) -> i8
+    systemc.cpp.assign %0 = %d : i8
+    %1 = systemc.cpp.member_access %p_model arrow "eval" : (!emitc.ptr<!emitc.opaque<"VParity">>) -> (() -> ())
+    systemc.cpp.call_indirect %1() : () -> ()
+    %2 = systemc.cpp.member_access %p_model arrow "odd" : (!emitc.ptr<!emitc.opaque<"VParity">>) -> i1
+    %p_odd = systemc.cpp.variable %2 : i1
+    ```
+  }];
+  let dependentDialects = ["::mlir::emitc::EmitCDialect"];
+}
+
+#endif // TRELM_SYSTEMC_PASSES_TD

@@ -1,0 +1,44 @@
+# One co-simulation: emits the SystemC model, compiles and links it with the
+# testbench, the Verilator models and SystemC, runs it and compares what it
+# prints with the expected trace. Emitting and compiling happen here rather
+# than in the build, so that a fault of the emitter fails this test and
+# leaves the rest of the suite to run.
+#
+# Usage: cmake -DTRANSLATE=<systemc-translate> -DMODEL=<model.mlir>
+#   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> -DFLAGS=<include flags>
+#   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
+#   -DNAME=<name> -P run.cmake
+
+macro(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}")
+  endif()
+endmacro()
+
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(header ${WORK_DIR}/${NAME}.h)
+set(program ${WORK_DIR}/${NAME})
+file(REMOVE ${header} ${program})
+run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
+run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
+    -lsystemc -pthread -o ${program})
+
+# SystemC's banner would otherwise open the trace.
+set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
+execute_process(COMMAND ${program} WORKING_DIRECTORY ${WORK_DIR}
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${program} failed (${status}):\n${output}${errors}")
+endif()
+if(NOT errors STREQUAL "")
+  message(FATAL_ERROR "${program} wrote to standard error:\n${errors}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT output STREQUAL expected)
+  # The trace as printed goes beside the program; diff shows the change.
+  file(WRITE ${program}.trace "${output}")
+  execute_process(COMMAND diff -u ${EXPECTED} ${program}.trace)
+  message(FATAL_ERROR "${program}: the trace (${program}.trace) differs "
+                      "from the expected one (${EXPECTED})")
+endif()

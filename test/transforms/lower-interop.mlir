@@ -1,0 +1,203 @@
+// RUN: systemc-opt %s -split-input-file --systemc-lower-interop | FileCheck %s
+// RUN: systemc-opt %s -split-input-file --systemc-lower-interop -verify-roundtrip > /dev/null
+
+// Without instances nothing changes: no include, no constructor or
+// destructor is added.
+// CHECK-NOT: emitc.include
+// CHECK-LABEL: systemc.module @plain
+// CHECK-NEXT:    %v = systemc.cpp.variable : i8
+// CHECK-NEXT:    %f = systemc.func {
+// CHECK-NEXT:    }
+// CHECK-NEXT:  }
+hw.module.extern @Unused(in a: i8, out q: i8)
+systemc.module @plain () {
+  %v = systemc.cpp.variable : i8
+  %f = systemc.func {
+  }
+}
+
+// -----
+
+// One instance in a module without constructor or destructor: both are
+// created, the model member stands before the member function that uses it,
+// inputs are assigned before `eval()` and outputs copied after it. Quoted
+// port names become Verilator's member names.
+// CHECK:       emitc.include "VMany.h"
+// CHECK-NOT:   emitc.include
+// CHECK-LABEL: systemc.module @top
+// CHECK-NEXT:    systemc.ctor {
+// CHECK-NEXT:      %[[NAME:.+]] = emitc.literal "\22m\22" : !emitc.ptr<!emitc.opaque<"const char">>
+// CHECK-NEXT:      %[[NEW:.+]] = systemc.cpp.new(%[[NAME]]) : (!emitc.ptr<!emitc.opaque<"const char">>) -> !emitc.ptr<!emitc.opaque<"VMany">>
+// CHECK-NEXT:      systemc.cpp.assign %m_model = %[[NEW]] : !emitc.ptr<!emitc.opaque<"VMany">>
+// CHECK-NEXT:    }
+// CHECK-NEXT:    %a = systemc.signal : !systemc.signal<i8>
+// CHECK-NEXT:    %m_model = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VMany">>
+// CHECK-NEXT:    %run = systemc.func {
+// CHECK-NEXT:      %[[A:.+]] = systemc.signal.read %a
+// CHECK-NEXT:      %[[B:.+]] = systemc.cpp.variable
+// CHECK-NEXT:      %[[C:.+]] = systemc.cpp.variable
+// CHECK-NEXT:      %[[PA:.+]] = systemc.cpp.member_access %m_model arrow "a" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> i8
+// CHECK-NEXT:      systemc.cpp.assign %[[PA]] = %[[A]] : i8
+// CHECK-NEXT:      %[[PB:.+]] = systemc.cpp.member_access %m_model arrow "my__02eport" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> i16
+// CHECK-NEXT:      systemc.cpp.assign %[[PB]] = %[[B]] : i16
+// CHECK-NEXT:      %[[PC:.+]] = systemc.cpp.member_access %m_model arrow "__SYM__class" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> i1
+// CHECK-NEXT:      systemc.cpp.assign %[[PC]] = %[[C]] : i1
+// CHECK-NEXT:      %[[EVAL:.+]] = systemc.cpp.member_access %m_model arrow "eval" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> (() -> ())
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
+// CHECK-NEXT:      %[[PX:.+]] = systemc.cpp.member_access %m_model arrow "x" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> i33
+// CHECK-NEXT:      %m_x = systemc.cpp.variable %[[PX]] : i33
+// CHECK-NEXT:      %[[PQ:.+]] = systemc.cpp.member_access %m_model arrow "__031q" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> i64
+// CHECK-NEXT:      %m__1q = systemc.cpp.variable %[[PQ]] : i64
+// CHECK-NEXT:      %sum = systemc.cpp.variable %m_x : i33
+// CHECK-NEXT:      %last = systemc.cpp.variable %m__1q : i64
+// CHECK-NEXT:    }
+// CHECK-NEXT:    systemc.cpp.destructor {
+// CHECK-NEXT:      %[[FINAL:.+]] = systemc.cpp.member_access %m_model arrow "final" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> (() -> ())
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[FINAL]]() : () -> ()
+// CHECK-NEXT:      systemc.cpp.delete %m_model : !emitc.ptr<!emitc.opaque<"VMany">>
+// CHECK-NEXT:    }
+// CHECK-NEXT:  }
+hw.module.extern @Many(in a: i8, in "my.port": i16, in "class": i1, out x: i33, out "1q": i64)
+systemc.module @top () {
+  %a = systemc.signal : !systemc.signal<i8>
+  %run = systemc.func {
+    %va = systemc.signal.read %a : !systemc.signal<i8>
+    %vb = systemc.cpp.variable : i16
+    %vc = systemc.cpp.variable : i1
+    %x, %q = systemc.interop.verilated "m" @Many (a: %va: i8, "my.port": %vb: i16, "class": %vc: i1) -> (x: i33, "1q": i64)
+    %sum = systemc.cpp.variable %x : i33
+    %last = systemc.cpp.variable %q : i64
+  }
+}
+
+// -----
+
+// An existing constructor and destructor are used: models are created first
+// in the constructor, in the order of their instances, and finalised and
+// deleted last in the destructor. Instances without inputs or outputs, and
+// instances in the constructor and destructor themselves, work the same.
+// CHECK:       emitc.include "VSink.h"
+// CHECK-NEXT:  emitc.include "VTick.h"
+// CHECK-LABEL: systemc.module @structors
+// CHECK-NEXT:    %s_model = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VSink">>
+// CHECK-NEXT:    systemc.ctor {
+// CHECK-NEXT:      emitc.literal "\22s\22"
+// CHECK-NEXT:      systemc.cpp.new
+// CHECK-NEXT:      systemc.cpp.assign %s_model
+// CHECK-NEXT:      emitc.literal "\22t\22"
+// CHECK-NEXT:      systemc.cpp.new
+// CHECK-NEXT:      systemc.cpp.assign %t_model
+// CHECK-NEXT:      emitc.literal "\22e\22"
+// CHECK-NEXT:      systemc.cpp.new
+// CHECK-NEXT:      systemc.cpp.assign %e_model
+// CHECK-NEXT:      %[[ONE:.+]] = systemc.cpp.variable
+// CHECK-NEXT:      %[[IN:.+]] = systemc.cpp.member_access %s_model arrow "d" : (!emitc.ptr<!emitc.opaque<"VSink">>) -> i1
+// CHECK-NEXT:      systemc.cpp.assign %[[IN]] = %[[ONE]] : i1
+// CHECK-NEXT:      %[[EVAL:.+]] = systemc.cpp.member_access %s_model arrow "eval"
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
+// CHECK-NEXT:      systemc.method %f
+// CHECK-NEXT:    }
+// CHECK-NEXT:    %t_model = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VTick">>
+// CHECK-NEXT:    %f = systemc.func {
+// CHECK-NEXT:      %[[EVAL:.+]] = systemc.cpp.member_access %t_model arrow "eval"
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
+// CHECK-NEXT:      %[[OUT:.+]] = systemc.cpp.member_access %t_model arrow "tick" : (!emitc.ptr<!emitc.opaque<"VTick">>) -> i1
+// CHECK-NEXT:      %t_tick = systemc.cpp.variable %[[OUT]] : i1
+// CHECK-NEXT:    }
+// CHECK-NEXT:    %e_model = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VTick">>
+// CHECK-NEXT:    systemc.cpp.destructor {
+// CHECK-NEXT:      %[[KEEP:.+]] = systemc.cpp.variable : i8
+// CHECK-NEXT:      systemc.cpp.member_access %e_model arrow "eval"
+// CHECK-NEXT:      systemc.cpp.call_indirect
+// CHECK-NEXT:      systemc.cpp.member_access %e_model arrow "tick"
+// CHECK-NEXT:      %e_tick = systemc.cpp.variable
+// CHECK-NEXT:      %[[FINAL:.+]] = systemc.cpp.member_access %s_model arrow "final"
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[FINAL]]() : () -> ()
+// CHECK-NEXT:      systemc.cpp.delete %s_model
+// CHECK-NEXT:      systemc.cpp.member_access %t_model arrow "final"
+// CHECK-NEXT:      systemc.cpp.call_indirect
+// CHECK-NEXT:      systemc.cpp.delete %t_model
+// CHECK-NEXT:      systemc.cpp.member_access %e_model arrow "final"
+// CHECK-NEXT:      systemc.cpp.call_indirect
+// CHECK-NEXT:      systemc.cpp.delete %e_model
+// CHECK-NEXT:    }
+// CHECK-NEXT:  }
+hw.module.extern @Tick(out tick: i1)
+hw.module.extern @Sink(in d: i1)
+systemc.module @structors () {
+  systemc.ctor {
+    %one = systemc.cpp.variable : i1
+    systemc.interop.verilated "s" @Sink (d: %one: i1) -> ()
+    systemc.method %f
+  }
+  %f = systemc.func {
+    %t = systemc.interop.verilated "t" @Tick () -> (tick: i1)
+  }
+  systemc.cpp.destructor {
+    %keep = systemc.cpp.variable : i8
+    %e = systemc.interop.verilated "e" @Tick () -> (tick: i1)
+  }
+}
+
+// -----
+
+// Several instances, of one hardware module and of several, in several
+// modules: each is a model of its own, each hardware module is included
+// once (an include already there is kept), and the names the lowering
+// introduces clash with no name of the module nor with each other.
+// CHECK:       emitc.include "VQ.h"
+// CHECK-NOT:   emitc.include "VQ.h"
+// CHECK:       emitc.include "VP.h"
+// CHECK-NOT:   emitc.include
+// CHECK-LABEL: systemc.module @a
+// CHECK:         systemc.cpp.assign %p_model_2 =
+// CHECK:         systemc.cpp.assign %p_model_3 =
+// CHECK:         systemc.cpp.assign %p_model_4 =
+// CHECK:         systemc.cpp.assign %q_model =
+// CHECK:         %p_model_2 = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VP">>
+// CHECK-NEXT:    %p_model_3 = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VP">>
+// CHECK-NEXT:    %p_model_4 = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VP">>
+// CHECK-NEXT:    %f = systemc.func {
+// CHECK:           systemc.cpp.member_access %p_model_2 arrow "q"
+// CHECK-NEXT:      %p_q_1 = systemc.cpp.variable
+// CHECK:           systemc.cpp.member_access %p_model_3 arrow "d"
+// CHECK-NEXT:      systemc.cpp.assign %{{.+}} = %p_q_1 : !hw.typealias<@s::@byte, i8>
+// CHECK:           systemc.cpp.member_access %p_model_3 arrow "q"
+// CHECK-NEXT:      %p_q_3 = systemc.cpp.variable
+// CHECK:           systemc.cpp.member_access %p_model_4 arrow "q"
+// CHECK-NEXT:      %p_q_4 = systemc.cpp.variable
+// CHECK-NEXT:      systemc.cpp.variable %p_q_4
+// CHECK-NEXT:    }
+// CHECK-NEXT:    %g = systemc.func {
+// CHECK-NEXT:      %p_q_2 = systemc.cpp.variable : i1
+// CHECK-NEXT:    }
+// CHECK-NEXT:    %q_model = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VQ">>
+// CHECK-NEXT:    %h = systemc.func {
+// CHECK-LABEL: systemc.module @b
+// CHECK:         %p_model = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VP">>
+// CHECK:         systemc.cpp.delete %p_model
+emitc.include "VQ.h"
+hw.module.extern @P(in d: !hw.typealias<@s::@byte, i8>, out q: !hw.typealias<@s::@byte, i8>)
+hw.module.extern @Q(out r: i1)
+systemc.module @a (%p_model: !systemc.in<i1>) {
+  %p_model_1 = systemc.signal : !systemc.signal<i1>
+  %f = systemc.func {
+    %x = systemc.cpp.variable : !hw.typealias<@s::@byte, i8>
+    %q1 = systemc.interop.verilated "p" @P (d: %x: !hw.typealias<@s::@byte, i8>) -> (q: !hw.typealias<@s::@byte, i8>)
+    %q2 = systemc.interop.verilated "p" @P (d: %q1: !hw.typealias<@s::@byte, i8>) -> (q: !hw.typealias<@s::@byte, i8>)
+    %q3 = systemc.interop.verilated "p" @P (d: %q1: !hw.typealias<@s::@byte, i8>) -> (q: !hw.typealias<@s::@byte, i8>)
+    %p_q = systemc.cpp.variable %q3 : !hw.typealias<@s::@byte, i8>
+  }
+  %g = systemc.func {
+    %p_q_2 = systemc.cpp.variable : i1
+  }
+  %h = systemc.func {
+    %r = systemc.interop.verilated "q" @Q () -> (r: i1)
+  }
+}
+systemc.module @b () {
+  %f = systemc.func {
+    %x = systemc.cpp.variable : !hw.typealias<@s::@byte, i8>
+    %q = systemc.interop.verilated "p" @P (d: %x: !hw.typealias<@s::@byte, i8>) -> (q: !hw.typealias<@s::@byte, i8>)
+  }
+}

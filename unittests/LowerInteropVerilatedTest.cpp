@@ -1,0 +1,119 @@
+//===- LowerInteropVerilatedTest.cpp - Lowering of Verilator models -------===//
+
+#include "hw/HWDialect.h"
+#include "systemc/Passes.h"
+#include "systemc/SystemCDialect.h"
+#include "systemc/SystemCOps.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/IR/Diagnostics.h"
+#include "mlir/IR/MLIRContext.h"
+#include "mlir/IR/Verifier.h"
+#include "mlir/Parser/Parser.h"
+
+#include "gmock/gmock.h"
+#include "gtest/gtest.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+using ::testing::HasSubstr;
+
+namespace {
+
+// The member names that Verilator 5.006 writes into its model's header for
+// ports of these (escaped) names.
+TEST(LowerInteropVerilatedTest, MemberNamesFollowVerilator) {
+  struct Case {
+    const char *port;
+    const char *member;
+  } cases[] = {
+      {"data", "data"},
+      {"_x", "_x"},
+      {"x_", "x_"},
+      {"my.port", "my__02eport"},
+      {"a-b", "a__02db"},
+      {"q$1", "q__0241"},
+      {"1q", "__031q"},
+      {"\xc3\xa9", "__0c3__0a9"},
+      {"a__b", "a___05Fb"},
+      {"__x", "___05Fx"},
+      {"x___y", "x___05F_y"},
+      {"class", "__SYM__class"},
+      {"delete", "__SYM__delete"},
+      {"uint8_t", "__SYM__uint8_t"},
+      {"int8_t", "int8_t"},
+      {"final", "final"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(getVerilatorMemberName(c.port), c.member) << c.port;
+}
+
+// A failure reports every bad instance and changes nothing, not even the
+// instances that could be lowered.
+TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
+  MLIRContext ctx;
+  ctx.loadDialect<SystemCDialect, hw::HWDialect, emitc::EmitCDialect>();
+  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
+    hw.module.extern @Good(in d: i8, out q: i8)
+    hw.module.extern @Wide(in d: i65)
+    systemc.module @m () {
+      %f = systemc.func {
+        %x = systemc.cpp.variable : i8
+        %w = systemc.cpp.variable : i65
+        %q = systemc.interop.verilated "g" @Good (d: %x: i8) -> (q: i8)
+        systemc.interop.verilated "w1" @Wide (d: %w: i65) -> ()
+        systemc.interop.verilated "w2" @Wide (d: %w: i65) -> ()
+      }
+    }
+  )mlir",
+                                                             &ctx);
+  ASSERT_TRUE(module);
+  std::string before;
+  llvm::raw_string_ostream(before) << *module;
+
+  std::vector<std::string> messages;
+  {
+    ScopedDiagnosticHandler handler(&ctx, [&](Diagnostic &diag) {
+      messages.push_back(diag.str());
+      return success();
+    });
+    EXPECT_TRUE(failed(lowerInteropVerilated(*module)));
+  }
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_THAT(messages[0], HasSubstr("port 'd' of hardware module 'Wide'"));
+
+  std::string after;
+  llvm::raw_string_ostream(after) << *module;
+  EXPECT_EQ(before, after);
+}
+
+// The lowering loads the EmitC dialect it builds on; lowering twice is
+// lowering once, the second run finds nothing to do.
+TEST(LowerInteropVerilatedTest, LoweredModuleVerifiesAndIsStable) {
+  MLIRContext ctx;
+  ctx.loadDialect<SystemCDialect, hw::HWDialect>();
+  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
+    hw.module.extern @P(in d: i8, out q: i8)
+    systemc.module @m () {
+      %f = systemc.func {
+        %x = systemc.cpp.variable : i8
+        %q = systemc.interop.verilated "p" @P (d: %x: i8) -> (q: i8)
+        %r = systemc.interop.verilated "p" @P (d: %q: i8) -> (q: i8)
+      }
+    }
+  )mlir",
+                                                             &ctx);
+  ASSERT_TRUE(module);
+  ASSERT_TRUE(succeeded(lowerInteropVerilated(*module)));
+  EXPECT_TRUE(succeeded(verify(*module)));
+  std::string once;
+  llvm::raw_string_ostream(once) << *module;
+  ASSERT_TRUE(succeeded(lowerInteropVerilated(*module)));
+  std::string twice;
+  llvm::raw_string_ostream(twice) << *module;
+  EXPECT_EQ(once, twice);
+  EXPECT_THAT(once, ::testing::Not(HasSubstr("interop.verilated")));
+}
+
+} // namespace
