@@ -59,14 +59,18 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     for (Operation &member : body) {
       if (auto c = dyn_cast<CtorOp>(member)) {
         if (ctor)
-          return (c.emitError() << "a module has one constructor").attachNote(
-                     ctor.getLoc())
+          return (c.emitError()
+                  << "a module has one constructor, but this is a second "
+                     "'systemc.ctor'")
+                     .attachNote(ctor.getLoc())
                  << "the first one is here";
         ctor = c;
       } else if (auto d = dyn_cast<DestructorOp>(member)) {
         if (destructor)
-          return (d.emitError() << "a module has one destructor").attachNote(
-                     destructor.getLoc())
+          return (d.emitError()
+                  << "a module has one destructor, but this is a second "
+                     "'systemc.cpp.destructor'")
+                     .attachNote(destructor.getLoc())
                  << "the first one is here";
         destructor = d;
       }
