@@ -66,6 +66,14 @@ LogicalResult trelm::systemc::emitFunctionPrototype(FuncOp func,
 }
 
 namespace {
+/// Whether values of `type` are C++ scalars, which have no members.
+bool isScalar(Type type) {
+  type = stripTypeAliases(type);
+  return isa<IntegerType, FloatType, IndexType, emitc::PointerType,
+             emitc::SizeTType, emitc::SignedSizeTType, emitc::PtrDiffTType>(
+      type);
+}
+
 struct FuncRule : OpEmissionRuleBase<FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(FuncOp op, EmissionPrinter &p) const override {
@@ -226,6 +234,15 @@ struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
     if (!isCppIdentifier(op.getMemberName()))
       return op.emitError() << "member name '" << op.getMemberName()
                             << "' is no C++ identifier";
+    // A scalar has no members; the arrow reaches them through a pointer.
+    Type object = stripTypeAliases(op.getObject().getType());
+    bool arrow = op.getAccessKind() == ::MemberAccessKind::arrow;
+    if (auto pointer = dyn_cast<emitc::PointerType>(object); arrow && pointer)
+      object = pointer.getPointee();
+    if (isScalar(object))
+      return op.emitError() << "'" << op->getName() << "' of member '"
+                            << op.getMemberName() << "': " << object
+                            << " has no members";
     if (failed(p.emitValue(op.getObject(), Precedence::Postfix)))
       return failure();
     p.stream() << (op.getAccessKind() == ::MemberAccessKind::arrow ? "->" : ".")
