@@ -66,7 +66,8 @@ LogicalResult trelm::systemc::emitFunctionPrototype(FuncOp func,
 }
 
 namespace {
-/// Whether values of `type` are C++ scalars, which have no members.
+/// Whether values of `type` are C++ scalars: they have no members, and
+/// `new T(...)` takes at most one argument for them.
 bool isScalar(Type type) {
   type = stripTypeAliases(type);
   return isa<IntegerType, FloatType, IndexType, emitc::PointerType,
@@ -194,6 +195,11 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
 struct NewRule : OpEmissionRuleBase<NewOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(NewOp op, EmissionPrinter &p) const override {
+    Type pointee = op.getPointer().getType().getPointee();
+    if (isScalar(pointee) && op.getArgs().size() > 1)
+      return op.emitError() << "'" << op->getName() << "' of " << pointee
+                            << " takes at most one argument, not "
+                            << op.getArgs().size();
     if (failed(emitCallResult(op, p)))
       return failure();
     p.stream() << "new ";
