@@ -231,8 +231,12 @@ std::string Emitter::getSymbolName(StringRef symbol) {
   StringRef name = symbolNames.lookup(symbol);
   if (name.empty())
     return {};
-  // A member or local of the same name hides the class or function.
-  if (!scopes.empty() && scopes.back()->isTakenBelow(name, &globalScope))
+  // A member or local of the same name hides the class or function, and so
+  // does a member that every module class inherits from sc_core::sc_module
+  // (a function `wait` called in a process).
+  if (!scopes.empty() && (scopes.back()->isTakenBelow(name, &globalScope) ||
+                          (scopes.back()->isInModuleClass() &&
+                           isSCModuleMemberName(name))))
     return ("::" + name).str();
   return name.str();
 }
