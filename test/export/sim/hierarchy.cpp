@@ -26,6 +26,7 @@ int sc_main(int, char **) {
   t(clk, total);
 
   for (const char *name : {"top.clk", "top.total", "top.value", "top.name",
+                           "top.copy_2",
                            "top.counter", "top.counter.clk",
                            "top.counter.value", "top.doubler",
                            "top.doubler.in", "top.doubler.out"}) {
@@ -41,6 +42,7 @@ int sc_main(int, char **) {
     std::cout << sc_core::sc_time_stamp()
               << " value=" << readObject<sc_dt::sc_uint<8>>("top.value")
               << " name=" << readObject<sc_dt::sc_uint<8>>("top.name")
+              << " copy_2=" << readObject<sc_dt::sc_uint<8>>("top.copy_2")
               << " counter.value="
               << readObject<sc_dt::sc_uint<8>>("top.counter.value")
               << " doubler.in="

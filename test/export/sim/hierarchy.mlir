@@ -2,7 +2,9 @@
 // instances named like their modules. The counter's clock is bound to the
 // top's own input port, its value to a signal; the doubler reads that signal
 // and drives the top's output port. A signal named `name` shares its name
-// with sc_module's own member and must still be found as "top.name".
+// with sc_module's own member and must still be found as "top.name"; one
+// named "copy 2" is found as "top.copy_2", as SystemC itself would rename
+// it, without SystemC's warning.
 
 !counter = !systemc.module<counter(clk: !systemc.in<i1>, value: !systemc.out<!systemc.uint<8>>)>
 !doubler = !systemc.module<doubler(in: !systemc.in<!systemc.uint<8>>, out: !systemc.out<!systemc.uint<8>>)>
@@ -10,13 +12,15 @@
 systemc.module @top (%clk: !systemc.in<i1>, %total: !systemc.out<!systemc.uint<8>>) {
   %value = systemc.signal : !systemc.signal<!systemc.uint<8>>
   %name = systemc.signal : !systemc.signal<!systemc.uint<8>>
+  %copy = systemc.signal "copy 2" named : !systemc.signal<!systemc.uint<8>>
   %counter = systemc.instance.decl @counter : !counter
   %doubler = systemc.instance.decl @doubler : !doubler
 
-  // `name` follows `value` one delta cycle later.
+  // `name` and "copy 2" follow `value` one delta cycle later.
   %mirror = systemc.func {
     %v = systemc.signal.read %value : !systemc.signal<!systemc.uint<8>>
     systemc.signal.write %name, %v : !systemc.signal<!systemc.uint<8>>
+    systemc.signal.write %copy, %v : !systemc.signal<!systemc.uint<8>>
   }
 
   systemc.ctor {

@@ -29,9 +29,9 @@ int sc_main(int, char **) {
   monitor m("monitor");
   m.level(level);
   m.steps = dynamic_cast<sc_core::sc_signal<int32_t> *>(
-      sc_core::sc_find_object("pulses.steps"));
+      sc_core::sc_find_object("pulses.wait"));
   if (!m.steps) {
-    std::cout << "no pulses.steps\n";
+    std::cout << "no pulses.wait\n";
     return 1;
   }
 
