@@ -52,8 +52,10 @@ UNDEFINED_NAMES = {}
 
 SPLIT_MARKER = re.compile(r"^// -----\s*$", re.MULTILINE)
 RUN_LINE = re.compile(r"^\s*//\s*RUN:(.*)$", re.MULTILINE)
-# The emitter's diagnostics quote an operation or say which type.
-NAMES_OP_OR_TYPE = re.compile(r"error: .*('[a-z_][\w$]*\.[\w$.]+'|\btype\b)")
+# The emitter's diagnostics quote an operation ('systemc.foo'), or name a
+# type: "type 'i4' ..." or a quoted dialect type ('!systemc.int_base').
+NAMES_OP_OR_TYPE = re.compile(
+    r"error: .*('[a-z_][\w$]*\.[\w$.]+'|\btype\b|'![a-z_]+\.)")
 CRASH_TEXT = ("Assertion", "PLEASE submit a bug report", "Stack dump",
               "LLVM ERROR", "UNREACHABLE", "AddressSanitizer",
               "runtime error:")
@@ -177,7 +179,7 @@ def main():
     parser.add_argument("--systemc-include", required=True)
     parser.add_argument("--tests", required=True)
     parser.add_argument("--work", required=True)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("-v", "--verbose", action="store_true",
                         help="say what happened to every input")
     args = parser.parse_args()
