@@ -12,7 +12,10 @@
 
 #include "systemc/SystemCTypes.h"
 
+#include "llvm/ADT/StringMap.h"
 #include "llvm/ADT/TypeSwitch.h"
+
+#include <algorithm>
 
 using namespace mlir;
 using namespace trelm;
@@ -38,10 +41,54 @@ LogicalResult emitNamedMember(EmissionPrinter &p, Value value,
   return success();
 }
 
+/// The SystemC object names of a module's ports, signals and instances must
+/// differ (SystemC renames a second one, with warning W505); writing `_` for
+/// blanks and dots can make two IR names one. The names that stand as they
+/// are come first, so the error is at a name that was rewritten.
+LogicalResult checkObjectNames(SCModuleOp op) {
+  struct Entry {
+    StringRef irName;
+    const char *what;
+    Location loc;
+  };
+  SmallVector<Entry> entries;
+  Block &body = op.getBody().front();
+  for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
+    entries.push_back({cast<StringAttr>(name).getValue(),
+                       "'systemc.module' port", arg.getLoc()});
+  for (Operation &member : body) {
+    if (auto signal = dyn_cast<SignalOp>(member))
+      entries.push_back(
+          {signal.getName(), "'systemc.signal'", signal.getLoc()});
+    else if (auto instance = dyn_cast<InstanceDeclOp>(member))
+      entries.push_back(
+          {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
+  }
+  std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
+    return EmissionPrinter::getObjectName(e.irName) == e.irName;
+  });
+  llvm::StringMap<Location> taken;
+  for (const Entry &entry : entries) {
+    std::string objectName = EmissionPrinter::getObjectName(entry.irName);
+    auto [it, inserted] = taken.try_emplace(objectName, entry.loc);
+    if (!inserted)
+      return (emitError(entry.loc)
+              << entry.what << " \"" << entry.irName
+              << "\" would have the SystemC object name '" << objectName
+              << "', which another port, signal or instance of the module "
+                 "has")
+                 .attachNote(it->second)
+             << "that one is here";
+  }
+  return success();
+}
+
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(SCModuleOp op,
                               EmissionPrinter &p) const override {
+    if (failed(checkObjectNames(op)))
+      return failure();
     StringRef className = p.getClassName(op.getModuleName());
     p.pushScope(op);
     auto &os = p.stream();
