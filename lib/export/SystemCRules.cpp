@@ -41,11 +41,13 @@ LogicalResult emitNamedMember(EmissionPrinter &p, Value value,
   return success();
 }
 
-/// The SystemC object names of a module's ports, signals and instances must
-/// differ (SystemC renames a second one, with warning W505); writing `_` for
-/// blanks and dots can make two IR names one. The names that stand as they
-/// are come first, so the error is at a name that was rewritten.
-LogicalResult checkObjectNames(SCModuleOp op) {
+/// The SystemC object names of a module's ports, signals, instances and
+/// processes must differ (SystemC renames a second one, with warning W505);
+/// writing `_` for blanks and dots can make two IR names one, or one like the
+/// C++ name of a member function that a process runs (the process's object
+/// name). The names that stand as they are come first, so the error is at a
+/// name that was rewritten.
+LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
   struct Entry {
     StringRef irName;
     const char *what;
@@ -64,6 +66,17 @@ LogicalResult checkObjectNames(SCModuleOp op) {
       entries.push_back(
           {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
   }
+  llvm::SmallDenseSet<Value> processes;
+  auto addProcess = [&](Value handle) {
+    StringRef name = p.getName(handle);
+    if (!name.empty() && processes.insert(handle).second)
+      entries.push_back({name, "the process of 'systemc.func'",
+                         handle.getLoc()});
+  };
+  for (auto ctor : body.getOps<CtorOp>()) {
+    ctor.walk([&](MethodOp method) { addProcess(method.getFuncHandle()); });
+    ctor.walk([&](ThreadOp thread) { addProcess(thread.getFuncHandle()); });
+  }
   std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
     return EmissionPrinter::getObjectName(e.irName) == e.irName;
   });
@@ -75,8 +88,8 @@ LogicalResult checkObjectNames(SCModuleOp op) {
       return (emitError(entry.loc)
               << entry.what << " \"" << entry.irName
               << "\" would have the SystemC object name '" << objectName
-              << "', which another port, signal or instance of the module "
-                 "has")
+              << "', which another port, signal, instance or process of the "
+                 "module has")
                  .attachNote(it->second)
              << "that one is here";
   }
@@ -87,7 +100,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(SCModuleOp op,
                               EmissionPrinter &p) const override {
-    if (failed(checkObjectNames(op)))
+    if (failed(checkObjectNames(op, p)))
       return failure();
     StringRef className = p.getClassName(op.getModuleName());
     p.pushScope(op);
