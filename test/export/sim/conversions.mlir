@@ -15,6 +15,15 @@ systemc.cpp.func @i8_to_bigint70(%x: i8) -> !systemc.bigint<70> {
   %r = systemc.convert %x : (i8) -> !systemc.bigint<70>
   systemc.cpp.return %r : !systemc.bigint<70>
 }
+// A signed source extends with its sign into an unsigned target too.
+systemc.cpp.func @int8_to_biguint16(%x: !systemc.int<8>) -> !systemc.biguint<16> {
+  %r = systemc.convert %x : (!systemc.int<8>) -> !systemc.biguint<16>
+  systemc.cpp.return %r : !systemc.biguint<16>
+}
+systemc.cpp.func @i64_to_biguint80(%x: i64) -> !systemc.biguint<80> {
+  %r = systemc.convert %x : (i64) -> !systemc.biguint<80>
+  systemc.cpp.return %r : !systemc.biguint<80>
+}
 // An unsigned source extends with zeros.
 systemc.cpp.func @ui8_to_bigint70(%x: ui8) -> !systemc.bigint<70> {
   %r = systemc.convert %x : (ui8) -> !systemc.bigint<70>
@@ -25,6 +34,10 @@ systemc.cpp.func @ui8_to_bigint70(%x: ui8) -> !systemc.bigint<70> {
 systemc.cpp.func @i16_to_uint4(%x: i16) -> !systemc.uint<4> {
   %r = systemc.convert %x : (i16) -> !systemc.uint<4>
   systemc.cpp.return %r : !systemc.uint<4>
+}
+systemc.cpp.func @bigint16_to_int8(%x: !systemc.bigint<16>) -> !systemc.int<8> {
+  %r = systemc.convert %x : (!systemc.bigint<16>) -> !systemc.int<8>
+  systemc.cpp.return %r : !systemc.int<8>
 }
 systemc.cpp.func @biguint80_to_i8(%x: !systemc.biguint<80>) -> i8 {
   %r = systemc.convert %x : (!systemc.biguint<80>) -> i8
@@ -39,6 +52,11 @@ systemc.cpp.func @lv4_to_bv4(%x: !systemc.lv<4>) -> !systemc.bv<4> {
 systemc.cpp.func @logic_to_i1(%x: !systemc.logic) -> i1 {
   %r = systemc.convert %x : (!systemc.logic) -> i1
   systemc.cpp.return %r : i1
+}
+// A vector whose width is known at run time keeps it.
+systemc.cpp.func @lvbase_to_bvbase(%x: !systemc.lv_base) -> !systemc.bv_base {
+  %r = systemc.convert %x : (!systemc.lv_base) -> !systemc.bv_base
+  systemc.cpp.return %r : !systemc.bv_base
 }
 // Folded into a negation: the comparison needs its parentheses.
 systemc.cpp.func @lv4_not_set(%x: !systemc.lv<4>) -> i1 {
