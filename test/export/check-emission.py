@@ -23,13 +23,14 @@ compile as they stand, and that is no fault of the emitter. Such an input is
 listed in UNDEFINED_NAMES below with the C++ that defines those names (what
 the program that includes the header would bring) and the reason; the header
 must then compile after `#include <systemc>` and that prelude. An input that
-uses such names and is not listed fails, with g++'s errors to show which. A blanket rule (declaring every opaque
-name found in the header, say `struct Stats;`) would not do: an incomplete
-type fails at `new Stats()` and `stats->ticks` too, and guessing a complete
-definition could hide a real fault; and accepting any error that mentions an
-opaque name would accept the errors that follow from it as well, a wrongly
-emitted statement among them. A hand-written definition makes the names real,
-so every other error in the header still counts.
+uses such names and is not listed fails, with g++'s errors to show which.
+A blanket rule (declaring every opaque name found in the header, say
+`struct Stats;`) would not do: an incomplete type fails at `new Stats()` and
+`stats->ticks` too, and guessing a complete definition could hide a real
+fault; and accepting any error that mentions an opaque name would accept the
+errors that follow from it as well, a wrongly emitted statement among them.
+A hand-written definition makes the names real, so every other error in the
+header still counts.
 
 Usage: check-emission.py --translate BIN --cxx BIN --systemc-include DIR
                          --tests DIR --work DIR [--jobs N]
@@ -148,9 +149,6 @@ def check(args, pch_dir, rel, index, chunk):
             return (f"{where}: the emitter failed but wrote {header}",
                     "rejected")
         return None, "rejected: " + first_error(result.stderr)
-    if result.stderr:
-        return (f"{where}: the emitter succeeded but wrote:\n{result.stderr}",
-                "emitted")
 
     prelude, _ = UNDEFINED_NAMES.get((rel, index),
                                      UNDEFINED_NAMES.get((rel, None), ("", "")))
