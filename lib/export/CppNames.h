@@ -46,6 +46,8 @@ public:
         inModuleClass(inModuleClass || (parent && parent->inModuleClass)) {}
 
   const CppNameScope *getParent() const { return parent; }
+  /// Whether this is a module class or a body nested in one.
+  bool isInModuleClass() const { return inModuleClass; }
 
   /// Whether `name` is reserved, or taken here or in an enclosing scope
   /// other than the file's (a nearer name may hide one of the file scope).

@@ -74,6 +74,15 @@ LogicalResult trelm::systemc::emitFunctionPrototype(FuncOp func,
 }
 
 namespace {
+/// Whether values of `type` are C++ scalars: they have no members, and
+/// `new T(...)` takes at most one argument for them.
+bool isScalar(Type type) {
+  type = stripTypeAliases(type);
+  return isa<IntegerType, FloatType, IndexType, emitc::PointerType,
+             emitc::SizeTType, emitc::SignedSizeTType, emitc::PtrDiffTType>(
+      type);
+}
+
 struct FuncRule : OpEmissionRuleBase<FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(FuncOp op, EmissionPrinter &p) const override {
@@ -194,6 +203,11 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
 struct NewRule : OpEmissionRuleBase<NewOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(NewOp op, EmissionPrinter &p) const override {
+    Type pointee = op.getPointer().getType().getPointee();
+    if (isScalar(pointee) && op.getArgs().size() > 1)
+      return op.emitError() << "'" << op->getName() << "' of " << pointee
+                            << " takes at most one argument, not "
+                            << op.getArgs().size();
     if (failed(emitCallResult(op, p)))
       return failure();
     p.stream() << "new ";
@@ -234,6 +248,15 @@ struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
     if (!isCppIdentifier(op.getMemberName()))
       return op.emitError() << "member name '" << op.getMemberName()
                             << "' is no C++ identifier";
+    // A scalar has no members; the arrow reaches them through a pointer.
+    Type object = stripTypeAliases(op.getObject().getType());
+    bool arrow = op.getAccessKind() == ::MemberAccessKind::arrow;
+    if (auto pointer = dyn_cast<emitc::PointerType>(object); arrow && pointer)
+      object = pointer.getPointee();
+    if (isScalar(object))
+      return op.emitError() << "'" << op->getName() << "' of member '"
+                            << op.getMemberName() << "': " << object
+                            << " has no members";
     if (failed(p.emitValue(op.getObject(), Precedence::Postfix)))
       return failure();
     p.stream() << (op.getAccessKind() == ::MemberAccessKind::arrow ? "->" : ".")

@@ -28,6 +28,8 @@
 #include "llvm/Support/StringSaver.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <queue>
+
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
@@ -214,6 +216,7 @@ private:
                   ArrayRef<std::pair<Value, StringRef>> entries);
 
   LogicalResult orderModules(SmallVectorImpl<Operation *> &order);
+  LogicalResult checkInstanceGraph(SmallVectorImpl<Operation *> &order);
   void analyzeFolding(Block &block);
   bool isSideEffectFree(Operation *op);
   const OpEmissionRule *getRule(Operation *op);
@@ -334,8 +337,12 @@ std::string Emitter::getSymbolName(StringRef symbol) {
   if (FuncOp func = functions.lookup(symbol);
       func && !declaredFunctions.contains(func))
     missingPrototypes.insert(func);
-  // A member or local of the same name hides the class or function.
-  if (!scopes.empty() && scopes.back()->isTakenBelow(name, &globalScope))
+  // A member or local of the same name hides the class or function, and so
+  // does a member that every module class inherits from sc_core::sc_module
+  // (a function `wait` called in a process).
+  if (!scopes.empty() && (scopes.back()->isTakenBelow(name, &globalScope) ||
+                          (scopes.back()->isInModuleClass() &&
+                           isSCModuleMemberName(name))))
     return ("::" + name).str();
   return name.str();
 }
@@ -628,10 +635,66 @@ void Emitter::nameFunction(FuncOp op) {
 //===----------------------------------------------------------------------===//
 
 /// Orders the top-level operations so that every module comes after the
-/// modules it instantiates, keeping the IR order otherwise. A module that
-/// instantiates itself through any chain of instances is an error at the
-/// instance that closes the cycle.
+/// modules it instantiates, keeping the IR order otherwise: a module whose
+/// instances' modules come later in the IR waits until they are out, so no
+/// module moves ahead of what precedes it in the IR (the helper types of an
+/// `emitc.verbatim` before it, say). A module that instantiates itself
+/// through any chain of instances is an error at the instance that closes
+/// the cycle.
 LogicalResult Emitter::orderModules(SmallVectorImpl<Operation *> &order) {
+  // Check first: every instance names a module, and there is no cycle.
+  SmallVector<Operation *> dependencyOrder;
+  if (failed(checkInstanceGraph(dependencyOrder)))
+    return failure();
+
+  llvm::DenseMap<Operation *, unsigned> position, waitingFor;
+  llvm::DenseMap<Operation *, SmallVector<Operation *>> dependents;
+  llvm::DenseSet<Operation *> done;
+  unsigned index = 0;
+  for (Operation &op : *module.getBody())
+    position[&op] = index++;
+  // The modules that may come out, first in IR order first.
+  auto later = [&](Operation *a, Operation *b) {
+    return position[a] > position[b];
+  };
+  std::priority_queue<Operation *, std::vector<Operation *>, decltype(later)>
+      ready(later);
+  for (Operation &op : *module.getBody()) {
+    auto sc = dyn_cast<SCModuleOp>(op);
+    if (!sc) {
+      order.push_back(&op);
+      continue;
+    }
+    llvm::SmallSetVector<Operation *, 4> pending;
+    for (auto decl : sc.getBody().front().getOps<InstanceDeclOp>())
+      if (Operation *target = modules.lookup(decl.getModuleName());
+          !done.contains(target))
+        pending.insert(target);
+    if (!pending.empty()) {
+      waitingFor[sc] = pending.size();
+      for (Operation *target : pending)
+        dependents[target].push_back(sc);
+      continue;
+    }
+    ready.push(sc);
+    while (!ready.empty()) {
+      Operation *next = ready.top();
+      ready.pop();
+      order.push_back(next);
+      done.insert(next);
+      for (Operation *dependent : dependents.lookup(next))
+        if (--waitingFor[dependent] == 0)
+          ready.push(dependent);
+    }
+  }
+  return success();
+}
+
+/// Collects the modules in an order in which every module comes after the
+/// modules it instantiates, or reports the instance that names no module or
+/// closes a cycle.
+LogicalResult
+Emitter::checkInstanceGraph(SmallVectorImpl<Operation *> &order) {
   enum class State { Unvisited, Active, Done };
   llvm::DenseMap<Operation *, State> state;
   struct Frame {
@@ -649,10 +712,8 @@ LogicalResult Emitter::orderModules(SmallVectorImpl<Operation *> &order) {
 
   for (Operation &op : *module.getBody()) {
     auto root = dyn_cast<SCModuleOp>(op);
-    if (!root) {
-      order.push_back(&op);
+    if (!root)
       continue;
-    }
     if (state[root] == State::Done)
       continue;
     // An explicit stack: chains of instances may be long.

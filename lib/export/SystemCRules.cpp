@@ -13,7 +13,10 @@
 #include "systemc/SystemCTypes.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "llvm/ADT/StringMap.h"
 #include "llvm/ADT/TypeSwitch.h"
+
+#include <algorithm>
 
 using namespace mlir;
 using namespace trelm;
@@ -55,10 +58,67 @@ LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
                             "class holds members only";
 }
 
+/// The SystemC object names of a module's ports, signals, instances and
+/// processes must differ (SystemC renames a second one, with warning W505);
+/// writing `_` for blanks and dots can make two IR names one, or one like the
+/// C++ name of a member function that a process runs (the process's object
+/// name). The names that stand as they are come first, so the error is at a
+/// name that was rewritten.
+LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
+  struct Entry {
+    StringRef irName;
+    const char *what;
+    Location loc;
+  };
+  SmallVector<Entry> entries;
+  Block &body = op.getBody().front();
+  for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
+    entries.push_back({cast<StringAttr>(name).getValue(),
+                       "'systemc.module' port", arg.getLoc()});
+  for (Operation &member : body) {
+    if (auto signal = dyn_cast<SignalOp>(member))
+      entries.push_back(
+          {signal.getName(), "'systemc.signal'", signal.getLoc()});
+    else if (auto instance = dyn_cast<InstanceDeclOp>(member))
+      entries.push_back(
+          {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
+  }
+  llvm::SmallDenseSet<Value> processes;
+  auto addProcess = [&](Value handle) {
+    StringRef name = p.getName(handle);
+    if (!name.empty() && processes.insert(handle).second)
+      entries.push_back({name, "the process of 'systemc.func'",
+                         handle.getLoc()});
+  };
+  for (auto ctor : body.getOps<CtorOp>()) {
+    ctor.walk([&](MethodOp method) { addProcess(method.getFuncHandle()); });
+    ctor.walk([&](ThreadOp thread) { addProcess(thread.getFuncHandle()); });
+  }
+  std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
+    return EmissionPrinter::getObjectName(e.irName) == e.irName;
+  });
+  llvm::StringMap<Location> taken;
+  for (const Entry &entry : entries) {
+    std::string objectName = EmissionPrinter::getObjectName(entry.irName);
+    auto [it, inserted] = taken.try_emplace(objectName, entry.loc);
+    if (!inserted)
+      return (emitError(entry.loc)
+              << entry.what << " \"" << entry.irName
+              << "\" would have the SystemC object name '" << objectName
+              << "', which another port, signal, instance or process of the "
+                 "module has")
+                 .attachNote(it->second)
+             << "that one is here";
+  }
+  return success();
+}
+
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(SCModuleOp op,
                               EmissionPrinter &p) const override {
+    if (failed(checkObjectNames(op, p)))
+      return failure();
     StringRef className = p.getClassName(op.getModuleName());
     p.pushScope(op);
     auto &os = p.stream();
@@ -78,14 +138,18 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
         return failure();
       if (auto c = dyn_cast<CtorOp>(member)) {
         if (ctor)
-          return (c.emitError() << "a module has one constructor").attachNote(
-                     ctor.getLoc())
+          return (c.emitError()
+                  << "a module has one constructor, but this is a second "
+                     "'systemc.ctor'")
+                     .attachNote(ctor.getLoc())
                  << "the first one is here";
         ctor = c;
       } else if (auto d = dyn_cast<DestructorOp>(member)) {
         if (destructor)
-          return (d.emitError() << "a module has one destructor").attachNote(
-                     destructor.getLoc())
+          return (d.emitError()
+                  << "a module has one destructor, but this is a second "
+                     "'systemc.cpp.destructor'")
+                     .attachNote(destructor.getLoc())
                  << "the first one is here";
         destructor = d;
       }

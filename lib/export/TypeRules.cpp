@@ -44,6 +44,17 @@ struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
   }
 };
 
+/// MLIR's emitter spells bf16 `__bf16`, which g++ 12, the compiler the
+/// header is for, does not know.
+struct BFloat16TypeRule : TypeEmissionRuleBase<BFloat16Type> {
+  BFloat16TypeRule(MLIRContext *) {}
+  LogicalResult emitType(BFloat16Type type, Location loc,
+                         EmissionPrinter &) const override {
+    return emitError(loc) << "type " << type
+                          << " has no C++ form: g++ 12 has no bfloat16 type";
+  }
+};
+
 struct IndexTypeRule : TypeEmissionRuleBase<IndexType> {
   IndexTypeRule(MLIRContext *) {}
   LogicalResult emitType(IndexType, Location, EmissionPrinter &p) const override {
@@ -154,13 +165,12 @@ struct ModuleTypeRule : TypeEmissionRuleBase<ModuleType> {
 } // namespace
 
 void trelm::systemc::populateTypeRules(EmissionRuleSet &rules) {
-  rules.add<IntegerTypeRule, IndexTypeRule, OpaqueTypeRule, PointerTypeRule,
+  rules.add<IntegerTypeRule, BFloat16TypeRule, IndexTypeRule, OpaqueTypeRule, PointerTypeRule,
             LValueTypeRule, TypeAliasRule, ModuleTypeRule>();
   auto fixed = [&](auto rule) {
     rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
   };
   fixed(FixedTypeRule<Float16Type>("_Float16"));
-  fixed(FixedTypeRule<BFloat16Type>("__bf16"));
   fixed(FixedTypeRule<Float32Type>("float"));
   fixed(FixedTypeRule<Float64Type>("double"));
   fixed(FixedTypeRule<emitc::SizeTType>("size_t"));

@@ -15,7 +15,7 @@
 // CHECK-NEXT:   sc_core::sc_signal<int32_t> wait_1{"wait"};
 // CHECK-NEXT:   sc_core::sc_signal<int32_t> v1x{"1x"};
 // CHECK-NEXT:   sc_core::sc_signal<int32_t> q_uote{"q\"uote"};
-// CHECK-NEXT:   sc_core::sc_signal<int32_t> my_sig{"my_sig"};
+// CHECK-NEXT:   int32_t my_sig{};
 // CHECK-NEXT:   int32_t assert_1{};
 // CHECK-EMPTY:
 // CHECK-NEXT:   void end_of_elaboration_1() {
@@ -36,7 +36,7 @@ systemc.module @wait (%name: !systemc.in<i1>, %class: !systemc.in<i32>, %sensiti
   %wait = systemc.signal : !systemc.signal<i32>
   %x = systemc.signal "1x" : !systemc.signal<i32>
   %q = systemc.signal "q\22uote" : !systemc.signal<i32>
-  %my_sig_1 = systemc.signal "my_sig" : !systemc.signal<i32>
+  %my_sig_1 = systemc.cpp.variable "my_sig" : i32
   %assert = systemc.cpp.variable : i32
   %end_of_elaboration = systemc.func {
     %v = systemc.signal.read %class : !systemc.in<i32>

@@ -33,3 +33,8 @@ systemc.cpp.func private @uses_missing(!systemc.module<missing()>)
 
 // expected-error @below {{type 'f80' has no C++ form}}
 systemc.cpp.func private @float(f80)
+
+// -----
+
+// expected-error @below {{type 'bf16' has no C++ form: g++ 12 has no bfloat16 type}}
+systemc.cpp.func private @bfloat(bf16)

@@ -1,6 +1,8 @@
 // The C++ spelling of every type a model can hold, as function parameters.
 // RUN: systemc-translate --export-systemc %s | FileCheck %s
 
+emitc.verbatim "struct Stats;"
+
 !alias = !hw.typealias<@scope::@byte, !systemc.uint<8>>
 !adder = !systemc.module<adder(a: !systemc.in<i32>)>
 
@@ -8,9 +10,9 @@ systemc.module @adder (%a: !systemc.in<i32>) {}
 
 // CHECK-LABEL: void builtin(
 // CHECK-SAME: bool, int8_t, int16_t, int32_t, int64_t, int32_t, uint8_t, uint64_t,
-// CHECK-SAME: size_t, _Float16, __bf16, float, double);
+// CHECK-SAME: size_t, _Float16, float, double);
 systemc.cpp.func private @builtin(i1, i8, i16, i32, i64, si32, ui8, ui64,
-                                  index, f16, bf16, f32, f64)
+                                  index, f16, f32, f64)
 
 // CHECK-LABEL: void emitc(
 // CHECK-SAME: Stats, Stats*, int32_t**, size_t, ssize_t, ptrdiff_t);

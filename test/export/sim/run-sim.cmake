@@ -1,0 +1,60 @@
+# Emits a model, compiles its testbench against the emitted header and the
+# SystemC library, runs it and compares its standard output with the
+# expected trace.
+# Usage: cmake -DTRANSLATE=... -DCXX=... -DSYSTEMC_INCLUDE_DIR=...
+#   -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir> -DTESTBENCH=<m.cpp>
+#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> -P run-sim.cmake
+
+if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}")
+  message(FATAL_ERROR
+    "SystemC was not found when the build was configured (header <systemc>: "
+    "'${SYSTEMC_INCLUDE_DIR}', library: '${SYSTEMC_LIBRARY}'). Install "
+    "libsystemc-dev and configure again.")
+endif()
+
+get_filename_component(model ${MODEL} NAME_WE)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(header ${WORK_DIR}/${model}.h)
+set(program ${WORK_DIR}/${model})
+
+execute_process(
+  COMMAND ${TRANSLATE} --export-systemc ${MODEL} -o ${header}
+  RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
+endif()
+
+execute_process(
+  COMMAND ${CXX} -std=c++17 -I${WORK_DIR} -I${SYSTEMC_INCLUDE_DIR}
+    ${TESTBENCH} -o ${program}
+    ${SYSTEMC_LIBRARY} -pthread
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR
+    "compiling ${TESTBENCH} against the emitted ${header} failed "
+    "(${status}):\n${output}${errors}")
+endif()
+
+# SystemC prints its banner on standard output unless told not to.
+set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
+execute_process(
+  COMMAND ${program}
+  WORKING_DIRECTORY ${WORK_DIR}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+file(WRITE ${WORK_DIR}/actual.out "${output}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR
+    "${program} failed (${status}):\n${output}${errors}")
+endif()
+
+file(READ ${EXPECTED} expected)
+if(NOT output STREQUAL expected)
+  execute_process(COMMAND diff -u ${EXPECTED} ${WORK_DIR}/actual.out
+    OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR
+    "the output of ${program} differs from ${EXPECTED}:\n${difference}")
+endif()
+if(errors)
+  message(FATAL_ERROR "${program} wrote to standard error:\n${errors}")
+endif()
