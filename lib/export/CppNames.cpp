@@ -202,6 +202,20 @@ StringRef CppNameScope::claim(StringRef name) {
   }
 }
 
+void CppNameScope::claimAll(
+    llvm::ArrayRef<StringRef> all,
+    llvm::function_ref<void(unsigned, StringRef)> claimed) {
+  llvm::SmallVector<unsigned> rest;
+  for (auto [index, name] : llvm::enumerate(all)) {
+    if (StringRef exact = claimExact(name); !exact.empty())
+      claimed(index, exact);
+    else
+      rest.push_back(index);
+  }
+  for (unsigned index : rest)
+    claimed(index, claim(all[index]));
+}
+
 StringRef CppNameScope::claimNumbered(StringRef prefix) {
   llvm::SmallString<16> name(prefix);
   for (;; ++nextNumber) {

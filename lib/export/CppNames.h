@@ -12,6 +12,7 @@
 
 #include "mlir/Support/LLVM.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/Support/StringSaver.h"
 
 namespace trelm {
@@ -65,6 +66,12 @@ public:
   /// Takes a legal identifier made from `name`, with a numeric suffix when
   /// that is taken.
   llvm::StringRef claim(llvm::StringRef name);
+  /// Claims a name for each of `names` (which must outlive the scope):
+  /// first every one that can stand as it is, then the others, legalised
+  /// and made unique, so that a legal name never gives way to one made from
+  /// an illegal name. Tells `claimed` the name of each, by index.
+  void claimAll(llvm::ArrayRef<llvm::StringRef> names,
+                llvm::function_ref<void(unsigned, llvm::StringRef)> claimed);
   /// Takes the first free name of `prefix` and a number counted in this
   /// scope (`v0`, `v1`, ...).
   llvm::StringRef claimNumbered(llvm::StringRef prefix);

@@ -204,8 +204,7 @@ private:
   LogicalResult nameSymbols();
   LogicalResult nameModule(SCModuleOp op);
   void nameFunction(FuncOp op);
-  /// Claims the names of `entries` in `scope`: first every one that can
-  /// stand as it is, then the others, legalised and made unique.
+  /// Claims the names of `entries` in `scope` (`CppNameScope::claimAll`).
   CppNameScope *newScope(const CppNameScope *parent,
                          bool inModuleClass = false) {
     ownedScopes.push_back(
@@ -505,15 +504,13 @@ LogicalResult Emitter::emitBracedRegion(Region &region) {
 
 void Emitter::claimNames(CppNameScope &scope,
                          ArrayRef<std::pair<Value, StringRef>> entries) {
-  SmallVector<std::pair<Value, StringRef>> rest;
-  for (auto [value, name] : entries) {
-    if (StringRef claimed = scope.claimExact(name); !claimed.empty())
-      valueNames[value] = claimed;
-    else
-      rest.push_back({value, name});
-  }
-  for (auto [value, name] : rest)
-    valueNames[value] = scope.claim(name);
+  SmallVector<StringRef> names;
+  names.reserve(entries.size());
+  for (auto &entry : entries)
+    names.push_back(entry.second);
+  scope.claimAll(names, [&](unsigned index, StringRef claimed) {
+    valueNames[entries[index].first] = claimed;
+  });
 }
 
 LogicalResult Emitter::nameSymbols() {
@@ -539,27 +536,21 @@ LogicalResult Emitter::nameSymbols() {
     symbolNames[name] = name;
   }
 
-  // Then every class and the other functions: the names that can stand as
-  // they are first, the others legalised.
-  SmallVector<std::pair<Operation *, StringRef>> symbols, rest;
+  // Then every class and the other functions.
+  SmallVector<StringRef> symbols;
   for (Operation &op : *module.getBody()) {
     if (auto sc = dyn_cast<SCModuleOp>(op)) {
-      symbols.push_back({sc, sc.getModuleName()});
+      symbols.push_back(sc.getModuleName());
       modules[sc.getModuleName()] = sc;
     } else if (auto func = dyn_cast<FuncOp>(op)) {
       functions[func.getSymName()] = func;
       if (!func.getExternC())
-        symbols.push_back({func, func.getSymName()});
+        symbols.push_back(func.getSymName());
     }
   }
-  for (auto [op, name] : symbols) {
-    if (StringRef claimed = globalScope.claimExact(name); !claimed.empty())
-      symbolNames[name] = claimed;
-    else
-      rest.push_back({op, name});
-  }
-  for (auto [op, name] : rest)
-    symbolNames[name] = globalScope.claim(name);
+  globalScope.claimAll(symbols, [&](unsigned index, StringRef claimed) {
+    symbolNames[symbols[index]] = claimed;
+  });
 
   return success();
 }

@@ -113,6 +113,23 @@ LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
   return success();
 }
 
+/// Remembers `member` in `only` when it is an `OpTy`, the first one of its
+/// module; a second one is an error.
+template <typename OpTy>
+LogicalResult takeOnly(OpTy &only, Operation &member, StringRef what) {
+  auto op = dyn_cast<OpTy>(member);
+  if (!op)
+    return success();
+  if (only)
+    return (op.emitError() << "a module has one " << what
+                           << ", but this is a second '"
+                           << OpTy::getOperationName() << "'")
+               .attachNote(only.getLoc())
+           << "the first one is here";
+  only = op;
+  return success();
+}
+
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(SCModuleOp op,
@@ -136,23 +153,9 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     for (Operation &member : body) {
       if (failed(checkMember(&member, p)))
         return failure();
-      if (auto c = dyn_cast<CtorOp>(member)) {
-        if (ctor)
-          return (c.emitError()
-                  << "a module has one constructor, but this is a second "
-                     "'systemc.ctor'")
-                     .attachNote(ctor.getLoc())
-                 << "the first one is here";
-        ctor = c;
-      } else if (auto d = dyn_cast<DestructorOp>(member)) {
-        if (destructor)
-          return (d.emitError()
-                  << "a module has one destructor, but this is a second "
-                     "'systemc.cpp.destructor'")
-                     .attachNote(destructor.getLoc())
-                 << "the first one is here";
-        destructor = d;
-      }
+      if (failed(takeOnly(ctor, member, "constructor")) ||
+          failed(takeOnly(destructor, member, "destructor")))
+        return failure();
     }
     if (failed(p.emitBlock(body)))
       return failure();
