@@ -115,10 +115,11 @@ Type SystemCDialect::parseType(DialectAsmParser &parser) const {
   // The parser hands over the whole body; the same body parsed before in
   // this context gives the same type, unless it names an alias. Only bodies
   // with parameters are looked up: a bare keyword costs no more to parse.
+  // Only bodies that name no alias are ever remembered, so the lookup needs
+  // no look at the text.
   StringRef body = parser.getFullSymbolSpec();
-  bool remember =
-      body.contains('<') && detail::TypeTextCache::mayRemember(body);
-  if (remember)
+  bool lookUp = body.contains('<');
+  if (lookUp)
     if (Type type = typeTextCache->lookupParsed(body))
       return type;
 
@@ -135,7 +136,7 @@ Type SystemCDialect::parseType(DialectAsmParser &parser) const {
         << "` takes no parameters";
     return {};
   }
-  if (remember)
+  if (lookUp)
     typeTextCache->rememberParsed(body, type);
   return type;
 }

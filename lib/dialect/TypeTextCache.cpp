@@ -97,7 +97,7 @@ Type TypeTextCache::lookupParsed(StringRef body) {
 }
 
 void TypeTextCache::rememberParsed(StringRef body, Type type) {
-  if (!isSelfContained(type))
+  if (!mayRemember(body) || !isSelfContained(type))
     return;
   std::unique_lock<llvm::sys::SmartRWMutex<true>> lock(parsedMutex);
   parsed.try_emplace(body, type);
@@ -131,6 +131,30 @@ static bool mayPrintNestedAlias(ModuleType type) {
   return alias;
 }
 
+StringRef TypeTextCache::printedAlone(Type type) {
+  {
+    std::shared_lock<llvm::sys::SmartRWMutex<true>> lock(printedMutex);
+    auto it = nestedText.find(type);
+    if (it != nestedText.end())
+      return it->second;
+  }
+  // Printed outside the lock: a nested module type comes back here.
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  type.print(os);
+  std::unique_lock<llvm::sys::SmartRWMutex<true>> lock(printedMutex);
+  auto [it, inserted] = nestedText.try_emplace(type);
+  if (inserted)
+    it->second = saveText(text);
+  return it->second;
+}
+
+StringRef TypeTextCache::saveText(StringRef text) {
+  char *copy = printedText.Allocate<char>(text.size());
+  llvm::copy(text, copy);
+  return StringRef(copy, text.size());
+}
+
 std::optional<StringRef> TypeTextCache::printedForm(ModuleType type) {
   MLIRContext *ctx = type.getContext();
   llvm::hash_code registryHash = ctx->getRegistryHash();
@@ -152,8 +176,7 @@ std::optional<StringRef> TypeTextCache::printedForm(ModuleType type) {
     llvm::interleave(
         type.getPorts(), os,
         [&](const PortInfo &port) {
-          os << port.name.getValue() << ": ";
-          port.type.print(os);
+          os << port.name.getValue() << ": " << printedAlone(port.type);
         },
         ", ");
     os << ")>";
@@ -166,10 +189,7 @@ std::optional<StringRef> TypeTextCache::printedForm(ModuleType type) {
   if (!inserted && it->second.registryHash == registryHash)
     return it->second.text;
   it->second = PrintedForm{registryHash, std::nullopt};
-  if (printsAlike) {
-    char *copy = printedText.Allocate<char>(text.size());
-    llvm::copy(text, copy);
-    it->second.text = StringRef(copy, text.size());
-  }
+  if (printsAlike)
+    it->second.text = saveText(text);
   return it->second.text;
 }

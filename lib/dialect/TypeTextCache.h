@@ -35,10 +35,12 @@ public:
   /// each file defines its own.
   static bool mayRemember(llvm::StringRef body);
 
-  /// The type `body` parsed to earlier, or null.
+  /// The type `body` parsed to earlier, or null. Since only bodies that may
+  /// be remembered are, the text needs no look of its own here.
   mlir::Type lookupParsed(llvm::StringRef body);
 
-  /// Remembers what `body` parsed to, when the result stands for itself:
+  /// Remembers what `body` parsed to, when the body may be remembered and
+  /// the result stands for itself:
   /// built of our types and builtin types only, so that no dialect loaded or
   /// registered later, and no unregistered dialect, could read the same text
   /// differently.
@@ -61,8 +63,15 @@ private:
   llvm::sys::SmartRWMutex<true> parsedMutex;
   llvm::StringMap<mlir::Type> parsed;
 
+  /// How a type nested in a module type prints on its own, when that module
+  /// type prints alike everywhere.
+  llvm::StringRef printedAlone(mlir::Type type);
+  /// A copy of `text` that lives as long as the cache; call under the lock.
+  llvm::StringRef saveText(llvm::StringRef text);
+
   llvm::sys::SmartRWMutex<true> printedMutex;
   llvm::DenseMap<mlir::Type, PrintedForm> printed;
+  llvm::DenseMap<mlir::Type, llvm::StringRef> nestedText;
   llvm::BumpPtrAllocator printedText;
 };
 
