@@ -142,10 +142,11 @@ Type SystemCDialect::parseType(DialectAsmParser &parser) const {
 }
 
 void SystemCDialect::printType(Type type, DialectAsmPrinter &printer) const {
-  // A module type whose nested types print alike under any printer is
-  // written from its form printed once.
-  if (auto module = llvm::dyn_cast<ModuleType>(type))
-    if (std::optional<StringRef> text = typeTextCache->printedForm(module)) {
+  // A module, port or signal type whose nested types print alike under any
+  // printer is written from its form printed once.
+  if (llvm::isa<ModuleType, InputType, InOutType, OutputType, SignalType>(
+          type))
+    if (std::optional<StringRef> text = typeTextCache->printedForm(type)) {
       printer.getStream() << *text;
       return;
     }

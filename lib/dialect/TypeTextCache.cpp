@@ -8,6 +8,7 @@
 #include "mlir/IR/BuiltinTypeInterfaces.h"
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/raw_ostream.h"
 
 #include <mutex>
@@ -110,7 +111,7 @@ void TypeTextCache::rememberParsed(StringRef body, Type type) {
 /// Whether any dialect loaded in the context, or the type itself, names an
 /// alias for a type nested in `type`; the printer would then print that
 /// alias in its place wherever aliases are printed.
-static bool mayPrintNestedAlias(ModuleType type) {
+static bool mayPrintNestedAlias(Type type) {
   SmallVector<const OpAsmDialectInterface *> interfaces;
   for (Dialect *dialect : type.getContext()->getLoadedDialects())
     if (auto *asmInterface =
@@ -155,7 +156,7 @@ StringRef TypeTextCache::saveText(StringRef text) {
   return StringRef(copy, text.size());
 }
 
-std::optional<StringRef> TypeTextCache::printedForm(ModuleType type) {
+std::optional<StringRef> TypeTextCache::printedForm(Type type) {
   MLIRContext *ctx = type.getContext();
   llvm::hash_code registryHash = ctx->getRegistryHash();
   {
@@ -171,15 +172,22 @@ std::optional<StringRef> TypeTextCache::printedForm(ModuleType type) {
     // What the dialect's printer writes through MLIR's printer when no
     // nested type has an alias: a nested type prints as it prints alone.
     llvm::raw_string_ostream os(text);
-    os << ModuleType::getMnemonic() << '<' << type.getModuleName().getValue()
-       << '(';
-    llvm::interleave(
-        type.getPorts(), os,
-        [&](const PortInfo &port) {
-          os << port.name.getValue() << ": " << printedAlone(port.type);
-        },
-        ", ");
-    os << ")>";
+    if (auto module = llvm::dyn_cast<ModuleType>(type)) {
+      os << ModuleType::getMnemonic() << '<'
+         << module.getModuleName().getValue() << '(';
+      llvm::interleave(
+          module.getPorts(), os,
+          [&](const PortInfo &port) {
+            os << port.name.getValue() << ": " << printedAlone(port.type);
+          },
+          ", ");
+      os << ")>";
+    } else {
+      os << llvm::TypeSwitch<Type, StringRef>(type)
+                .Case<InputType, InOutType, OutputType, SignalType>(
+                    [](auto port) { return port.getMnemonic(); })
+         << '<' << printedAlone(getSignalBaseType(type)) << '>';
+    }
   }
 
   std::unique_lock<llvm::sys::SmartRWMutex<true>> lock(printedMutex);

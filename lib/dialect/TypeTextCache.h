@@ -21,8 +21,6 @@
 
 namespace trelm {
 namespace systemc {
-class ModuleType;
-
 namespace detail {
 
 /// Owned by the dialect object, so one per context. Safe to use from several
@@ -46,10 +44,10 @@ public:
   /// differently.
   void rememberParsed(llvm::StringRef body, mlir::Type type);
 
-  /// How `type` prints after `!systemc.`, when every printer writes it alike:
-  /// no alias can stand for any type nested in it. Empty when it has to go
-  /// through the printer.
-  std::optional<llvm::StringRef> printedForm(ModuleType type);
+  /// How `type`, a module, port or signal type, prints after `!systemc.`,
+  /// when every printer writes it alike: no alias can stand for any type
+  /// nested in it. Empty when it has to go through the printer.
+  std::optional<llvm::StringRef> printedForm(mlir::Type type);
 
 private:
   struct PrintedForm {
