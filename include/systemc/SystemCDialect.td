@@ -35,7 +35,8 @@ def SystemC_Dialect : Dialect {
                    ::mlir::DialectAsmPrinter &printer) const override;
 
   private:
-    /// The type bodies parsed and the module types printed in this context.
+    /// The type bodies parsed and the printed forms of module, port and
+    /// signal types in this context.
     std::unique_ptr<::trelm::systemc::detail::TypeTextCache> typeTextCache;
 
   public:

@@ -112,11 +112,9 @@ static Type parseTypeBody(DialectAsmParser &parser, StringRef dialectName) {
 }
 
 Type SystemCDialect::parseType(DialectAsmParser &parser) const {
-  // The parser hands over the whole body; the same body parsed before in
-  // this context gives the same type, unless it names an alias. Only bodies
-  // with parameters are looked up: a bare keyword costs no more to parse.
-  // Only bodies that name no alias are ever remembered, so the lookup needs
-  // no look at the text.
+  // A body parsed before in this context gives the same type again, unless
+  // it names an alias; bodies that do are never remembered, so they are
+  // never found. Bare keywords are not looked up: they cost no more to parse.
   StringRef body = parser.getFullSymbolSpec();
   bool lookUp = body.contains('<');
   if (lookUp)

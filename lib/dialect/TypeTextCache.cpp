@@ -105,7 +105,7 @@ void TypeTextCache::rememberParsed(StringRef body, Type type) {
 }
 
 //===----------------------------------------------------------------------===//
-// Printed module types
+// Printed forms
 //===----------------------------------------------------------------------===//
 
 /// Whether any dialect loaded in the context, or the type itself, names an

@@ -33,15 +33,14 @@ public:
   /// each file defines its own.
   static bool mayRemember(llvm::StringRef body);
 
-  /// The type `body` parsed to earlier, or null. Since only bodies that may
-  /// be remembered are, the text needs no look of its own here.
+  /// The type `body` parsed to earlier, or null. Bodies that may not be
+  /// remembered are never entered, so the caller need not test them first.
   mlir::Type lookupParsed(llvm::StringRef body);
 
   /// Remembers what `body` parsed to, when the body may be remembered and
-  /// the result stands for itself:
-  /// built of our types and builtin types only, so that no dialect loaded or
-  /// registered later, and no unregistered dialect, could read the same text
-  /// differently.
+  /// the type stands for itself: built of our types and builtin types only,
+  /// so that no dialect loaded or registered later, and no unregistered
+  /// dialect, could read the same text differently.
   void rememberParsed(llvm::StringRef body, mlir::Type type);
 
   /// How `type`, a module, port or signal type, prints after `!systemc.`,
@@ -61,8 +60,8 @@ private:
   llvm::sys::SmartRWMutex<true> parsedMutex;
   llvm::StringMap<mlir::Type> parsed;
 
-  /// How a type nested in a module type prints on its own, when that module
-  /// type prints alike everywhere.
+  /// How a type nested in a module, port or signal type prints on its own,
+  /// for that type's printed form.
   llvm::StringRef printedAlone(mlir::Type type);
   /// A copy of `text` that lives as long as the cache; call under the lock.
   llvm::StringRef saveText(llvm::StringRef text);
