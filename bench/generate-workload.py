@@ -22,6 +22,9 @@ filled up to exactly --size operations, counting the builtin module, with
 one-operation function declarations. The output is deterministic for a given
 flavour, size and seed.
 
+With --distinct-instances no module is instantiated twice, so every module
+type that the design spells belongs to one instance only.
+
   generate-workload.py --flavour systemc --size 100000 --seed 1 -o design.mlir
 """
 
@@ -94,7 +97,7 @@ class Process:
 
 
 class Module:
-    def __init__(self, index, rng, modules):
+    def __init__(self, index, rng, modules, distinct=False):
         self.name = f"m{index}"
         self.ports = [Port("clk", "in", 0), Port("rst", "in", 0)]
         for i in range(rng.randint(1, 4)):
@@ -112,10 +115,16 @@ class Module:
         # the clock or reset is wired to a signal of its own.
         self.instances = []
         self.wires = []
+        self.instantiated = False
         if modules:
             window = modules[-50:]
             for i in range(rng.choice([0, 1, 1, 2])):
+                if distinct:
+                    window = [c for c in window if not c.instantiated]
+                    if not window:
+                        break
                 child = rng.choice(window)
+                child.instantiated = True
                 inst = f"u{i}"
                 wires = {}
                 for port in child.ports[2:]:
@@ -377,7 +386,7 @@ FLAVOURS = {
 }
 
 
-def generate(flavour, size, seed):
+def generate(flavour, size, seed, distinct=False):
     preamble, emit_module, filler = FLAVOURS[flavour]
     w = Writer()
     w.lines.append(f"// {flavour} benchmark design: {size} operations, seed {seed}.")
@@ -388,7 +397,8 @@ def generate(flavour, size, seed):
 
     modules = []
     while True:
-        m = Module(len(modules), random.Random(f"{seed}/{len(modules)}"), modules)
+        m = Module(len(modules), random.Random(f"{seed}/{len(modules)}"), modules,
+                   distinct)
         trial = Writer()
         emit_module(trial, m)
         if w.ops + trial.ops > size:
@@ -409,10 +419,13 @@ def main():
     parser.add_argument("--size", type=int, required=True,
                         help="number of operations, the builtin module included")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--distinct-instances", action="store_true",
+                        help="instantiate every module at most once")
     parser.add_argument("-o", "--output", default="-")
     args = parser.parse_args()
 
-    w, modules, fill = generate(args.flavour, args.size, args.seed)
+    w, modules, fill = generate(args.flavour, args.size, args.seed,
+                                args.distinct_instances)
     text = "\n".join(w.lines) + "\n"
     if args.output == "-":
         sys.stdout.write(text)

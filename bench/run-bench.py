@@ -8,7 +8,9 @@ For each size it generates (see generate-workload.py), in the work directory:
   peer     a design of as many operations in emitc, func and arith;
   floor    the SystemC design in generic form with the systemc, hw and emitc
            prefixes renamed to dialects that are not registered, read with
-           -allow-unregistered-dialect: no dialect code runs on it at all.
+           -allow-unregistered-dialect: no dialect code runs on it at all;
+  distinct a SystemC design in which no module is instantiated twice, so no
+           two instances spell the same module type.
 Each is also written as bytecode. Every flavour then goes through the same
 systemc-opt runs, each repeated and the fastest taken:
 
@@ -20,7 +22,9 @@ systemc-opt runs, each repeated and the fastest taken:
 
 Times are wall-clock nanoseconds per operation. Peak memory is the peak
 resident set of the run (from wait4) less that of a run on an empty module,
-in bytes per operation.
+in bytes per operation. The per-module columns divide the same totals by the
+number of modules (systemc.module, emitc.class) that the design holds: the
+SystemC design and the peer hold the same C++ model module by module.
 
 Verification alone is timed in process by systemc-bench (Google Benchmark,
 built when it is installed): `mlir::verify` on the design read once, with
@@ -45,7 +49,10 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GENERATOR = os.path.join(HERE, "generate-workload.py")
-FLAVOURS = ["systemc", "peer", "floor"]
+FLAVOURS = ["systemc", "peer", "floor", "distinct"]
+# The operation that stands for one module of the C++ model, in generic form.
+MODULE_OP = {"systemc": '"systemc.module"(', "peer": '"emitc.class"(',
+             "floor": '"floor_sc.module"(', "distinct": '"systemc.module"('}
 
 # The renaming that turns the SystemC design into the floor.
 FLOOR_RENAMES = [('"systemc.', '"floor_sc.'), ("!systemc.", "!floor_sc."),
@@ -102,12 +109,18 @@ def generic_lines(tool, path, flavour):
 
 
 def count_ops(tool, path, flavour):
-    return sum(1 for line in generic_lines(tool, path, flavour) if OP_LINE.match(line))
+    """The number of operations and of modules in the design."""
+    ops = modules = 0
+    for line in generic_lines(tool, path, flavour):
+        if OP_LINE.match(line):
+            ops += 1
+            modules += MODULE_OP[flavour] in line
+    return ops, modules
 
 
 def prepare(tool, work, size, seed):
-    """Writes the three designs of one size; returns {flavour: (text,
-    bytecode, operation count)}."""
+    """Writes the designs of one size; returns {flavour: (text, bytecode,
+    operation count, module count)}."""
     os.makedirs(work, exist_ok=True)
     designs = {}
     for flavour in FLAVOURS:
@@ -124,18 +137,20 @@ def prepare(tool, work, size, seed):
                             line = line.replace(old, new)
                         f.write(line)
             else:
-                subprocess.run([sys.executable, GENERATOR, "--flavour", flavour,
-                                "--size", str(size), "--seed", str(seed), "-o", raw],
-                               check=True, stderr=subprocess.DEVNULL)
+                extra = ["--distinct-instances"] if flavour == "distinct" else []
+                subprocess.run([sys.executable, GENERATOR, "--flavour",
+                                "systemc" if flavour == "distinct" else flavour,
+                                "--size", str(size), "--seed", str(seed), "-o", raw]
+                               + extra, check=True, stderr=subprocess.DEVNULL)
             # Measure the text that the printer writes, so that parsing and
             # printing handle the same form.
             tool.run([raw, "-o", text], flavour)
             tool.run([text, "-emit-bytecode", "-o", bc], flavour)
             os.remove(raw)
-        ops = count_ops(tool, text, flavour)
+        ops, modules = count_ops(tool, text, flavour)
         if ops != size:
             sys.exit(f"error: {text} holds {ops} operations, not {size}")
-        designs[flavour] = (text, bc, ops)
+        designs[flavour] = (text, bc, ops, modules)
     return designs
 
 
@@ -222,23 +237,31 @@ def table(results, sizes, with_verify):
     """results[size][flavour] = best dict; returns Markdown lines."""
     time_rows = TIME_ROWS + (VERIFY_ROWS if with_verify else [])
     grow = (10 ** 5 in sizes and 10 ** 6 in sizes)
-    head = ["", "ops", "SystemC", "peer", "floor", "SystemC/peer", "SystemC/floor"]
+    head = ["", "ops", "SystemC", "peer", "floor", "distinct", "SystemC/peer",
+            "SystemC/floor", "per module: SystemC", "per module: peer",
+            "per module: SystemC/peer"]
     if grow:
         head.append("growth 10^5→10^6 (SystemC, peer, floor)")
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
-    for rows, unit, scale in ((time_rows, "ns/op", 1e9), (MEM_ROWS, "B/op", 1.0)):
+    for rows, unit, scale, module_unit, module_scale in (
+            (time_rows, "ns/op", 1e9, "µs", 1e6), (MEM_ROWS, "B/op", 1.0, "KB", 1e-3)):
         for key, label in rows:
             for size in sizes:
                 r = results[size]
                 per_op = {f: r[f][key] * scale / size for f in FLAVOURS}
+                per_module = {f: r[f][key] * module_scale / r[f]["modules"]
+                              for f in ("systemc", "peer")}
                 cells = [f"{label} ({unit})", size_label(size)]
                 cells += [fmt(per_op[f]) for f in FLAVOURS]
                 cells += [fmt(per_op["systemc"] / per_op[o]) if per_op[o] > 0 else "-"
                           for o in ("peer", "floor")]
+                cells += [f"{fmt(per_module[f])} {module_unit}" for f in ("systemc", "peer")]
+                cells.append(fmt(per_module["systemc"] / per_module["peer"])
+                             if per_module["peer"] > 0 else "-")
                 if grow:
                     if size == 10 ** 6:
                         g = []
-                        for f in FLAVOURS:
+                        for f in ("systemc", "peer", "floor"):
                             small = results[10 ** 5][f][key]
                             g.append(fmt(results[10 ** 6][f][key] / small) if small > 0 else "-")
                         cells.append(", ".join(g))
@@ -287,7 +310,7 @@ def threads_study(build_dir, work, size, seed, repeat):
     cores = sorted(os.sched_getaffinity(0))
     two = ",".join(str(c) for c in cores[:2])
     designs = prepare(Tool(build_dir), work, size, seed)
-    paths = [designs[f][1] for f in FLAVOURS]
+    paths = [designs[f][1] for f in ("systemc", "peer", "floor")]
     everywhere = verify_in_process(bench, paths, repeat)
     on_two = verify_in_process(bench, paths, repeat, ["taskset", "-c", two])
     lines = [f"| verification of {size_label(size)} ops, ms | " + " | ".join(
@@ -317,6 +340,7 @@ def main():
                         help="runs per measurement; the fastest counts")
     parser.add_argument("--threads", action="store_true",
                         help="only the verification threading study, at the largest size")
+    parser.add_argument("--json", help="also write the raw figures to this file")
     parser.add_argument("--smoke", action="store_true",
                         help="check that every run works; the figures mean nothing")
     args = parser.parse_args()
@@ -338,8 +362,9 @@ def main():
         designs = prepare(tool, work, size, args.seed)
         results[size] = {}
         for flavour in FLAVOURS:
-            text, bc, _ = designs[flavour]
+            text, bc, _, modules = designs[flavour]
             results[size][flavour] = measure(tool, flavour, text, bc, args.repeat, baseline)
+            results[size][flavour]["modules"] = modules
         if bench:
             paths = [designs[f][1] for f in FLAVOURS]
             verified = verify_in_process(bench, paths, args.repeat,
@@ -350,6 +375,9 @@ def main():
         print(f"  measured {size_label(size)} ({time.time() - started:.0f} s)",
               file=sys.stderr)
     print("\n".join(table(results, sizes, bool(bench))))
+    if args.json:
+        with open(args.json, "w") as f:
+            json.dump(results, f, indent=1)
     if args.smoke and bench:
         subprocess.run([bench, "--benchmark_filter=BM_SymbolVerification/instances:100/",
                         "--benchmark_min_time=0.01"], check=True,

@@ -33,6 +33,13 @@ def SystemC_Dialect : Dialect {
     ::mlir::Type parseType(::mlir::DialectAsmParser &parser) const override;
     void printType(::mlir::Type type,
                    ::mlir::DialectAsmPrinter &printer) const override;
+
+  private:
+    /// The type bodies parsed and the printed forms of module, port and
+    /// signal types in this context.
+    std::unique_ptr<::trelm::systemc::detail::TypeTextCache> typeTextCache;
+
+  public:
   }];
 }
 

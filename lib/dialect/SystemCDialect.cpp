@@ -3,6 +3,8 @@
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCTypes.h"
 
+#include "TypeTextCache.h"
+
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/DialectImplementation.h"
 #include "llvm/ADT/TypeSwitch.h"
@@ -13,6 +15,7 @@ using namespace trelm::systemc;
 #include "systemc/SystemCDialect.cpp.inc"
 
 void SystemCDialect::initialize() {
+  typeTextCache = std::make_unique<detail::TypeTextCache>();
   registerAttributes();
   registerTypes();
   registerOperations();
@@ -85,7 +88,8 @@ static Type parseSecondGroup(DialectAsmParser &parser, StringRef keyword) {
   return {};
 }
 
-Type SystemCDialect::parseType(DialectAsmParser &parser) const {
+/// Parses a type body after `!systemc.`.
+static Type parseTypeBody(DialectAsmParser &parser, StringRef dialectName) {
   SMLoc loc = parser.getCurrentLocation();
   // The mnemonic named in the final message; it stays empty when no keyword
   // was read or when a type of the first group failed on its parameters.
@@ -103,11 +107,48 @@ Type SystemCDialect::parseType(DialectAsmParser &parser) const {
     }
   }
   parser.emitError(loc) << "unknown type `" << mnemonic
-                        << "` in dialect `" << getNamespace() << "`";
+                        << "` in dialect `" << dialectName << "`";
   return {};
 }
 
+Type SystemCDialect::parseType(DialectAsmParser &parser) const {
+  // A body parsed before in this context gives the same type again, unless
+  // it names an alias; bodies that do are never remembered, so they are
+  // never found. Bare keywords are not looked up: they cost no more to parse.
+  StringRef body = parser.getFullSymbolSpec();
+  bool lookUp = body.contains('<');
+  if (lookUp)
+    if (Type type = typeTextCache->lookupParsed(body))
+      return type;
+
+  Type type = parseTypeBody(parser, getNamespace());
+  if (!type)
+    return {};
+  // MLIR does not check that the body was read to its end: a type without
+  // parameters would silently drop any that follow it.
+  SMLoc end = parser.getCurrentLocation();
+  if (end.getPointer() >= body.begin() && end.getPointer() < body.end()) {
+    parser.emitError(end)
+        << "type `"
+        << body.take_front(end.getPointer() - body.begin()).rtrim()
+        << "` takes no parameters";
+    return {};
+  }
+  if (lookUp)
+    typeTextCache->rememberParsed(body, type);
+  return type;
+}
+
 void SystemCDialect::printType(Type type, DialectAsmPrinter &printer) const {
+  // A module, port or signal type whose nested types print alike under any
+  // printer is written from its form printed once.
+  if (llvm::isa<ModuleType, InputType, InOutType, OutputType, SignalType>(
+          type))
+    if (std::optional<StringRef> text = typeTextCache->printedForm(type)) {
+      printer.getStream() << *text;
+      return;
+    }
+
   if (llvm::isa<LogicType>(type)) {
     printer << LogicType::getMnemonic();
     return;

@@ -79,3 +79,33 @@ func.func private @f(!systemc.module<m(a i1)>)
 // No keyword at all: the mnemonic in the message is empty.
 // expected-error @+1 {{unknown type `` in dialect `systemc`}}
 func.func private @f(!systemc<"in">)
+
+// -----
+
+// A type without parameters takes none: they are not dropped silently.
+// expected-error @+1 {{type `logic` takes no parameters}}
+func.func private @f(!systemc.logic<5>)
+
+// -----
+
+// The module type and the port type around it fail too.
+// expected-error @+3 {{type `int_base` takes no parameters}}
+// expected-error @+2 {{failed to parse InputType parameter 'baseType'}}
+// expected-error @+1 {{unknown type `` in dialect `systemc`}}
+func.func private @f(!systemc.module<m(a: !systemc.in<!systemc.int_base<8>>)>)
+
+// -----
+
+// A body that failed is read again, and fails again, wherever it comes back;
+// a good body of the same start parsed before it does not stand in for it.
+func.func private @g(!systemc.module<m(a: !systemc.in<i1>)>)
+// expected-error @+2 {{expected ':'}}
+// expected-error @+1 {{unknown type `` in dialect `systemc`}}
+func.func private @f(!systemc.module<m(a: !systemc.in<i1>, b)>)
+
+// -----
+
+func.func private @g(!systemc.module<m(a: !systemc.in<i1>)>)
+// expected-error @+2 {{expected ':'}}
+// expected-error @+1 {{unknown type `` in dialect `systemc`}}
+func.func private @f(!systemc.module<m(a: !systemc.in<i1>, b)>)
