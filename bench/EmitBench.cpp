@@ -27,6 +27,7 @@
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/Parser/Parser.h"
 #include "mlir/Target/Cpp/CppEmitter.h"
+#include "llvm/Support/MemoryBuffer.h"
 #include "llvm/Support/Path.h"
 #include "llvm/Support/raw_ostream.h"
 
@@ -55,8 +56,6 @@ static void registerEmission(llvm::StringRef path, bool verifies) {
       modules += isa<trelm::systemc::SCModuleOp, emitc::ClassOp>(op);
     });
     bool systemc = !module->getOps<trelm::systemc::SCModuleOp>().empty();
-    if (verifies && !systemc)
-      return;
     trelm::systemc::EmissionRuleSet rules(&context);
     trelm::systemc::populateSystemCEmissionRules(rules);
 
@@ -93,7 +92,10 @@ static void registerEmission(llvm::StringRef path, bool verifies) {
 
 static void registerEmissions(llvm::StringRef path) {
   registerEmission(path, /*verifies=*/false);
-  registerEmission(path, /*verifies=*/true);
+  // Only the SystemC emitter has an entry that verifies.
+  auto buffer = llvm::MemoryBuffer::getFile(path);
+  if (buffer && (*buffer)->getBuffer().contains("systemc.module"))
+    registerEmission(path, /*verifies=*/true);
 }
 
 static BenchmarkFileRegistration registration(registerEmissions);

@@ -31,6 +31,17 @@ built when it is installed): `mlir::verify` on the design read once, with
 MLIR's threading disabled and with its thread pool, and the latter under
 `taskset` on two cores (--threads).
 
+Emission as C++ (a second table) compares the SystemC emitter with MLIR's
+own C++ emitter on the same C++ model: the SystemC design with the widths
+its helpers compute in made C++ widths (i4 as i8, i128 as i64, as the peer
+already has them), and the peer with its arith operations as the emitc ones
+MLIR's emitter takes. In process (systemc-bench, the design read once):
+`exportVerifiedSystemC`, the emitter of systemc-translate, against
+`emitc::translateToCpp`, the emitter of `mlir-translate --mlir-to-cpp`;
+neither verifies, their parsers did; and `exportSystemC`, the library entry,
+which verifies first. Whole tools: `systemc-translate --export-systemc` and
+`mlir-translate --mlir-to-cpp`, each reading, verifying and emitting.
+
 Designs are generated once into the work directory; delete it to have them
 written again.
 
@@ -88,6 +99,19 @@ class Tool:
             if m:
                 rows[m.group(2)] = rows.get(m.group(2), 0.0) + float(m.group(1))
         return rows, usage.ru_maxrss * 1024
+
+
+# The SystemC design's helper widths as C++ has them, and the peer's arith as
+# emitc: the designs the two C++ emitters take.
+EMIT_REWRITES = {
+    "systemc": [(re.compile(r"\bi4\b"), "i8"), (re.compile(r"\bi128\b"), "i64")],
+    "peer": [(re.compile(r"arith\.constant (-?\d+) : (i\d+)"),
+              r'"emitc.constant"() <{value = \1 : \2}> : () -> \2'),
+             (re.compile(r"arith\.constant (true|false)\b"),
+              r'"emitc.constant"() <{value = \1}> : () -> i1'),
+             (re.compile(r"arith\.addi (%\w+), (%\w+) : (i\d+)"),
+              r"emitc.add \1, \2 : (\3, \3) -> \3")],
+}
 
 
 def stale(path, *inputs):
@@ -271,6 +295,138 @@ def table(results, sizes, with_verify):
     return lines
 
 
+def prepare_emission(designs, work, size, seed):
+    """Writes the designs of one size that the C++ emitters take; returns
+    {flavour: (text, operation count, module count)}."""
+    emit = {}
+    for flavour, rewrites in EMIT_REWRITES.items():
+        source, _, ops, modules = designs[flavour]
+        path = os.path.join(work, f"emit-{flavour}-{size}-s{seed}.mlir")
+        if stale(path, source, __file__):
+            with open(source) as f, open(path, "w") as out:
+                for line in f:
+                    for pattern, replacement in rewrites:
+                        line = pattern.sub(replacement, line)
+                    out.write(line)
+        emit[flavour] = (path, ops, modules)
+    return emit
+
+
+def emit_in_process(bench, paths, repeat, min_time):
+    """Runs the emission benchmarks of systemc-bench; returns {(kind, path):
+    seconds per emission}, kind "emit" or "export"."""
+    cmd = [bench, "--benchmark_filter=BM_(Emit|ExportSystemC)/",
+           "--benchmark_format=json", f"--benchmark_min_time={min_time}",
+           f"--benchmark_repetitions={repeat}"] + list(paths)
+    proc = subprocess.run(cmd, capture_output=True, text=True)
+    if proc.returncode != 0:
+        sys.exit(f"error: {' '.join(cmd)} failed:\n{proc.stderr}")
+    best = {}
+    by_name = {os.path.basename(p): p for p in paths}
+    for b in json.loads(proc.stdout)["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit(f"error: {b['name']}: {b.get('error_message')}")
+        if b.get("run_type") != "iteration":
+            continue
+        kind, name = b["run_name"].split("/")[:2]
+        seconds = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+        key = ("emit" if kind == "BM_Emit" else "export", by_name[name])
+        best[key] = min(best.get(key, seconds), seconds)
+    return best
+
+
+def time_tool(cmd, repeat):
+    """The fastest wall-clock time of `cmd`, in seconds."""
+    best = None
+    for _ in range(repeat):
+        start = time.perf_counter()
+        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        best = elapsed if best is None else min(best, elapsed)
+    return best
+
+
+def mlir_translate(build_dir):
+    """MLIR's translate driver, from the LLVM installation MLIR came from."""
+    cache = os.path.join(build_dir, "CMakeCache.txt")
+    with open(cache) as f:
+        for line in f:
+            if line.startswith("LLVM_DIR:"):
+                # LLVM_DIR is <prefix>/lib/cmake/llvm.
+                prefix = line.split("=", 1)[1].strip()
+                for _ in range(3):
+                    prefix = os.path.dirname(prefix)
+                path = os.path.join(prefix, "bin", "mlir-translate")
+                if os.access(path, os.X_OK):
+                    return path
+    sys.exit("error: no mlir-translate next to the LLVM that MLIR came from "
+             "(Debian's mlir-22-tools)")
+
+
+EMIT_ROWS = [
+    ("emit", "emit, in process (emitters only)"),
+    ("export", "exportSystemC: verify + emit, in process"),
+    ("tool", "translate tool: read, verify, emit"),
+]
+
+
+def measure_emission(build_dir, bench, emit, repeat, smoke):
+    """{kind: {flavour: seconds}} for one size."""
+    paths = [emit[f][0] for f in ("systemc", "peer")]
+    in_process = emit_in_process(bench, paths, repeat,
+                                 "0.01" if smoke else "0.5")
+    result = {"emit": {}, "export": {}, "tool": {}}
+    for flavour, path in zip(("systemc", "peer"), paths):
+        result["emit"][flavour] = in_process[("emit", path)]
+        if ("export", path) in in_process:
+            result["export"][flavour] = in_process[("export", path)]
+    translate = os.path.join(build_dir, "bin", "systemc-translate")
+    result["tool"]["systemc"] = time_tool(
+        [translate, "--export-systemc", paths[0], "-o", os.devnull], repeat)
+    result["tool"]["peer"] = time_tool(
+        [mlir_translate(build_dir), "--mlir-to-cpp", paths[1], "-o", os.devnull],
+        repeat)
+    return result
+
+
+def emission_table(results, emits, sizes):
+    """Markdown lines of the emission table."""
+    grow = (10 ** 5 in sizes and 10 ** 6 in sizes)
+    head = ["", "ops", "SystemC", "peer (MLIR's emitter)", "SystemC/peer",
+            "per module: SystemC", "per module: peer", "per module: SystemC/peer"]
+    if grow:
+        head.append("growth 10^5→10^6 (SystemC, peer)")
+    lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+    for key, label in EMIT_ROWS:
+        for size in sizes:
+            r = results[size][key]
+            ops = {f: emits[size][f][1] for f in ("systemc", "peer")}
+            modules = {f: emits[size][f][2] for f in ("systemc", "peer")}
+            cells = [f"{label} (ns/op)", size_label(size)]
+            if "peer" not in r:
+                # Only the SystemC emitter has a verifying entry.
+                per_op = r["systemc"] * 1e9 / ops["systemc"]
+                per_module = r["systemc"] * 1e6 / modules["systemc"]
+                cells += [fmt(per_op), "-", "-", f"{fmt(per_module)} µs", "-", "-"]
+            else:
+                per_op = {f: r[f] * 1e9 / ops[f] for f in r}
+                per_module = {f: r[f] * 1e6 / modules[f] for f in r}
+                cells += [fmt(per_op["systemc"]), fmt(per_op["peer"]),
+                          fmt(per_op["systemc"] / per_op["peer"]),
+                          f"{fmt(per_module['systemc'])} µs",
+                          f"{fmt(per_module['peer'])} µs",
+                          fmt(per_module["systemc"] / per_module["peer"])]
+            if grow:
+                if size == 10 ** 6:
+                    cells.append(", ".join(
+                        fmt(results[10 ** 6][key][f] / results[10 ** 5][key][f])
+                        for f in ("systemc", "peer") if f in r))
+                else:
+                    cells.append("")
+            lines.append("| " + " | ".join(cells) + " |")
+    return lines
+
+
 def bench_tool(build_dir):
     path = os.path.join(build_dir, "bin", "systemc-bench")
     return path if os.access(path, os.X_OK) else None
@@ -357,9 +513,14 @@ def main():
     bench = bench_tool(build_dir)
     baseline = empty_baseline(tool, work)
     results = {}
+    emission, emits = {}, {}
     started = time.time()
     for size in sizes:
         designs = prepare(tool, work, size, args.seed)
+        if bench:
+            emits[size] = prepare_emission(designs, work, size, args.seed)
+            emission[size] = measure_emission(build_dir, bench, emits[size],
+                                              args.repeat, args.smoke)
         results[size] = {}
         for flavour in FLAVOURS:
             text, bc, _, modules = designs[flavour]
@@ -375,7 +536,12 @@ def main():
         print(f"  measured {size_label(size)} ({time.time() - started:.0f} s)",
               file=sys.stderr)
     print("\n".join(table(results, sizes, bool(bench))))
+    if bench:
+        print("\nEmission as C++:\n")
+        print("\n".join(emission_table(emission, emits, sizes)))
     if args.json:
+        for size in emission:
+            results[size]["emission"] = emission[size]
         with open(args.json, "w") as f:
             json.dump(results, f, indent=1)
     if args.smoke and bench:

@@ -22,8 +22,10 @@
 #include "mlir/IR/Verifier.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 #include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/ScopeExit.h"
 #include "llvm/ADT/SetVector.h"
 #include "llvm/ADT/StringMap.h"
+#include "llvm/ADT/StringSet.h"
 #include "llvm/Support/Allocator.h"
 #include "llvm/Support/StringSaver.h"
 #include "llvm/Support/raw_ostream.h"
@@ -136,6 +138,12 @@ public:
     flush();
     indentation -= 2;
   }
+  /// Back at the start of a line at file scope.
+  void reset() {
+    flush();
+    indentation = 0;
+    atLineStart = true;
+  }
 
 private:
   void write_impl(const char *ptr, size_t size) override {
@@ -215,6 +223,8 @@ private:
                   ArrayRef<std::pair<Value, StringRef>> entries);
 
   LogicalResult orderModules(SmallVectorImpl<Operation *> &order);
+  FailureOr<Operation *> lowerCopy(Operation *op);
+  LogicalResult emitTopLevel(Operation *op);
   LogicalResult checkInstanceGraph(SmallVectorImpl<Operation *> &order);
   void analyzeFolding(Block &block);
   bool isSideEffectFree(Operation *op);
@@ -224,6 +234,15 @@ private:
   const EmissionRuleSet &rules;
   /// Whether the header includes Verilator models.
   bool usesVerilator;
+  /// Copies of top-level operations with their instances of Verilator
+  /// models lowered, each in a module of its own beside copies of the
+  /// hardware modules.
+  std::vector<OwningOpRef<ModuleOp>> loweredCopies;
+  /// The hardware modules, which the copies are lowered beside.
+  SmallVector<Operation *> hwModules;
+  /// The models' headers, each once, and where in the output they go.
+  llvm::StringSet<> modelHeaders;
+  size_t modelIncludesAt = 0;
 
   llvm::BumpPtrAllocator allocator;
   llvm::StringSaver saver;
@@ -257,8 +276,6 @@ private:
   llvm::DenseSet<Operation *> declaredFunctions;
   /// Functions that the definition being written uses before their place.
   llvm::SetVector<FuncOp> missingPrototypes;
-  /// The text of the definition being written.
-  std::string definition;
 };
 } // namespace
 
@@ -515,8 +532,10 @@ void Emitter::claimNames(CppNameScope &scope,
 
 LogicalResult Emitter::nameSymbols() {
   // Verilator names the model of hardware module M `VM`.
-  for (auto hwModule : module.getOps<hw::HWModuleExternOp>())
+  for (auto hwModule : module.getOps<hw::HWModuleExternOp>()) {
     globalScope.reserve(("V" + hwModule.getSymName()).str());
+    hwModules.push_back(hwModule);
+  }
 
   // Functions with C linkage keep their names: they are what the linker
   // looks for.
@@ -586,6 +605,7 @@ LogicalResult Emitter::nameModule(SCModuleOp op) {
   claimNames(*scope, members);
 
   SmallVector<StringRef> &ports = portNames[op.getModuleName()];
+  ports.clear();
   for (BlockArgument arg : body.getArguments())
     ports.push_back(valueNames.lookup(arg));
 
@@ -763,54 +783,114 @@ LogicalResult Emitter::run() {
   if (usesVerilator)
     stream() << "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
              << "using sc_core::sc_time_stamp;\n";
+  modelIncludesAt = getOutput().size();
 
   for (Operation *op : order) {
-    const OpEmissionRule *rule = getRule(op);
-    if (!rule)
-      return op->emitError() << "'" << op->getName()
-                             << "' has no C++ emission rule";
-    scopes.assign({&globalScope});
-    // Classes and functions are named one at a time, when they are written,
-    // so that the tables stay as small as one of them.
-    if (auto sc = dyn_cast<SCModuleOp>(op)) {
-      if (failed(nameModule(sc)))
+    // What holds instances of Verilator models is written from a copy with
+    // them lowered.
+    bool holdsInstances = false;
+    if (usesVerilator)
+      op->walk([&](InteropVerilatedOp) {
+        holdsInstances = true;
+        return WalkResult::interrupt();
+      });
+    if (holdsInstances) {
+      FailureOr<Operation *> lowered = lowerCopy(op);
+      if (failed(lowered))
         return failure();
-    } else if (auto func = dyn_cast<FuncOp>(op)) {
-      nameFunction(func);
-      declaredFunctions.insert(func);
+      op = *lowered;
     }
-
-    // A definition is written aside: the functions it uses before their
-    // place get prototypes before it.
-    definition.clear();
-    indented.setTarget(definition);
-    // A blank line before every class, as before every function.
-    if (isa<SCModuleOp>(op))
-      stream() << "\n";
-    LogicalResult result = rule->emitStatement(op, *this);
-    indented.setTarget(buffer);
-    if (failed(result))
+    if (failed(emitTopLevel(op)))
       return failure();
-    // Prototypes name further functions only in their own types, which are
-    // declared by then.
-    for (unsigned i = 0; i < missingPrototypes.size(); ++i) {
-      FuncOp callee = missingPrototypes[i];
-      if (!declaredFunctions.insert(callee).second)
-        continue;
-      nameFunction(callee);
-      if (failed(emitFunctionPrototype(callee, *this)))
-        return failure();
-    }
-    missingPrototypes.clear();
-    stream() << definition;
+  }
+  return success();
+}
 
+/// Instances of Verilator models come out as the C++ operations that own and
+/// evaluate the models: the lowering pass's rewrite, run on a copy of the
+/// top-level operation that holds them, beside copies of the hardware
+/// modules, so that the user's module stays as it is and what holds no
+/// instance is not copied.
+FailureOr<Operation *> Emitter::lowerCopy(Operation *op) {
+  OwningOpRef<ModuleOp> &copy =
+      loweredCopies.emplace_back(ModuleOp::create(module.getLoc()));
+  OpBuilder builder = OpBuilder::atBlockEnd(copy->getBody());
+  for (Operation *hwModule : hwModules)
+    builder.clone(*hwModule);
+  Operation *lowered = builder.clone(*op);
+  if (failed(lowerInteropVerilated(*copy)))
+    return failure();
+
+  // The models' headers go after the header's own includes.
+  std::string includes;
+  indented.setTarget(includes);
+  LogicalResult result = success();
+  for (auto include : copy->getOps<emitc::IncludeOp>())
+    if (modelHeaders.insert(include.getInclude()).second &&
+        failed(emitOperation(include)))
+      result = failure();
+  indented.setTarget(buffer);
+  buffer.insert(modelIncludesAt, includes);
+  modelIncludesAt += includes.size();
+  if (failed(result))
+    return failure();
+  return lowered;
+}
+
+/// Writes a class, a function or another top-level operation.
+LogicalResult Emitter::emitTopLevel(Operation *op) {
+  const OpEmissionRule *rule = getRule(op);
+  if (!rule)
+    return op->emitError() << "'" << op->getName()
+                           << "' has no C++ emission rule";
+  scopes.assign({&globalScope});
+  llvm::scope_exit clear([&] {
     valueNames.clear();
     folded.clear();
     analyzedBlocks.clear();
     scopeOf.clear();
     ownedScopes.clear();
+    missingPrototypes.clear();
+  });
+  // Classes and functions are named one at a time, when they are written,
+  // so that the tables stay as small as one of them.
+  if (auto sc = dyn_cast<SCModuleOp>(op)) {
+    if (failed(nameModule(sc)))
+      return failure();
+  } else if (auto func = dyn_cast<FuncOp>(op)) {
+    nameFunction(func);
+    declaredFunctions.insert(func);
   }
-  return success();
+
+  // The functions that the definition uses before their place get
+  // prototypes before it.
+  indented.flush();
+  size_t start = buffer.size();
+  // A blank line before every class, as before every function.
+  if (isa<SCModuleOp>(op))
+    stream() << "\n";
+  if (failed(rule->emitStatement(op, *this))) {
+    indented.reset();
+    buffer.resize(start);
+    return failure();
+  }
+  if (missingPrototypes.empty())
+    return success();
+  std::string prototypes;
+  indented.setTarget(prototypes);
+  // Prototypes name further functions only in their own types, which are
+  // declared by then.
+  LogicalResult result = success();
+  for (unsigned i = 0; i < missingPrototypes.size() && succeeded(result); ++i) {
+    FuncOp callee = missingPrototypes[i];
+    if (!declaredFunctions.insert(callee).second)
+      continue;
+    nameFunction(callee);
+    result = emitFunctionPrototype(callee, *this);
+  }
+  indented.setTarget(buffer);
+  buffer.insert(start, prototypes);
+  return result;
 }
 
 //===----------------------------------------------------------------------===//
@@ -826,24 +906,9 @@ LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
 
 LogicalResult trelm::systemc::exportVerifiedSystemC(
     ModuleOp module, raw_ostream &os, const EmissionRuleSet &rules) {
-  // Models of hardware modules come with Verilator's headers. Instances of
-  // them come out as the C++ operations that own and evaluate the models;
-  // the user's module stays as it is.
+  // Models of hardware modules come with Verilator's headers.
   bool usesVerilator = !module.getOps<hw::HWModuleExternOp>().empty();
-  OwningOpRef<ModuleOp> lowered;
-  if (usesVerilator) {
-    bool hasInstances = false;
-    module.walk([&](InteropVerilatedOp) {
-      hasInstances = true;
-      return WalkResult::interrupt();
-    });
-    if (hasInstances) {
-      lowered = module.clone();
-      if (failed(lowerInteropVerilated(*lowered)))
-        return failure();
-    }
-  }
-  Emitter emitter(lowered ? *lowered : module, rules, usesVerilator);
+  Emitter emitter(module, rules, usesVerilator);
   if (failed(emitter.run()))
     return failure();
   os << emitter.getOutput();

@@ -90,10 +90,20 @@ LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
       entries.push_back({name, "the process of 'systemc.func'",
                          handle.getLoc()});
   };
-  for (auto ctor : body.getOps<CtorOp>()) {
-    ctor.walk([&](MethodOp method) { addProcess(method.getFuncHandle()); });
-    ctor.walk([&](ThreadOp thread) { addProcess(thread.getFuncHandle()); });
-  }
+  for (auto ctor : body.getOps<CtorOp>())
+    for (Operation &nested : ctor.getBody().front())
+      if (isa<MethodOp, ThreadOp>(nested))
+        addProcess(nested.getOperand(0));
+  // The IR names are unique in the module (its unique-name check): when none
+  // is rewritten and every process is named as its function, they stay so.
+  bool rewritten = llvm::any_of(entries, [&](const Entry &entry) {
+    return entry.irName.find_first_of(" .") != StringRef::npos;
+  });
+  for (Value handle : processes)
+    if (auto func = dyn_cast_or_null<SCFuncOp>(handle.getDefiningOp()))
+      rewritten |= func.getName() != p.getName(handle);
+  if (!rewritten)
+    return success();
   std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
     return EmissionPrinter::getObjectName(e.irName) == e.irName;
   });
