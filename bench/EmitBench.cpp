@@ -5,11 +5,13 @@
 // (`trelm::systemc::exportVerifiedSystemC`), emitc designs through MLIR's own
 // C++ emitter, `mlir::emitc::translateToCpp`, the engine of `mlir-translate
 // --mlir-to-cpp`. Both drivers verify while parsing and neither emitter
-// verifies again; BM_ExportSystemC times the library entry, which does. The output goes to a string, kept between
-// iterations so that its growth is not measured.
+// verifies again; BM_ExportSystemC times the library entry, which does. The
+// output goes to a string, kept between iterations so that its growth is not
+// measured.
 //
 //   cd build/bench
-//   ../bin/systemc-bench --benchmark_filter=Emit systemc-cxx-*.mlir peer-cxx-*.mlir
+//   ../bin/systemc-bench --benchmark_filter=Emit systemc-cxx-*.mlir
+//   peer-cxx-*.mlir
 //
 //===----------------------------------------------------------------------===//
 
@@ -40,9 +42,9 @@ static void registerEmission(llvm::StringRef path, bool verifies) {
                       llvm::sys::path::filename(path).str();
   auto run = [path = path.str(), verifies](benchmark::State &state) {
     DialectRegistry registry;
-    registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
-                    emitc::EmitCDialect, func::FuncDialect,
-                    arith::ArithDialect>();
+    registry
+        .insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
+                emitc::EmitCDialect, func::FuncDialect, arith::ArithDialect>();
     MLIRContext context(registry, MLIRContext::Threading::DISABLED);
     OwningOpRef<ModuleOp> module =
         parseSourceFile<ModuleOp>(path, ParserConfig(&context));
@@ -64,10 +66,10 @@ static void registerEmission(llvm::StringRef path, bool verifies) {
       output.clear();
       llvm::raw_string_ostream os(output);
       LogicalResult result =
-          !systemc   ? emitc::translateToCpp(*module, os)
-          : verifies ? trelm::systemc::exportSystemC(*module, os, rules)
-                     : trelm::systemc::exportVerifiedSystemC(*module, os,
-                                                             rules);
+          !systemc ? emitc::translateToCpp(*module, os)
+          : verifies
+              ? trelm::systemc::exportSystemC(*module, os, rules)
+              : trelm::systemc::exportVerifiedSystemC(*module, os, rules);
       if (failed(result)) {
         state.SkipWithError("the design does not emit");
         return;
@@ -76,13 +78,14 @@ static void registerEmission(llvm::StringRef path, bool verifies) {
     state.counters["ops"] = static_cast<double>(ops);
     state.counters["modules"] = static_cast<double>(modules);
     state.counters["bytes"] = static_cast<double>(output.size());
-    state.counters["per_op"] = benchmark::Counter(
-        static_cast<double>(ops), benchmark::Counter::kIsIterationInvariantRate |
-                                      benchmark::Counter::kInvert);
-    state.counters["per_module"] = benchmark::Counter(
-        static_cast<double>(modules),
-        benchmark::Counter::kIsIterationInvariantRate |
-            benchmark::Counter::kInvert);
+    state.counters["per_op"] =
+        benchmark::Counter(static_cast<double>(ops),
+                           benchmark::Counter::kIsIterationInvariantRate |
+                               benchmark::Counter::kInvert);
+    state.counters["per_module"] =
+        benchmark::Counter(static_cast<double>(modules),
+                           benchmark::Counter::kIsIterationInvariantRate |
+                               benchmark::Counter::kInvert);
   };
   benchmark::RegisterBenchmark(label.c_str(), run)
       ->Unit(benchmark::kMillisecond)

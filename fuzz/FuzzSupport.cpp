@@ -34,8 +34,8 @@ namespace {
 const DialectRegistry &getRegistry() {
   static const DialectRegistry registry = [] {
     DialectRegistry dialects;
-    dialects.insert<systemc::SystemCDialect, hw::HWDialect,
-                    emitc::EmitCDialect, func::FuncDialect>();
+    dialects.insert<systemc::SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
+                    func::FuncDialect>();
     return dialects;
   }();
   return registry;
@@ -200,6 +200,6 @@ void fuzz::runOneInput(llvm::StringRef input, InputKind kind) {
   // Valid IR emits, or the emitter says why not.
   unsigned errorsBefore = errors;
   if (failed(systemc::exportSystemC(*module, sink)) && errors == errorsBefore)
-    fail("emission succeeds or reports an error", print(*module, genericFlags()),
-         "", diagnostics);
+    fail("emission succeeds or reports an error",
+         print(*module, genericFlags()), "", diagnostics);
 }

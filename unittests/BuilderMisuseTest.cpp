@@ -62,8 +62,7 @@ struct Design {
   InstanceDeclOp instance(ArrayRef<ModulePort> ports) {
     builder.setInsertionPointToEnd(&module.getBody().front());
     return InstanceDeclOp::create(builder, loc, builder.getStringAttr("i"),
-                                  FlatSymbolRefAttr::get(&ctx, "Adder"),
-                                  ports);
+                                  FlatSymbolRefAttr::get(&ctx, "Adder"), ports);
   }
 
   /// A builder positioned in the constructor's body.
@@ -156,11 +155,10 @@ TEST(BuilderMisuseTest, VerifiesToADiagnosticAndPrints) {
       {"argument names longer than the inputs",
        [](Design &t) {
          t.builder.setInsertionPointToEnd(t.top->getBody());
-         auto fn = FuncOp::create(t.builder, t.loc, "g",
-                                  t.builder.getStrArrayAttr({"x", "y"}),
-                                  t.builder.getFunctionType({t.i32}, {}),
-                                  ArrayRef<NamedAttribute>{},
-                                  ArrayRef<DictionaryAttr>{});
+         auto fn = FuncOp::create(
+             t.builder, t.loc, "g", t.builder.getStrArrayAttr({"x", "y"}),
+             t.builder.getFunctionType({t.i32}, {}), ArrayRef<NamedAttribute>{},
+             ArrayRef<DictionaryAttr>{});
          Block *entry = fn.addEntryBlock();
          OpBuilder b = OpBuilder::atBlockEnd(entry);
          ReturnOp::create(b, t.loc);
@@ -226,9 +224,8 @@ TEST(BuilderMisuseTest, RepeatedPortNameBindsByIndexThroughText) {
   OwningOpRef<ModuleOp> reread = parseSourceString<ModuleOp>(text, &t.ctx);
   ASSERT_TRUE(reread) << text;
   SmallVector<uint64_t> ids;
-  reread->walk([&](BindPortOp op) {
-    ids.push_back(op.getPortId().getZExtValue());
-  });
+  reread->walk(
+      [&](BindPortOp op) { ids.push_back(op.getPortId().getZExtValue()); });
   EXPECT_EQ(ids, (SmallVector<uint64_t>{0, 1})) << text;
 }
 

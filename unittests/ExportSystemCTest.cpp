@@ -25,9 +25,8 @@ protected:
   ExportSystemCTest() {
     context.loadDialect<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
                         func::FuncDialect>();
-    context.getDiagEngine().registerHandler([&](Diagnostic &diag) {
-      messages.push_back(diag.str());
-    });
+    context.getDiagEngine().registerHandler(
+        [&](Diagnostic &diag) { messages.push_back(diag.str()); });
   }
 
   OwningOpRef<ModuleOp> parse(StringRef text) {
@@ -98,14 +97,15 @@ TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {
   EXPECT_TRUE(failed(exportSystemC(*module, os)));
   EXPECT_EQ(os.str(), "");
   ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages[0], "'systemc.signal' op 'name' attribute must not be empty");
+  EXPECT_EQ(messages[0],
+            "'systemc.signal' op 'name' attribute must not be empty");
 }
 
 TEST(CppNamesTest, ReservedAndLegalNames) {
   // Keywords, macros of the SystemC and C headers, reserved identifiers.
-  for (StringRef name : {"class", "int", "xor_eq", "SC_METHOD", "SC_MODULE",
-                         "assert", "errno", "EOF", "__x", "_Big", "sc_core",
-                         "std", "sc_main"})
+  for (StringRef name :
+       {"class", "int", "xor_eq", "SC_METHOD", "SC_MODULE", "assert", "errno",
+        "EOF", "__x", "_Big", "sc_core", "std", "sc_main"})
     EXPECT_TRUE(isReservedCppName(name)) << name.str();
   for (StringRef name : {"clk", "counter", "_small", "Stats", "sc_foo"})
     EXPECT_FALSE(isReservedCppName(name)) << name.str();

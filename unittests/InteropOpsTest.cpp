@@ -145,8 +145,7 @@ TEST_F(InteropOpsTest, PrintsPortsWithoutMatchingNames) {
   std::string text;
   llvm::raw_string_ostream os(text);
   op->print(os, OpPrintingFlags().assumeVerified());
-  EXPECT_THAT(text,
-              HasSubstr("(clk: %arg0: i1, \"\": %arg1: i8) -> (q: i8)"));
+  EXPECT_THAT(text, HasSubstr("(clk: %arg0: i1, \"\": %arg1: i8) -> (q: i8)"));
 }
 
 TEST_F(InteropOpsTest, ModuleAndInstanceNameSetters) {

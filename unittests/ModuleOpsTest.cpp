@@ -107,9 +107,9 @@ TEST_F(ModuleOpsTest, PortList) {
   auto aliased = llvm::cast<Type>(hw::TypeAliasType::get(
       &ctx, SymbolRefAttr::get(&ctx, "s", {FlatSymbolRefAttr::get(&ctx, "t")}),
       InputType::get(i32())));
-  auto withAlias = SCModuleOp::create(builder, builder.getUnknownLoc(),
-                                      builder.getStringAttr("alias"),
-                                      builder.getStrArrayAttr({"p"}), {aliased});
+  auto withAlias = SCModuleOp::create(
+      builder, builder.getUnknownLoc(), builder.getStringAttr("alias"),
+      builder.getStrArrayAttr({"p"}), {aliased});
   ASSERT_TRUE(succeeded(verify(withAlias)));
   ports = withAlias.getPortList();
   ASSERT_EQ(ports.size(), 1u);

@@ -27,11 +27,12 @@ namespace {
 
 class OpFrameTest : public ::testing::Test {
 protected:
-  OpFrameTest() : builder(&ctx), handler(&ctx, [this](Diagnostic &diag) {
-    messages.push_back(diag.str());
-    for (Diagnostic &note : diag.getNotes())
-      messages.push_back("note: " + note.str());
-  }) {
+  OpFrameTest()
+      : builder(&ctx), handler(&ctx, [this](Diagnostic &diag) {
+          messages.push_back(diag.str());
+          for (Diagnostic &note : diag.getNotes())
+            messages.push_back("note: " + note.str());
+        }) {
     ctx.loadDialect<SystemCDialect, hw::HWDialect>();
     top = ModuleOp::create(builder.getUnknownLoc());
     module = SCModuleOp::create(builder, builder.getUnknownLoc(),
@@ -65,8 +66,9 @@ TEST_F(OpFrameTest, DictionaryConversion) {
       props, builder.getI32IntegerAttr(1), emitter())));
   // A field of the wrong class stops the conversion.
   EXPECT_TRUE(failed(SignalOp::setPropertiesFromAttr(
-      props, builder.getDictionaryAttr(builder.getNamedAttr(
-                 "name", builder.getI32IntegerAttr(1))),
+      props,
+      builder.getDictionaryAttr(
+          builder.getNamedAttr("name", builder.getI32IntegerAttr(1))),
       emitter())));
   // A missing required field and a key that is no inherent attribute are
   // accepted here; the verifier reports the first.
@@ -106,13 +108,14 @@ TEST_F(OpFrameTest, StrictParsedDictionary) {
 
   EXPECT_TRUE(failed(SCModuleOp::setPropertiesFromParsedAttr(
       props, builder.getUnitAttr(), emitter())));
-  EXPECT_TRUE(failed(
-      SCModuleOp::setPropertiesFromParsedAttr(props, dict({names}), emitter())));
+  EXPECT_TRUE(failed(SCModuleOp::setPropertiesFromParsedAttr(
+      props, dict({names}), emitter())));
   EXPECT_TRUE(failed(
       SCModuleOp::setPropertiesFromParsedAttr(props, dict({type}), emitter())));
   EXPECT_TRUE(failed(SCModuleOp::setPropertiesFromParsedAttr(
       props,
-      dict({type, names, builder.getNamedAttr("portId", builder.getIndexAttr(0))}),
+      dict({type, names,
+            builder.getNamedAttr("portId", builder.getIndexAttr(0))}),
       emitter())));
   EXPECT_TRUE(failed(SCModuleOp::setPropertiesFromParsedAttr(
       props,
@@ -146,8 +149,8 @@ TEST_F(OpFrameTest, InherentAttributes) {
   // verifyInherentAttrs checks what is present, in field order.
   NamedAttrList bad;
   bad.append("named", builder.getI32IntegerAttr(0));
-  EXPECT_TRUE(failed(SignalOp::verifyInherentAttrs(signal->getName(), bad,
-                                                   emitter())));
+  EXPECT_TRUE(
+      failed(SignalOp::verifyInherentAttrs(signal->getName(), bad, emitter())));
   NamedAttrList none;
   EXPECT_TRUE(succeeded(
       SignalOp::verifyInherentAttrs(signal->getName(), none, emitter())));
@@ -160,8 +163,9 @@ TEST_F(OpFrameTest, InherentAttributes) {
   signal.setNamed(false);
   EXPECT_FALSE(signal.getNamedAttr());
   EXPECT_TRUE(failed(verify(signal)));
-  EXPECT_NE(llvm::find(messages, "'systemc.signal' op requires attribute 'name'"),
-            messages.end());
+  EXPECT_NE(
+      llvm::find(messages, "'systemc.signal' op requires attribute 'name'"),
+      messages.end());
 }
 
 TEST_F(OpFrameTest, HashAndEquality) {
@@ -222,9 +226,8 @@ TEST_F(OpFrameTest, GenericBuilderRejectsWrongAttributeClass) {
       "Property conversion failed.");
   EXPECT_DEATH(
       {
-        ctx.getDiagEngine().registerHandler([](Diagnostic &diag) {
-          llvm::errs() << diag.str() << "\n";
-        });
+        ctx.getDiagEngine().registerHandler(
+            [](Diagnostic &diag) { llvm::errs() << diag.str() << "\n"; });
         OperationState state(builder.getUnknownLoc(),
                              SignalOp::getOperationName());
         SignalOp::build(builder, state, TypeRange{type}, ValueRange{},
@@ -257,8 +260,7 @@ TEST_F(OpFrameTest, UniqueNamesReportArgumentsAndFirstDeclarationClash) {
   auto parsedModule = *parsed->getOps<SCModuleOp>().begin();
   unsigned calls = 0;
   EXPECT_TRUE(failed(verifyUniqueNamesInRegion(
-      parsedModule,
-      builder.getStrArrayAttr({"a", "a", "a", "x", "x"}),
+      parsedModule, builder.getStrArrayAttr({"a", "a", "a", "x", "x"}),
       [&](InFlightDiagnostic &diag) {
         ++calls;
         diag.attachNote() << "from the caller";
@@ -266,13 +268,13 @@ TEST_F(OpFrameTest, UniqueNamesReportArgumentsAndFirstDeclarationClash) {
   // Two argument clashes and the first declaration clash, each with its
   // first-definition note before the caller's note.
   EXPECT_EQ(calls, 3u);
-  EXPECT_EQ(messages, (std::vector<std::string>{
-                          "redefines name 'a'", "note: 'a' first defined here",
-                          "note: from the caller", "redefines name 'a'",
-                          "note: 'a' first defined here",
-                          "note: from the caller", "redefines name 'a'",
-                          "note: 'a' first defined here",
-                          "note: from the caller"}));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{
+                "redefines name 'a'", "note: 'a' first defined here",
+                "note: from the caller", "redefines name 'a'",
+                "note: 'a' first defined here", "note: from the caller",
+                "redefines name 'a'", "note: 'a' first defined here",
+                "note: from the caller"}));
 }
 
 } // namespace

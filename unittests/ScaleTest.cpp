@@ -34,9 +34,9 @@ TEST(ScaleTest, NameCheckThroughTenThousandLevels) {
 
   // @deep() { %v0 = variable; emitc.if %v0 { %v1 = variable; emitc.if ... } }
   builder.setInsertionPointToEnd(top->getBody());
-  auto function = FuncOp::create(builder, loc, "deep",
-                                 builder.getStrArrayAttr({}),
-                                 builder.getFunctionType({}, {}), {}, {});
+  auto function =
+      FuncOp::create(builder, loc, "deep", builder.getStrArrayAttr({}),
+                     builder.getFunctionType({}, {}), {}, {});
   Block *block = function.addEntryBlock();
   builder.setInsertionPointToEnd(block);
   ReturnOp::create(builder, loc);

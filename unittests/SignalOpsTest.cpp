@@ -24,10 +24,9 @@ protected:
     ctx.loadDialect<SystemCDialect, hw::HWDialect>();
     top = ModuleOp::create(loc);
     Type i8 = builder.getI8Type();
-    module = SCModuleOp::create(
-        builder, loc, builder.getStringAttr("m"),
-        builder.getStrArrayAttr({"in", "out"}),
-        {InputType::get(i8), OutputType::get(i8)});
+    module = SCModuleOp::create(builder, loc, builder.getStringAttr("m"),
+                                builder.getStrArrayAttr({"in", "out"}),
+                                {InputType::get(i8), OutputType::get(i8)});
     top->getBody()->push_back(module);
     builder.setInsertionPointToEnd(&module.getBody().front());
   }
@@ -47,9 +46,9 @@ TEST_F(SignalOpsTest, SignalBuilders) {
   Type type = SignalType::get(builder.getI1Type());
   auto plain = SignalOp::create(builder, loc, type, builder.getStringAttr("a"),
                                 UnitAttr());
-  auto flagged = SignalOp::create(builder, loc, TypeRange{type},
-                                  builder.getStringAttr("b"),
-                                  builder.getUnitAttr());
+  auto flagged =
+      SignalOp::create(builder, loc, TypeRange{type},
+                       builder.getStringAttr("b"), builder.getUnitAttr());
   auto fromString = SignalOp::create(builder, loc, type, "c", true);
   ImplicitLocOpBuilder implicit(loc, builder);
   auto fromRange = SignalOp::create(implicit, TypeRange{type}, "d", false);

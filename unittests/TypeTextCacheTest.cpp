@@ -59,9 +59,7 @@ constexpr const char *kCounter =
 
 class TypeTextCacheTest : public ::testing::Test {
 protected:
-  TypeTextCacheTest() {
-    ctx.loadDialect<SystemCDialect, func::FuncDialect>();
-  }
+  TypeTextCacheTest() { ctx.loadDialect<SystemCDialect, func::FuncDialect>(); }
 
   /// Parses `source` as a file of its own; returns the first input type of
   /// its first function.
@@ -116,7 +114,8 @@ TEST_F(TypeTextCacheTest, AliasesMeanWhatEachFileDefines) {
         "!systemc.signal<!systemc.int<8>>"}},
       {{"#e = \"a\"", "#e = \"b\""},
        "!systemc.in<tensor<4xi8, #e>>",
-       {"!systemc.in<tensor<4xi8, \"a\">>", "!systemc.in<tensor<4xi8, \"b\">>"}},
+       {"!systemc.in<tensor<4xi8, \"a\">>",
+        "!systemc.in<tensor<4xi8, \"b\">>"}},
   };
   for (const Case &c : cases) {
     for (int file = 0; file < 2; ++file) {
@@ -133,9 +132,8 @@ TEST_F(TypeTextCacheTest, FailuresAreReportedEveryTime) {
   // A prefix of the failing body parses first, so that a remembered part
   // could stand in for it.
   ASSERT_TRUE(parseType("!systemc.module<m(a: !systemc.in<i1>)>", &ctx));
-  for (const char *text :
-       {"!systemc.module<m(a: !systemc.in<i1>, b)>", "!systemc.logic<5>",
-        "!systemc.uint<x>"}) {
+  for (const char *text : {"!systemc.module<m(a: !systemc.in<i1>, b)>",
+                           "!systemc.logic<5>", "!systemc.uint<x>"}) {
     std::vector<std::string> messages;
     for (int round = 0; round < 2; ++round) {
       std::string message;

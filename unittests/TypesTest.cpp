@@ -21,9 +21,7 @@ namespace {
 
 class TypesTest : public ::testing::Test {
 protected:
-  TypesTest() {
-    ctx.loadDialect<SystemCDialect, trelm::hw::HWDialect>();
-  }
+  TypesTest() { ctx.loadDialect<SystemCDialect, trelm::hw::HWDialect>(); }
 
   Type parse(StringRef text) { return parseType(text, &ctx); }
 
@@ -128,7 +126,8 @@ TEST_F(TypesTest, SignalBaseType) {
   EXPECT_EQ(getSignalBaseType(InOutType::get(i32)), i32);
   EXPECT_FALSE(getSignalBaseType(i32));
   EXPECT_FALSE(getSignalBaseType(IntType::get(&ctx, 32)));
-  EXPECT_FALSE(getSignalBaseType(parse("!hw.typealias<@s::@a, !systemc.in<i32>>")));
+  EXPECT_FALSE(
+      getSignalBaseType(parse("!hw.typealias<@s::@a, !systemc.in<i32>>")));
 }
 
 TEST_F(TypesTest, PortTypeSubElements) {
@@ -163,8 +162,8 @@ TEST_F(TypesTest, ModuleTypeUniquingAndAccessors) {
 TEST_F(TypesTest, ModuleTypeSubElementsAreTheNameOnly) {
   Builder b(&ctx);
   Type port = InputType::get(b.getI8Type());
-  auto module =
-      ModuleType::get(&ctx, b.getStringAttr("m"), {{b.getStringAttr("p"), port}});
+  auto module = ModuleType::get(&ctx, b.getStringAttr("m"),
+                                {{b.getStringAttr("p"), port}});
   SmallVector<Attribute> attrs;
   SmallVector<Type> types;
   module.walkImmediateSubElements([&](Attribute a) { attrs.push_back(a); },
@@ -174,15 +173,16 @@ TEST_F(TypesTest, ModuleTypeSubElementsAreTheNameOnly) {
 
   Type replaced = module.replaceImmediateSubElements(
       {b.getStringAttr("n")}, {InputType::get(b.getI16Type())});
-  auto expected =
-      ModuleType::get(&ctx, b.getStringAttr("n"), {{b.getStringAttr("p"), port}});
+  auto expected = ModuleType::get(&ctx, b.getStringAttr("n"),
+                                  {{b.getStringAttr("p"), port}});
   EXPECT_EQ(replaced, Type(expected));
 }
 
 TEST_F(TypesTest, AliasTransparentTests) {
   Type inner = InputType::get(IntegerType::get(&ctx, 32));
   Type once = parse("!hw.typealias<@s::@a, !systemc.in<i32>>");
-  Type twice = parse("!hw.typealias<@s::@b, !hw.typealias<@s::@a, !systemc.in<i32>>>");
+  Type twice =
+      parse("!hw.typealias<@s::@b, !hw.typealias<@s::@a, !systemc.in<i32>>>");
   ASSERT_TRUE(once && twice);
   for (Type type : {inner, once, twice}) {
     EXPECT_TRUE((trelm::hw::type_isa<InputType>(type)));

@@ -12,8 +12,7 @@
 namespace mlir {
 /// Lets walks and replacements of a module type reach its port names and
 /// types.
-template <>
-struct AttrTypeSubElementHandler<trelm::hw::ModulePort> {
+template <> struct AttrTypeSubElementHandler<trelm::hw::ModulePort> {
   static void walk(const trelm::hw::ModulePort &port,
                    AttrTypeImmediateSubElementWalker &walker) {
     walker.walk(port.name);
@@ -48,8 +47,7 @@ void printModulePort(mlir::AsmPrinter &printer, const ModulePort &port);
 /// Whether `type` is one of `Ts`, directly or behind any chain of type
 /// aliases. The chain is followed iteratively, so deep alias nests cannot
 /// exhaust the stack.
-template <typename... Ts>
-bool type_isa(mlir::Type type) {
+template <typename... Ts> bool type_isa(mlir::Type type) {
   while (type) {
     if (llvm::isa<Ts...>(type))
       return true;
@@ -62,8 +60,7 @@ bool type_isa(mlir::Type type) {
 }
 
 /// Casts a type that `type_isa<T>` accepts to `T`, looking through aliases.
-template <typename T>
-T type_cast(mlir::Type type) {
+template <typename T> T type_cast(mlir::Type type) {
   while (!llvm::isa<T>(type))
     type = llvm::cast<TypeAliasType>(type).getInnerType();
   return llvm::cast<T>(type);
@@ -71,16 +68,14 @@ T type_cast(mlir::Type type) {
 
 /// Like `type_cast`, but yields a null type when `type` is no `T` even behind
 /// its aliases.
-template <typename T>
-T type_dyn_cast(mlir::Type type) {
+template <typename T> T type_dyn_cast(mlir::Type type) {
   if (!type_isa<T>(type))
     return {};
   return type_cast<T>(type);
 }
 
 /// A type class that admits `BaseTy` itself or any alias of it.
-template <typename BaseTy>
-class TypeAliasOr : public mlir::Type {
+template <typename BaseTy> class TypeAliasOr : public mlir::Type {
 public:
   using mlir::Type::Type;
   static bool classof(mlir::Type type) { return type_isa<BaseTy>(type); }

@@ -28,15 +28,13 @@ mlir::ParseResult parseModuleFunctionSignature(
     llvm::SmallVectorImpl<mlir::Attribute> &argLocs,
     llvm::SmallVectorImpl<mlir::Attribute> &resultNames,
     llvm::SmallVectorImpl<mlir::DictionaryAttr> &resultAttrs,
-    llvm::SmallVectorImpl<mlir::Attribute> &resultLocs,
-    mlir::TypeAttr &type);
+    llvm::SmallVectorImpl<mlir::Attribute> &resultLocs, mlir::TypeAttr &type);
 
 /// Writes the port list of `op`, naming each port by the entry block
 /// argument of its first region, with the argument attributes of a function
 /// interface when it has them.
 void printModuleSignature(mlir::OpAsmPrinter &printer, mlir::Operation *op,
-                          llvm::ArrayRef<mlir::Type> argTypes,
-                          bool isVariadic,
+                          llvm::ArrayRef<mlir::Type> argTypes, bool isVariadic,
                           llvm::ArrayRef<mlir::Type> resultTypes,
                           bool &needArgNamesAttr);
 

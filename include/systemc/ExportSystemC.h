@@ -1,4 +1,5 @@
-//===- ExportSystemC.h - Emission of SystemC C++ from the dialect -*- C++ -*-===//
+//===- ExportSystemC.h - Emission of SystemC C++ from the dialect -*- C++
+//-*-===//
 //
 // Turns a builtin module holding `systemc` IR into one self-contained C++
 // header of SystemC classes and helper functions. Every operation and every
@@ -43,7 +44,7 @@ enum class Precedence : unsigned {
   Additive = 12,
   Multiplicative = 13,
   PointerToMember = 14,
-  Unary = 15, // prefix operators, casts, new and delete
+  Unary = 15,   // prefix operators, casts, new and delete
   Postfix = 16, // calls, member access, subscripts
   Primary = 17, // names and literals
 };
@@ -80,8 +81,7 @@ public:
   }
   /// Whether operand `index` may be written as a folded expression rather
   /// than a name (an assignment's target must be a name, say).
-  virtual bool acceptsFoldedOperand(mlir::Operation *op,
-                                    unsigned index) const {
+  virtual bool acceptsFoldedOperand(mlir::Operation *op, unsigned index) const {
     return true;
   }
   /// Writes the expression of an `Expression` or `Reference` operation.
@@ -98,8 +98,7 @@ private:
 };
 
 /// A rule for operations of class `OpTy`.
-template <typename OpTy>
-class OpEmissionRuleBase : public OpEmissionRule {
+template <typename OpTy> class OpEmissionRuleBase : public OpEmissionRule {
 public:
   explicit OpEmissionRuleBase(mlir::MLIRContext *context)
       : OpEmissionRule(OpTy::getOperationName(), context) {}
@@ -184,8 +183,7 @@ public:
 
   mlir::MLIRContext *getContext() const { return context; }
 
-  template <typename... Rules>
-  EmissionRuleSet &add() {
+  template <typename... Rules> EmissionRuleSet &add() {
     (addOpOrTypeRule(std::make_unique<Rules>(context)), ...);
     return *this;
   }
@@ -231,8 +229,7 @@ public:
 
   /// Writes the C++ type of `type`; reports an error at `loc` when it has
   /// none.
-  virtual mlir::LogicalResult emitType(mlir::Type type,
-                                       mlir::Location loc) = 0;
+  virtual mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc) = 0;
   /// Writes `value` as an operand of an expression of precedence `context`:
   /// its name, or its folded expression, in parentheses when that binds
   /// less tightly than `context`.
@@ -295,8 +292,7 @@ void populateSystemCEmissionRules(EmissionRuleSet &rules);
 mlir::LogicalResult exportSystemC(mlir::ModuleOp module, llvm::raw_ostream &os,
                                   const EmissionRuleSet &rules);
 /// The same with the dialect's own rules.
-mlir::LogicalResult exportSystemC(mlir::ModuleOp module,
-                                  llvm::raw_ostream &os);
+mlir::LogicalResult exportSystemC(mlir::ModuleOp module, llvm::raw_ostream &os);
 /// Writes the C++ header of `module` as `exportSystemC` does, without
 /// verifying it again: for a caller that just did (MLIR's parsers verify what
 /// they read). `module` must verify.

@@ -87,8 +87,7 @@ template <typename TypeTy>
 mlir::ParseResult parseIntegerOrBitVector(mlir::DialectAsmParser &parser,
                                           mlir::Type &type) {
   unsigned width;
-  if (parser.parseLess() || parser.parseInteger(width) ||
-      parser.parseGreater())
+  if (parser.parseLess() || parser.parseInteger(width) || parser.parseGreater())
     return mlir::failure();
   type = TypeTy::get(parser.getContext(), width);
   return mlir::success();

@@ -23,7 +23,6 @@ void SystemCDialect::initialize() {
 
 void SystemCDialect::registerAttributes() {}
 
-
 //===----------------------------------------------------------------------===//
 // Type dispatch
 //===----------------------------------------------------------------------===//
@@ -106,8 +105,8 @@ static Type parseTypeBody(DialectAsmParser &parser, StringRef dialectName) {
         return type;
     }
   }
-  parser.emitError(loc) << "unknown type `" << mnemonic
-                        << "` in dialect `" << dialectName << "`";
+  parser.emitError(loc) << "unknown type `" << mnemonic << "` in dialect `"
+                        << dialectName << "`";
   return {};
 }
 
@@ -129,8 +128,7 @@ Type SystemCDialect::parseType(DialectAsmParser &parser) const {
   SMLoc end = parser.getCurrentLocation();
   if (end.getPointer() >= body.begin() && end.getPointer() < body.end()) {
     parser.emitError(end)
-        << "type `"
-        << body.take_front(end.getPointer() - body.begin()).rtrim()
+        << "type `" << body.take_front(end.getPointer() - body.begin()).rtrim()
         << "` takes no parameters";
     return {};
   }
@@ -142,8 +140,7 @@ Type SystemCDialect::parseType(DialectAsmParser &parser) const {
 void SystemCDialect::printType(Type type, DialectAsmPrinter &printer) const {
   // A module, port or signal type whose nested types print alike under any
   // printer is written from its form printed once.
-  if (llvm::isa<ModuleType, InputType, InOutType, OutputType, SignalType>(
-          type))
+  if (llvm::isa<ModuleType, InputType, InOutType, OutputType, SignalType>(type))
     if (std::optional<StringRef> text = typeTextCache->printedForm(type)) {
       printer.getStream() << *text;
       return;

@@ -63,11 +63,11 @@ static bool isSelfContained(Type type) {
       llvm::isa<OpaqueType, OpAsmTypeInterface>(type))
     return false;
   bool selfContained = true;
-  type.walkImmediateSubElements(
-      [&](Attribute) { selfContained = false; },
-      [&](Type nested) {
-        selfContained = selfContained && isSelfContained(nested);
-      });
+  type.walkImmediateSubElements([&](Attribute) { selfContained = false; },
+                                [&](Type nested) {
+                                  selfContained =
+                                      selfContained && isSelfContained(nested);
+                                });
   return selfContained;
 }
 

@@ -1,4 +1,5 @@
-//===- TypeTextCache.h - Remembered type bodies and printed forms -*- C++ -*-===//
+//===- TypeTextCache.h - Remembered type bodies and printed forms -*- C++
+//-*-===//
 //
 // A design spells the same few types over and over: every instance
 // declaration and every port binding writes its module type in full, ports

@@ -129,8 +129,8 @@ struct CallRule : OpEmissionRuleBase<CallOp> {
   LogicalResult emitStatement(CallOp op, EmissionPrinter &p) const override {
     std::string callee = p.getSymbolName(op.getCallee());
     if (callee.empty())
-      return op.emitError() << "'" << op.getCallee()
-                            << "' names no 'systemc.cpp.func'";
+      return op.emitError()
+             << "'" << op.getCallee() << "' names no 'systemc.cpp.func'";
     if (failed(emitCallResult(op, p)))
       return failure();
     p.stream() << callee << "(";
@@ -205,14 +205,13 @@ struct NewRule : OpEmissionRuleBase<NewOp> {
   LogicalResult emitStatement(NewOp op, EmissionPrinter &p) const override {
     Type pointee = op.getPointer().getType().getPointee();
     if (isScalar(pointee) && op.getArgs().size() > 1)
-      return op.emitError() << "'" << op->getName() << "' of " << pointee
-                            << " takes at most one argument, not "
-                            << op.getArgs().size();
+      return op.emitError()
+             << "'" << op->getName() << "' of " << pointee
+             << " takes at most one argument, not " << op.getArgs().size();
     if (failed(emitCallResult(op, p)))
       return failure();
     p.stream() << "new ";
-    if (failed(p.emitType(op.getPointer().getType().getPointee(),
-                          op.getLoc())))
+    if (failed(p.emitType(op.getPointer().getType().getPointee(), op.getLoc())))
       return failure();
     p.stream() << "(";
     if (failed(p.emitValueList(op.getArgs())))
@@ -254,9 +253,9 @@ struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
     if (auto pointer = dyn_cast<emitc::PointerType>(object); arrow && pointer)
       object = pointer.getPointee();
     if (isScalar(object))
-      return op.emitError() << "'" << op->getName() << "' of member '"
-                            << op.getMemberName() << "': " << object
-                            << " has no members";
+      return op.emitError()
+             << "'" << op->getName() << "' of member '" << op.getMemberName()
+             << "': " << object << " has no members";
     if (failed(p.emitValue(op.getObject(), Precedence::Postfix)))
       return failure();
     p.stream() << (op.getAccessKind() == ::MemberAccessKind::arrow ? "->" : ".")

@@ -52,8 +52,7 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
   if (auto real = dyn_cast<FloatAttr>(attr)) {
     APFloat value = real.getValue();
     if (!value.isFinite())
-      return emitError(loc) << "the constant " << attr
-                            << " has no C++ literal";
+      return emitError(loc) << "the constant " << attr << " has no C++ literal";
     llvm::SmallString<32> text;
     value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
                    /*TruncateZero=*/false);
@@ -81,8 +80,7 @@ bool startsWithMinus(Value value, EmissionPrinter &p) {
 }
 
 /// The rules of expression operations share their kind.
-template <typename OpTy>
-struct ExpressionRule : OpEmissionRuleBase<OpTy> {
+template <typename OpTy> struct ExpressionRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
   ResultKind getResultKind(OpTy) const override {
     return ResultKind::Expression;
@@ -119,8 +117,7 @@ struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
 };
 
 /// `lhs op rhs`, left to right.
-template <typename OpTy>
-struct BinaryRule : ExpressionRule<OpTy> {
+template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
   BinaryRule(MLIRContext *context, StringRef symbol, Precedence precedence)
       : ExpressionRule<OpTy>(context), symbol(symbol), precedence(precedence) {}
   Precedence getPrecedence(OpTy) const override { return precedence; }
@@ -178,8 +175,7 @@ struct CmpRule : ExpressionRule<emitc::CmpOp> {
 };
 
 /// `op x`, for the prefix operators.
-template <typename OpTy>
-struct UnaryRule : ExpressionRule<OpTy> {
+template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
   UnaryRule(MLIRContext *context, StringRef symbol)
       : ExpressionRule<OpTy>(context), symbol(symbol) {}
   Precedence getPrecedence(OpTy) const override { return Precedence::Unary; }
@@ -250,8 +246,8 @@ struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
     auto &os = p.stream();
     // The callee goes into the code as it stands: it must be a name.
     if (!isQualifiedName(op.getCallee()))
-      return op.emitError() << "callee '" << op.getCallee()
-                            << "' is no C++ name";
+      return op.emitError()
+             << "callee '" << op.getCallee() << "' is no C++ name";
     os << op.getCallee();
     if (ArrayAttr templateArgs = op.getTemplateArgsAttr()) {
       os << "<";
@@ -277,11 +273,10 @@ struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
           os << ", ";
         first = false;
         auto index = dyn_cast<IntegerAttr>(arg);
-        LogicalResult result =
-            index && index.getType().isIndex()
-                ? p.emitValue(op.getOperand(index.getInt()),
-                              Precedence::Assignment)
-                : emitAttribute(arg, op.getLoc(), p);
+        LogicalResult result = index && index.getType().isIndex()
+                                   ? p.emitValue(op.getOperand(index.getInt()),
+                                                 Precedence::Assignment)
+                                   : emitAttribute(arg, op.getLoc(), p);
         if (failed(result))
           return failure();
       }
@@ -326,8 +321,8 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
                               EmissionPrinter &p) const override {
     // A quote, bracket or line break would end the directive early.
     if (op.getInclude().find_first_of("\"<>\n\r") != StringRef::npos)
-      return op.emitError() << "include " << op.getIncludeAttr()
-                            << " is no header name";
+      return op.emitError()
+             << "include " << op.getIncludeAttr() << " is no header name";
     return emitc::translateToCpp(op, p.stream());
   }
 };

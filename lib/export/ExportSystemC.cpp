@@ -66,8 +66,7 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
   case ResultKind::Statement:
     break;
   }
-  return op->emitError() << "'" << op->getName()
-                         << "' has no C++ form here";
+  return op->emitError() << "'" << op->getName() << "' has no C++ form here";
 }
 
 TypeEmissionRule::~TypeEmissionRule() = default;
@@ -119,9 +118,7 @@ namespace {
 /// indentation. The indentation only changes with the buffer flushed.
 class IndentedStream : public llvm::raw_ostream {
 public:
-  explicit IndentedStream(std::string &out) : out(&out) {
-    SetBufferSize(8192);
-  }
+  explicit IndentedStream(std::string &out) : out(&out) { SetBufferSize(8192); }
   ~IndentedStream() override { flush(); }
 
   /// Writes what follows to `target` instead.
@@ -356,9 +353,9 @@ std::string Emitter::getSymbolName(StringRef symbol) {
   // A member or local of the same name hides the class or function, and so
   // does a member that every module class inherits from sc_core::sc_module
   // (a function `wait` called in a process).
-  if (!scopes.empty() && (scopes.back()->isTakenBelow(name, &globalScope) ||
-                          (scopes.back()->isInModuleClass() &&
-                           isSCModuleMemberName(name))))
+  if (!scopes.empty() &&
+      (scopes.back()->isTakenBelow(name, &globalScope) ||
+       (scopes.back()->isInModuleClass() && isSCModuleMemberName(name))))
     return ("::" + name).str();
   return name.str();
 }
@@ -549,8 +546,8 @@ LogicalResult Emitter::nameSymbols() {
              << "' has C linkage, so its name must be a C identifier that no "
                 "keyword or macro takes";
     if (globalScope.isTaken(name))
-      return func.emitError() << "function '" << name
-                              << "' has C linkage and its name is taken";
+      return func.emitError()
+             << "function '" << name << "' has C linkage and its name is taken";
     globalScope.reserve(name);
     symbolNames[name] = name;
   }
@@ -587,20 +584,19 @@ LogicalResult Emitter::nameModule(SCModuleOp op) {
     members.push_back({arg, cast<StringAttr>(name).getValue()});
 
   // Names declared in members are locals of the member's body.
-  llvm::MapVector<Operation *, SmallVector<std::pair<Value, StringRef>>>
-      locals;
-  walkNameDeclarations(op, /*rootIsMember=*/false,
-                       [&](const NameDeclaration &decl) {
-                         if (decl.op->getNumResults() != 1)
-                           return true;
-                         auto entry = std::make_pair(decl.op->getResult(0),
-                                                     decl.name.getValue());
-                         if (decl.isMember())
-                           members.push_back(entry);
-                         else if (decl.member)
-                           locals[decl.member].push_back(entry);
-                         return true;
-                       });
+  llvm::MapVector<Operation *, SmallVector<std::pair<Value, StringRef>>> locals;
+  walkNameDeclarations(
+      op, /*rootIsMember=*/false, [&](const NameDeclaration &decl) {
+        if (decl.op->getNumResults() != 1)
+          return true;
+        auto entry =
+            std::make_pair(decl.op->getResult(0), decl.name.getValue());
+        if (decl.isMember())
+          members.push_back(entry);
+        else if (decl.member)
+          locals[decl.member].push_back(entry);
+        return true;
+      });
 
   claimNames(*scope, members);
 
@@ -631,13 +627,12 @@ void Emitter::nameFunction(FuncOp op) {
   Block &body = op.getBody().front();
   for (auto [arg, name] : llvm::zip(body.getArguments(), op.getArgNames()))
     names.push_back({arg, cast<StringAttr>(name).getValue()});
-  walkNameDeclarations(op, /*rootIsMember=*/false,
-                       [&](const NameDeclaration &decl) {
-                         if (decl.op->getNumResults() == 1)
-                           names.push_back({decl.op->getResult(0),
-                                            decl.name.getValue()});
-                         return true;
-                       });
+  walkNameDeclarations(
+      op, /*rootIsMember=*/false, [&](const NameDeclaration &decl) {
+        if (decl.op->getNumResults() == 1)
+          names.push_back({decl.op->getResult(0), decl.name.getValue()});
+        return true;
+      });
   claimNames(*scope, names);
 }
 
@@ -704,8 +699,7 @@ LogicalResult Emitter::orderModules(SmallVectorImpl<Operation *> &order) {
 /// Collects the modules in an order in which every module comes after the
 /// modules it instantiates, or reports the instance that names no module or
 /// closes a cycle.
-LogicalResult
-Emitter::checkInstanceGraph(SmallVectorImpl<Operation *> &order) {
+LogicalResult Emitter::checkInstanceGraph(SmallVectorImpl<Operation *> &order) {
   enum class State { Unvisited, Active, Done };
   llvm::DenseMap<Operation *, State> state;
   struct Frame {
@@ -904,8 +898,9 @@ LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
   return exportVerifiedSystemC(module, os, rules);
 }
 
-LogicalResult trelm::systemc::exportVerifiedSystemC(
-    ModuleOp module, raw_ostream &os, const EmissionRuleSet &rules) {
+LogicalResult
+trelm::systemc::exportVerifiedSystemC(ModuleOp module, raw_ostream &os,
+                                      const EmissionRuleSet &rules) {
   // Models of hardware modules come with Verilator's headers.
   bool usesVerilator = !module.getOps<hw::HWModuleExternOp>().empty();
   Emitter emitter(module, rules, usesVerilator);

@@ -32,8 +32,8 @@ void emitObjectNameInit(EmissionPrinter &p, StringRef irName) {
 }
 
 /// Declares a named member: `Type name{"object name"};`.
-LogicalResult emitNamedMember(EmissionPrinter &p, Value value,
-                              StringRef irName, Location loc) {
+LogicalResult emitNamedMember(EmissionPrinter &p, Value value, StringRef irName,
+                              Location loc) {
   if (failed(p.emitType(value.getType(), loc)))
     return failure();
   p.stream() << " " << p.getName(value);
@@ -47,8 +47,8 @@ LogicalResult emitNamedMember(EmissionPrinter &p, Value value,
 /// initialisers use; text of the model's own (`emitc.verbatim`) may add
 /// more. A statement has no place there.
 LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
-  if (isa<SignalOp, InstanceDeclOp, VariableOp, SCFuncOp, CtorOp,
-          DestructorOp, emitc::VerbatimOp>(op))
+  if (isa<SignalOp, InstanceDeclOp, VariableOp, SCFuncOp, CtorOp, DestructorOp,
+          emitc::VerbatimOp>(op))
     return success();
   const OpEmissionRule *rule = p.getRules().lookup(op->getName());
   if (rule && rule->getResultKind(op) != ResultKind::Statement)
@@ -87,8 +87,8 @@ LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
   auto addProcess = [&](Value handle) {
     StringRef name = p.getName(handle);
     if (!name.empty() && processes.insert(handle).second)
-      entries.push_back({name, "the process of 'systemc.func'",
-                         handle.getLoc()});
+      entries.push_back(
+          {name, "the process of 'systemc.func'", handle.getLoc()});
   };
   for (auto ctor : body.getOps<CtorOp>())
     for (Operation &nested : ctor.getBody().front())
@@ -245,9 +245,9 @@ struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
     StringRef port = p.getPortName(type.getModuleName().getValue(),
                                    op.getPortId().getZExtValue());
     if (port.empty())
-      return op.emitError() << "module '" << type.getModuleName().getValue()
-                            << "' has no port #"
-                            << op.getPortId().getZExtValue();
+      return op.emitError()
+             << "module '" << type.getModuleName().getValue()
+             << "' has no port #" << op.getPortId().getZExtValue();
     if (failed(p.emitValue(op.getInstance(), Precedence::Postfix)))
       return failure();
     p.stream() << "." << port << "(";
@@ -259,14 +259,13 @@ struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
 };
 
 /// `SC_METHOD(f);` and `SC_THREAD(f);`.
-template <typename OpTy>
-struct ProcessRule : OpEmissionRuleBase<OpTy> {
+template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
   ProcessRule(MLIRContext *context, StringRef macro)
       : OpEmissionRuleBase<OpTy>(context), macro(macro) {}
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     StringRef name = p.getName(op.getFuncHandle());
-    if (name.empty() || !isa_and_nonnull<SCFuncOp>(
-                            op.getFuncHandle().getDefiningOp()))
+    if (name.empty() ||
+        !isa_and_nonnull<SCFuncOp>(op.getFuncHandle().getDefiningOp()))
       return op.emitError() << "a process runs a 'systemc.func' of its module";
     p.stream() << macro << "(" << name << ");\n";
     return success();
@@ -337,11 +336,11 @@ struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
 namespace {
 /// The classes of types that a conversion treats alike.
 enum class ValueClass {
-  CInteger,   // builtin integers
-  SmallInt,   // sc_int<W>, sc_uint<W>, sc_int_base, sc_uint_base
-  BigInt,     // sc_bigint<W>, sc_biguint<W>, sc_signed, sc_unsigned
-  Vector,     // sc_bv<W>, sc_lv<W>, sc_bv_base, sc_lv_base
-  Logic,      // sc_logic
+  CInteger, // builtin integers
+  SmallInt, // sc_int<W>, sc_uint<W>, sc_int_base, sc_uint_base
+  BigInt,   // sc_bigint<W>, sc_biguint<W>, sc_signed, sc_unsigned
+  Vector,   // sc_bv<W>, sc_lv<W>, sc_bv_base, sc_lv_base
+  Logic,    // sc_logic
 };
 
 ValueClass classify(Type type) {
@@ -364,15 +363,14 @@ bool isLogicVector(Type type) {
 /// The SystemC class with a width that stands for an unsized one, for a
 /// value of `width` bits.
 std::string sizedSpelling(Type unsized, uint64_t width) {
-  llvm::StringRef name = llvm::TypeSwitch<Type, llvm::StringRef>(unsized)
-                             .Case<IntBaseType>([](auto) { return "sc_int"; })
-                             .Case<UIntBaseType>([](auto) { return "sc_uint"; })
-                             .Case<SignedType>([](auto) { return "sc_bigint"; })
-                             .Case<UnsignedType>(
-                                 [](auto) { return "sc_biguint"; })
-                             .Case<BitVectorBaseType>(
-                                 [](auto) { return "sc_bv"; })
-                             .Default([](auto) { return "sc_lv"; });
+  llvm::StringRef name =
+      llvm::TypeSwitch<Type, llvm::StringRef>(unsized)
+          .Case<IntBaseType>([](auto) { return "sc_int"; })
+          .Case<UIntBaseType>([](auto) { return "sc_uint"; })
+          .Case<SignedType>([](auto) { return "sc_bigint"; })
+          .Case<UnsignedType>([](auto) { return "sc_biguint"; })
+          .Case<BitVectorBaseType>([](auto) { return "sc_bv"; })
+          .Default([](auto) { return "sc_lv"; });
   return ("sc_dt::" + name + "<" + llvm::Twine(width) + ">").str();
 }
 
@@ -381,8 +379,7 @@ std::string sizedSpelling(Type unsized, uint64_t width) {
 bool isUnsized(Type type) {
   TypeID id = type.getTypeID();
   return id == TypeID::get<IntBaseType>() ||
-         id == TypeID::get<UIntBaseType>() ||
-         id == TypeID::get<SignedType>() ||
+         id == TypeID::get<UIntBaseType>() || id == TypeID::get<SignedType>() ||
          id == TypeID::get<UnsignedType>() ||
          id == TypeID::get<BitVectorBaseType>() ||
          id == TypeID::get<LogicVectorBaseType>();
@@ -529,11 +526,11 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
         return success();
       }
       if (isa<IntBaseType, UIntBaseType>(to) && *width > 64)
-        return op.emitError() << "conversion from " << input.getType()
-                              << " to " << op.getResult().getType()
-                              << " has no C++ form: the value has " << *width
-                              << " bits, more than the 64 that "
-                              << op.getResult().getType() << " holds";
+        return op.emitError()
+               << "conversion from " << input.getType() << " to "
+               << op.getResult().getType() << " has no C++ form: the value has "
+               << *width << " bits, more than the 64 that "
+               << op.getResult().getType() << " holds";
       os << sizedSpelling(to, *width);
     } else if (failed(p.emitType(to, loc))) {
       return failure();

@@ -57,15 +57,15 @@ struct BFloat16TypeRule : TypeEmissionRuleBase<BFloat16Type> {
 
 struct IndexTypeRule : TypeEmissionRuleBase<IndexType> {
   IndexTypeRule(MLIRContext *) {}
-  LogicalResult emitType(IndexType, Location, EmissionPrinter &p) const override {
+  LogicalResult emitType(IndexType, Location,
+                         EmissionPrinter &p) const override {
     p.stream() << "size_t";
     return success();
   }
 };
 
 /// A type spelled by a fixed word.
-template <typename TypeTy>
-struct FixedTypeRule : TypeEmissionRuleBase<TypeTy> {
+template <typename TypeTy> struct FixedTypeRule : TypeEmissionRuleBase<TypeTy> {
   FixedTypeRule(llvm::StringRef spelling) : spelling(spelling) {}
   LogicalResult emitType(TypeTy, Location, EmissionPrinter &p) const override {
     p.stream() << spelling;
@@ -112,8 +112,7 @@ struct TypeAliasRule : TypeEmissionRuleBase<hw::TypeAliasType> {
 
 /// `sc_dt::sc_int<W>` and the other SystemC types with a width. The
 /// `int`/`uint` classes hold at most 64 bits; no class holds zero.
-template <typename TypeTy>
-struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
+template <typename TypeTy> struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
   WidthTypeRule(llvm::StringRef spelling, unsigned maxWidth = 0)
       : spelling(spelling), maxWidth(maxWidth) {}
   LogicalResult emitType(TypeTy type, Location loc,
@@ -124,9 +123,9 @@ struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
                             << " has no C++ form: SystemC holds no value of "
                                "zero bits";
     if (maxWidth && width > maxWidth)
-      return emitError(loc) << "type " << type << " has no C++ form: sc_dt::"
-                            << spelling << " holds at most " << maxWidth
-                            << " bits";
+      return emitError(loc)
+             << "type " << type << " has no C++ form: sc_dt::" << spelling
+             << " holds at most " << maxWidth << " bits";
     p.stream() << "sc_dt::" << spelling << "<" << width << ">";
     return success();
   }
@@ -165,8 +164,8 @@ struct ModuleTypeRule : TypeEmissionRuleBase<ModuleType> {
 } // namespace
 
 void trelm::systemc::populateTypeRules(EmissionRuleSet &rules) {
-  rules.add<IntegerTypeRule, BFloat16TypeRule, IndexTypeRule, OpaqueTypeRule, PointerTypeRule,
-            LValueTypeRule, TypeAliasRule, ModuleTypeRule>();
+  rules.add<IntegerTypeRule, BFloat16TypeRule, IndexTypeRule, OpaqueTypeRule,
+            PointerTypeRule, LValueTypeRule, TypeAliasRule, ModuleTypeRule>();
   auto fixed = [&](auto rule) {
     rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
   };

@@ -35,12 +35,9 @@ ParseResult module_like_impl::parseModuleFunctionSignature(
   return success();
 }
 
-void module_like_impl::printModuleSignature(OpAsmPrinter &printer,
-                                            Operation *op,
-                                            ArrayRef<Type> argTypes,
-                                            bool isVariadic,
-                                            ArrayRef<Type> resultTypes,
-                                            bool &needArgNamesAttr) {
+void module_like_impl::printModuleSignature(
+    OpAsmPrinter &printer, Operation *op, ArrayRef<Type> argTypes,
+    bool isVariadic, ArrayRef<Type> resultTypes, bool &needArgNamesAttr) {
   needArgNamesAttr = false;
   Block *body = nullptr;
   if (op->getNumRegions() != 0 && !op->getRegion(0).empty())

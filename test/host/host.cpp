@@ -29,7 +29,7 @@ using namespace trelm::systemc;
 #define CHECK(cond)                                                            \
   do {                                                                         \
     if (!(cond)) {                                                             \
-      llvm::errs() << "check failed: " #cond " at line " << __LINE__ << "\n"; \
+      llvm::errs() << "check failed: " #cond " at line " << __LINE__ << "\n";  \
       std::exit(1);                                                            \
     }                                                                          \
   } while (false)

@@ -1,7 +1,8 @@
 // Calls each conversion of the model on values where SystemC's semantics
 // show, and prints the results. The expected output is what the same
-// conversions give when written by hand as SystemC assignments. SystemC's warnings about X and Z are part of
-// the behaviour: a report handler prints them without their source location.
+// conversions give when written by hand as SystemC assignments. SystemC's
+// warnings about X and Z are part of the behaviour: a report handler prints
+// them without their source location.
 #include "conversions.h"
 
 #include <iostream>

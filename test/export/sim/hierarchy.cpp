@@ -6,14 +6,17 @@
 #include <iostream>
 #include <string>
 
-template <typename T>
-static T readObject(const char *name) {
+template <typename T> static T readObject(const char *name) {
   sc_core::sc_object *object = sc_core::sc_find_object(name);
   if (auto *signal = dynamic_cast<sc_core::sc_signal_in_if<T> *>(object))
     return signal->read();
-  if (auto *port = dynamic_cast<sc_core::sc_port_b<sc_core::sc_signal_in_if<T>> *>(object))
+  if (auto *port =
+          dynamic_cast<sc_core::sc_port_b<sc_core::sc_signal_in_if<T>> *>(
+              object))
     return (*port)->read();
-  if (auto *port = dynamic_cast<sc_core::sc_port_b<sc_core::sc_signal_inout_if<T>> *>(object))
+  if (auto *port =
+          dynamic_cast<sc_core::sc_port_b<sc_core::sc_signal_inout_if<T>> *>(
+              object))
     return (*port)->read();
   std::cout << "no readable object " << name << "\n";
   return T();
@@ -25,11 +28,10 @@ int sc_main(int, char **) {
   top t("top");
   t(clk, total);
 
-  for (const char *name : {"top.clk", "top.total", "top.value", "top.name",
-                           "top.copy_2",
-                           "top.counter", "top.counter.clk",
-                           "top.counter.value", "top.doubler",
-                           "top.doubler.in", "top.doubler.out"}) {
+  for (const char *name :
+       {"top.clk", "top.total", "top.value", "top.name", "top.copy_2",
+        "top.counter", "top.counter.clk", "top.counter.value", "top.doubler",
+        "top.doubler.in", "top.doubler.out"}) {
     sc_core::sc_object *object = sc_core::sc_find_object(name);
     std::cout << name << ": "
               << (object ? std::string(object->kind()) + " " + object->name()
