@@ -11,11 +11,27 @@
 
 #include "llvm/ADT/StringRef.h"
 
+#include "benchmark/benchmark.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
 /// Registers, at static initialisation, a callback that the driver calls with
 /// each file named on the command line.
 struct BenchmarkFileRegistration {
   using Callback = void (*)(llvm::StringRef path);
   explicit BenchmarkFileRegistration(Callback callback);
 };
+
+/// Registers `run` as a benchmark of one file, timed in milliseconds of
+/// wall-clock time.
+void registerFileBenchmark(const std::string &label,
+                           std::function<void(benchmark::State &)> run);
+
+/// Reports `count` things of `name` in the design, and the time per thing
+/// as `per_<name>` (`ops` gives `per_op`).
+void setPerCounters(benchmark::State &state, llvm::StringRef name,
+                    int64_t count);
 
 #endif // SYSTEMC_BENCH_BENCHMAIN_H

@@ -75,22 +75,11 @@ static void registerEmission(llvm::StringRef path, bool verifies) {
         return;
       }
     }
-    state.counters["ops"] = static_cast<double>(ops);
-    state.counters["modules"] = static_cast<double>(modules);
+    setPerCounters(state, "ops", ops);
+    setPerCounters(state, "modules", modules);
     state.counters["bytes"] = static_cast<double>(output.size());
-    state.counters["per_op"] =
-        benchmark::Counter(static_cast<double>(ops),
-                           benchmark::Counter::kIsIterationInvariantRate |
-                               benchmark::Counter::kInvert);
-    state.counters["per_module"] =
-        benchmark::Counter(static_cast<double>(modules),
-                           benchmark::Counter::kIsIterationInvariantRate |
-                               benchmark::Counter::kInvert);
   };
-  benchmark::RegisterBenchmark(label.c_str(), run)
-      ->Unit(benchmark::kMillisecond)
-      ->MeasureProcessCPUTime()
-      ->UseRealTime();
+  registerFileBenchmark(label, run);
 }
 
 static void registerEmissions(llvm::StringRef path) {

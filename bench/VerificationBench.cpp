@@ -76,16 +76,9 @@ static void registerVerification(llvm::StringRef path) {
       for (auto _ : state)
         if (failed(verify(design->op.get())))
           state.SkipWithError("the design does not verify");
-      state.counters["ops"] = static_cast<double>(design->ops);
-      state.counters["per_op"] =
-          benchmark::Counter(static_cast<double>(design->ops),
-                             benchmark::Counter::kIsIterationInvariantRate |
-                                 benchmark::Counter::kInvert);
+      setPerCounters(state, "ops", design->ops);
     };
-    benchmark::RegisterBenchmark(label.c_str(), run)
-        ->Unit(benchmark::kMillisecond)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
+    registerFileBenchmark(label, run);
   }
 }
 

@@ -315,23 +315,10 @@ def prepare_emission(designs, work, size, seed):
 def emit_in_process(bench, paths, repeat, min_time):
     """Runs the emission benchmarks of systemc-bench; returns {(kind, path):
     seconds per emission}, kind "emit" or "export"."""
-    cmd = [bench, "--benchmark_filter=BM_(Emit|ExportSystemC)/",
-           "--benchmark_format=json", f"--benchmark_min_time={min_time}",
-           f"--benchmark_repetitions={repeat}"] + list(paths)
-    proc = subprocess.run(cmd, capture_output=True, text=True)
-    if proc.returncode != 0:
-        sys.exit(f"error: {' '.join(cmd)} failed:\n{proc.stderr}")
     best = {}
-    by_name = {os.path.basename(p): p for p in paths}
-    for b in json.loads(proc.stdout)["benchmarks"]:
-        if b.get("error_occurred"):
-            sys.exit(f"error: {b['name']}: {b.get('error_message')}")
-        if b.get("run_type") != "iteration":
-            continue
-        kind, name = b["run_name"].split("/")[:2]
-        seconds = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        key = ("emit" if kind == "BM_Emit" else "export", by_name[name])
-        best[key] = min(best.get(key, seconds), seconds)
+    for (kind, path, _), seconds in run_in_process(
+            bench, "BM_(Emit|ExportSystemC)/", paths, repeat, min_time).items():
+        best[("emit" if kind == "BM_Emit" else "export", path)] = seconds
     return best
 
 
@@ -432,11 +419,11 @@ def bench_tool(build_dir):
     return path if os.access(path, os.X_OK) else None
 
 
-def verify_in_process(bench, paths, repeat, wrapper=(), min_time="0.5"):
-    """Runs the verification benchmarks of systemc-bench on `paths`; returns
-    {(path, "serial" | "threaded"): seconds per verification}, the fastest
-    repetition."""
-    cmd = list(wrapper) + [bench, "--benchmark_filter=BM_Verify",
+def run_in_process(bench, pattern, paths, repeat, min_time, wrapper=()):
+    """Runs the benchmarks of systemc-bench that `pattern` selects on
+    `paths`; returns {(benchmark, path, mode or None): seconds}, the fastest
+    repetition of each."""
+    cmd = list(wrapper) + [bench, f"--benchmark_filter={pattern}",
                            "--benchmark_format=json",
                            f"--benchmark_min_time={min_time}",
                            f"--benchmark_repetitions={repeat}"] + list(paths)
@@ -446,15 +433,25 @@ def verify_in_process(bench, paths, repeat, wrapper=(), min_time="0.5"):
     best = {}
     by_name = {os.path.basename(p): p for p in paths}
     for b in json.loads(proc.stdout)["benchmarks"]:
-        if b.get("run_type") != "iteration" or b.get("error_occurred"):
-            if b.get("error_occurred"):
-                sys.exit(f"error: {b['name']}: {b.get('error_message')}")
+        if b.get("error_occurred"):
+            sys.exit(f"error: {b['name']}: {b.get('error_message')}")
+        if b.get("run_type") != "iteration":
             continue
-        _, name, mode = b["run_name"].split("/")[:3]
+        parts = b["run_name"].split("/")
+        mode = parts[2] if len(parts) > 2 and parts[2] in ("serial", "threaded") else None
         seconds = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        key = (by_name[name], mode)
+        key = (parts[0], by_name[parts[1]], mode)
         best[key] = min(best.get(key, seconds), seconds)
     return best
+
+
+def verify_in_process(bench, paths, repeat, wrapper=(), min_time="0.5"):
+    """Runs the verification benchmarks of systemc-bench on `paths`; returns
+    {(path, "serial" | "threaded"): seconds per verification}, the fastest
+    repetition."""
+    return {(path, mode): seconds for (_, path, mode), seconds in
+            run_in_process(bench, "BM_Verify", paths, repeat, min_time,
+                           wrapper).items()}
 
 
 def threads_study(build_dir, work, size, seed, repeat):
