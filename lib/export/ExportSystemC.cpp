@@ -231,10 +231,10 @@ private:
   const EmissionRuleSet &rules;
   /// Whether the header includes Verilator models.
   bool usesVerilator;
-  /// Copies of top-level operations with their instances of Verilator
-  /// models lowered, each in a module of its own beside copies of the
+  /// A copy of the top-level operation being written with its instances of
+  /// Verilator models lowered, in a module of its own beside copies of the
   /// hardware modules.
-  std::vector<OwningOpRef<ModuleOp>> loweredCopies;
+  OwningOpRef<ModuleOp> loweredCopy;
   /// The hardware modules, which the copies are lowered beside.
   SmallVector<Operation *> hwModules;
   /// The models' headers, each once, and where in the output they go.
@@ -796,6 +796,8 @@ LogicalResult Emitter::run() {
     }
     if (failed(emitTopLevel(op)))
       return failure();
+    // The copy is written; memory stays as small as one copy.
+    loweredCopy = nullptr;
   }
   return success();
 }
@@ -806,8 +808,8 @@ LogicalResult Emitter::run() {
 /// modules, so that the user's module stays as it is and what holds no
 /// instance is not copied.
 FailureOr<Operation *> Emitter::lowerCopy(Operation *op) {
-  OwningOpRef<ModuleOp> &copy =
-      loweredCopies.emplace_back(ModuleOp::create(module.getLoc()));
+  loweredCopy = ModuleOp::create(module.getLoc());
+  OwningOpRef<ModuleOp> &copy = loweredCopy;
   OpBuilder builder = OpBuilder::atBlockEnd(copy->getBody());
   for (Operation *hwModule : hwModules)
     builder.clone(*hwModule);
