@@ -226,6 +226,8 @@ private:
   void analyzeFolding(Block &block);
   bool isSideEffectFree(Operation *op);
   const OpEmissionRule *getRule(Operation *op);
+  /// The rule of `op`; null, with an error at `op`, when there is none.
+  const OpEmissionRule *requireRule(Operation *op);
 
   ModuleOp module;
   const EmissionRuleSet &rules;
@@ -409,12 +411,16 @@ StringRef Emitter::declareName(Value value) {
   return name;
 }
 
-LogicalResult Emitter::emitOperation(Operation *op) {
+const OpEmissionRule *Emitter::requireRule(Operation *op) {
   const OpEmissionRule *rule = getRule(op);
   if (!rule)
-    return op->emitError() << "'" << op->getName()
-                           << "' has no C++ emission rule";
-  return rule->emitStatement(op, *this);
+    op->emitError() << "'" << op->getName() << "' has no C++ emission rule";
+  return rule;
+}
+
+LogicalResult Emitter::emitOperation(Operation *op) {
+  const OpEmissionRule *rule = requireRule(op);
+  return rule ? rule->emitStatement(op, *this) : failure();
 }
 
 bool Emitter::isSideEffectFree(Operation *op) {
@@ -835,10 +841,9 @@ FailureOr<Operation *> Emitter::lowerCopy(Operation *op) {
 
 /// Writes a class, a function or another top-level operation.
 LogicalResult Emitter::emitTopLevel(Operation *op) {
-  const OpEmissionRule *rule = getRule(op);
+  const OpEmissionRule *rule = requireRule(op);
   if (!rule)
-    return op->emitError() << "'" << op->getName()
-                           << "' has no C++ emission rule";
+    return failure();
   scopes.assign({&globalScope});
   llvm::scope_exit clear([&] {
     valueNames.clear();
