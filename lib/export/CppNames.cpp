@@ -206,13 +206,6 @@ const NameSet &getSCModuleMemberNames() {
 }
 } // namespace
 
-bool trelm::systemc::isCppIdentifier(StringRef name) {
-  if (name.empty() || !(llvm::isAlpha(name.front()) || name.front() == '_'))
-    return false;
-  return llvm::all_of(name,
-                      [](char c) { return llvm::isAlnum(c) || c == '_'; });
-}
-
 bool trelm::systemc::isReservedCppName(StringRef name) {
   // Identifiers with a double underscore, or an underscore and a capital
   // letter first, belong to the implementation.

@@ -10,6 +10,8 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
 #define TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
 
+#include "systemc/CppSyntax.h"
+
 #include "mlir/Support/LLVM.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
@@ -17,10 +19,6 @@
 
 namespace trelm {
 namespace systemc {
-
-/// Whether `name` is a C++ identifier: a letter or `_`, then letters,
-/// digits and `_`.
-bool isCppIdentifier(llvm::StringRef name);
 
 /// Whether the emitted code must not use `name` for anything of its own:
 /// C++ keywords, identifiers the standard reserves, the macros of the

@@ -10,30 +10,6 @@ using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
 
-void trelm::systemc::writeStringLiteral(raw_ostream &os, StringRef text) {
-  // Most names need no escape.
-  if (llvm::all_of(text, [](unsigned char c) {
-        return llvm::isPrint(c) && c != '"' && c != '\\';
-      })) {
-    os << '"' << text << '"';
-    return;
-  }
-  os << '"';
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\')
-      os << '\\' << c;
-    else if (c == '\n')
-      os << "\\n";
-    else if (llvm::isPrint(c))
-      os << c;
-    else
-      // Three octal digits end the escape whatever follows.
-      os << '\\' << char('0' + (c >> 6)) << char('0' + ((c >> 3) & 7))
-         << char('0' + (c & 7));
-  }
-  os << '"';
-}
-
 namespace {
 /// Writes the return type, the name and the parameter list of `func`;
 /// parameters are named when `named`.
@@ -115,11 +91,12 @@ struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
   }
 };
 
-/// Writes the declaration of `op`'s result, if it has one, before a call.
+/// Writes the declaration of `op`'s result, if it has one that is used,
+/// before a call.
 LogicalResult emitCallResult(Operation *op, EmissionPrinter &p) {
-  if (op->getNumResults() == 1 && !op->getResult(0).use_empty())
-    return p.emitResultDeclaration(op);
-  if (op->getNumResults() > 1)
+  // More than one result is the declaration's error to report.
+  if (op->getNumResults() > 1 ||
+      (op->getNumResults() == 1 && !op->getResult(0).use_empty()))
     return p.emitResultDeclaration(op);
   return success();
 }

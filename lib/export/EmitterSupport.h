@@ -3,14 +3,12 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_EMITTERSUPPORT_H
 #define TRELM_SYSTEMC_LIB_EXPORT_EMITTERSUPPORT_H
 
+#include "systemc/CppSyntax.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCOps.h"
 
 namespace trelm {
 namespace systemc {
-
-/// Writes `text` as a C++ string literal, escaped.
-void writeStringLiteral(llvm::raw_ostream &os, llvm::StringRef text);
 
 /// Writes the prototype of `func` (`extern "C"` for C linkage).
 mlir::LogicalResult emitFunctionPrototype(FuncOp func,

@@ -7,6 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "systemc/CppSyntax.h"
 #include "systemc/NameScopes.h"
 #include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
@@ -93,14 +94,6 @@ std::string trelm::systemc::getVerilatorMemberName(StringRef portName) {
   if (isVerilatorReservedWord(out))
     return "__SYM__" + out;
   return out;
-}
-
-/// Whether `name` can stand as a C identifier as it is.
-static bool isPlainIdentifier(StringRef name) {
-  if (name.empty() || !(llvm::isAlpha(name[0]) || name[0] == '_'))
-    return false;
-  return llvm::all_of(name,
-                      [](char c) { return llvm::isAlnum(c) || c == '_'; });
 }
 
 //===----------------------------------------------------------------------===//
@@ -196,7 +189,7 @@ static FailureOr<Instance> checkInstance(InteropVerilatedOp op,
   // checked already; a caller may hand over IR that has not.
   if (failed(op.verifySymbolUses(symbols)))
     return failure();
-  if (!isPlainIdentifier(moduleName))
+  if (!isCppIdentifier(moduleName))
     return op.emitOpError()
            << "hardware module name '" << moduleName
            << "' is no C++ identifier, so its Verilator model has no class "
@@ -266,24 +259,12 @@ static std::string sanitize(StringRef text) {
   return out;
 }
 
-/// `text` as the body of a C string literal.
+/// `text` as a C++ string literal.
 static std::string cStringLiteral(StringRef text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c < 0x20 || c >= 0x7F) {
-      // Three octal digits always end the escape, whatever follows.
-      out += '\\';
-      out += char('0' + ((c >> 6) & 7));
-      out += char('0' + ((c >> 3) & 7));
-      out += char('0' + (c & 7));
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
+  std::string out;
+  llvm::raw_string_ostream os(out);
+  writeStringLiteral(os, text);
+  return out;
 }
 
 static void lowerInstance(const Instance &instance, ModuleState &state) {
