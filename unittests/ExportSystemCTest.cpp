@@ -3,7 +3,6 @@
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 
-#include "../lib/export/CppNames.h"
 #include "hw/HWDialect.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
@@ -11,6 +10,7 @@
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/Parser/Parser.h"
+#include "systemc/CppNames.h"
 
 #include "gtest/gtest.h"
 

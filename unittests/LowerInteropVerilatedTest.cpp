@@ -4,6 +4,7 @@
 #include "systemc/Passes.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"
+#include "systemc/VerilatorModels.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Diagnostics.h"

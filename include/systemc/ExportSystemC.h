@@ -1,11 +1,24 @@
-//===- ExportSystemC.h - Emission of SystemC C++ from the dialect -*- C++
-//-*-===//
+//===- ExportSystemC.h - Emission of SystemC C++ from the dialect -*- C++ -*-=//
 //
 // Turns a builtin module holding `systemc` IR into one self-contained C++
 // header of SystemC classes and helper functions. Every operation and every
 // type comes out through an emission rule; the rules are gathered in an
 // `EmissionRuleSet`, to which a host compiler adds rules for its own
 // operations and types, as it adds rewrite patterns to a pattern set.
+//
+// Emission runs in three steps, each with its hooks on the rules:
+//  1. File scope: every top-level operation declares the symbols it defines
+//     and names it takes (`declareSymbols`), then the top-level operations
+//     it must follow (`collectDependencies`); the driver names the symbols
+//     and orders the operations.
+//  2. Before a top-level operation is written, it and everything nested in
+//     it are prepared (`prepare`), outer before inner: scopes are opened,
+//     names asked for, parts added to an enclosing class, the includes and
+//     preamble the header needs stated, uses of symbols defined later noted
+//     (those get forward declarations first).
+//  3. The operation is written (`emitStatement`, `emitExpression`).
+// The header's sections (its preamble, the includes, the body) are joined
+// when everything is written; on any failure nothing is.
 //
 //===----------------------------------------------------------------------===//
 
@@ -16,10 +29,12 @@
 #include "mlir/IR/Operation.h"
 #include "mlir/Support/LLVM.h"
 #include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/StringMap.h"
 #include "llvm/ADT/StringRef.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace trelm {
@@ -49,7 +64,17 @@ enum class Precedence : unsigned {
   Primary = 17, // names and literals
 };
 
+/// The next tighter precedence: what the right operand of a left-to-right
+/// binary operator needs.
+inline Precedence tighter(Precedence precedence) {
+  return Precedence(static_cast<unsigned>(precedence) + 1);
+}
+
 class EmissionPrinter;
+class EmissionPreparation;
+class EmissionRuleSet;
+class FileDeclarations;
+class FileDependencies;
 
 /// How the value of an operation's result reaches its uses.
 enum class ResultKind {
@@ -63,6 +88,33 @@ enum class ResultKind {
   Reference,
 };
 
+/// The kinds of C++ scopes that an operation may open for the names declared
+/// in it.
+enum class ScopeKind {
+  /// A class: the operations placed directly in it are its members, and
+  /// operations nested in them may add parts to it (`ClassPart`).
+  Class,
+  /// A function or member body.
+  Body,
+};
+
+/// What an operation nested in a class may add to it, beside itself.
+enum class ClassPart {
+  /// A member, declared before the member that holds the operation.
+  Member,
+  /// A statement at the start of the constructor's body.
+  ConstructorStatement,
+  /// A statement at the end of the destructor's body.
+  DestructorStatement,
+};
+
+/// Per-emission state of a family of rules, in a slot the driver keeps for
+/// the length of one emission (`getState`).
+class EmissionState {
+public:
+  virtual ~EmissionState();
+};
+
 /// The emission rule of one kind of operation.
 class OpEmissionRule {
 public:
@@ -70,6 +122,40 @@ public:
   virtual ~OpEmissionRule();
 
   mlir::OperationName getOperationName() const { return operationName; }
+
+  //===--------------------------------------------------------------------===//
+  // Before anything is written
+  //===--------------------------------------------------------------------===//
+
+  /// For an operation at the top level of the module: declares the symbols
+  /// it defines and the file-scope names it takes.
+  virtual mlir::LogicalResult declareSymbols(mlir::Operation *op,
+                                             FileDeclarations &file) const {
+    return mlir::success();
+  }
+  /// For an operation at the top level of the module, once every symbol is
+  /// declared: states the top-level operations it must come after.
+  virtual mlir::LogicalResult
+  collectDependencies(mlir::Operation *op, FileDependencies &deps) const {
+    return mlir::success();
+  }
+  /// Reports that `where` closes a cycle of dependencies: `cycle` holds
+  /// top-level operations that each depend on the next, and the last, which
+  /// holds `where` and whose rule is asked, depends on the first.
+  virtual mlir::LogicalResult
+  reportDependencyCycle(mlir::Operation *where,
+                        llvm::ArrayRef<mlir::Operation *> cycle) const;
+  /// For every operation, outer before inner, just before the top-level
+  /// operation that holds it is written: opens its scope, asks for names,
+  /// adds class parts and states what the header needs.
+  virtual mlir::LogicalResult prepare(mlir::Operation *op,
+                                      EmissionPreparation &prep) const {
+    return mlir::success();
+  }
+
+  //===--------------------------------------------------------------------===//
+  // What the operation is
+  //===--------------------------------------------------------------------===//
 
   /// How the operation's results reach their uses.
   virtual ResultKind getResultKind(mlir::Operation *op) const {
@@ -84,6 +170,20 @@ public:
   virtual bool acceptsFoldedOperand(mlir::Operation *op, unsigned index) const {
     return true;
   }
+  /// Whether evaluating the operation where it stands may change what
+  /// another expression reads, so that no value folds across it. By default
+  /// whatever MLIR's memory effects of the operation say.
+  virtual bool isEvaluationBarrier(mlir::Operation *op) const;
+  /// Whether the operation may stand directly in a class, as a member. By
+  /// default the expressions that members' initialisers use.
+  virtual bool isClassMember(mlir::Operation *op) const {
+    return getResultKind(op) != ResultKind::Statement;
+  }
+
+  //===--------------------------------------------------------------------===//
+  // Writing
+  //===--------------------------------------------------------------------===//
+
   /// Writes the expression of an `Expression` or `Reference` operation.
   virtual mlir::LogicalResult emitExpression(mlir::Operation *op,
                                              EmissionPrinter &printer) const;
@@ -92,6 +192,17 @@ public:
   /// that are not folded, declares a local initialised with the expression.
   virtual mlir::LogicalResult emitStatement(mlir::Operation *op,
                                             EmissionPrinter &printer) const;
+  /// Writes a part that the operation adds to its enclosing class, as it
+  /// asked in `prepare`.
+  virtual mlir::LogicalResult emitClassPart(mlir::Operation *op, ClassPart part,
+                                            EmissionPrinter &printer) const;
+  /// For a top-level operation used before its place in the header (noted
+  /// with `EmissionPreparation::noteSymbolUse`): writes a declaration of it
+  /// (a function's prototype, say). By default nothing.
+  virtual mlir::LogicalResult
+  emitForwardDeclaration(mlir::Operation *op, EmissionPrinter &printer) const {
+    return mlir::success();
+  }
 
 private:
   mlir::OperationName operationName;
@@ -103,6 +214,23 @@ public:
   explicit OpEmissionRuleBase(mlir::MLIRContext *context)
       : OpEmissionRule(OpTy::getOperationName(), context) {}
 
+  virtual mlir::LogicalResult declareSymbols(OpTy op,
+                                             FileDeclarations &file) const {
+    return OpEmissionRule::declareSymbols(op, file);
+  }
+  virtual mlir::LogicalResult
+  collectDependencies(OpTy op, FileDependencies &deps) const {
+    return OpEmissionRule::collectDependencies(op, deps);
+  }
+  virtual mlir::LogicalResult
+  reportDependencyCycle(OpTy op, mlir::Operation *where,
+                        llvm::ArrayRef<mlir::Operation *> cycle) const {
+    return OpEmissionRule::reportDependencyCycle(where, cycle);
+  }
+  virtual mlir::LogicalResult prepare(OpTy op,
+                                      EmissionPreparation &prep) const {
+    return OpEmissionRule::prepare(op, prep);
+  }
   virtual ResultKind getResultKind(OpTy op) const {
     return OpEmissionRule::getResultKind(op);
   }
@@ -112,6 +240,12 @@ public:
   virtual bool acceptsFoldedOperand(OpTy op, unsigned index) const {
     return OpEmissionRule::acceptsFoldedOperand(op, index);
   }
+  virtual bool isEvaluationBarrier(OpTy op) const {
+    return OpEmissionRule::isEvaluationBarrier(op);
+  }
+  virtual bool isClassMember(OpTy op) const {
+    return OpEmissionRule::isClassMember(op);
+  }
   virtual mlir::LogicalResult emitExpression(OpTy op,
                                              EmissionPrinter &printer) const {
     return OpEmissionRule::emitExpression(op, printer);
@@ -120,8 +254,33 @@ public:
                                             EmissionPrinter &printer) const {
     return OpEmissionRule::emitStatement(op, printer);
   }
+  virtual mlir::LogicalResult emitClassPart(OpTy op, ClassPart part,
+                                            EmissionPrinter &printer) const {
+    return OpEmissionRule::emitClassPart(op, part, printer);
+  }
+  virtual mlir::LogicalResult
+  emitForwardDeclaration(OpTy op, EmissionPrinter &printer) const {
+    return OpEmissionRule::emitForwardDeclaration(op, printer);
+  }
 
 private:
+  mlir::LogicalResult declareSymbols(mlir::Operation *op,
+                                     FileDeclarations &file) const final {
+    return declareSymbols(llvm::cast<OpTy>(op), file);
+  }
+  mlir::LogicalResult collectDependencies(mlir::Operation *op,
+                                          FileDependencies &deps) const final {
+    return collectDependencies(llvm::cast<OpTy>(op), deps);
+  }
+  mlir::LogicalResult
+  reportDependencyCycle(mlir::Operation *where,
+                        llvm::ArrayRef<mlir::Operation *> cycle) const final {
+    return reportDependencyCycle(llvm::cast<OpTy>(cycle.back()), where, cycle);
+  }
+  mlir::LogicalResult prepare(mlir::Operation *op,
+                              EmissionPreparation &prep) const final {
+    return prepare(llvm::cast<OpTy>(op), prep);
+  }
   ResultKind getResultKind(mlir::Operation *op) const final {
     return getResultKind(llvm::cast<OpTy>(op));
   }
@@ -131,6 +290,12 @@ private:
   bool acceptsFoldedOperand(mlir::Operation *op, unsigned index) const final {
     return acceptsFoldedOperand(llvm::cast<OpTy>(op), index);
   }
+  bool isEvaluationBarrier(mlir::Operation *op) const final {
+    return isEvaluationBarrier(llvm::cast<OpTy>(op));
+  }
+  bool isClassMember(mlir::Operation *op) const final {
+    return isClassMember(llvm::cast<OpTy>(op));
+  }
   mlir::LogicalResult emitExpression(mlir::Operation *op,
                                      EmissionPrinter &printer) const final {
     return emitExpression(llvm::cast<OpTy>(op), printer);
@@ -138,6 +303,15 @@ private:
   mlir::LogicalResult emitStatement(mlir::Operation *op,
                                     EmissionPrinter &printer) const final {
     return emitStatement(llvm::cast<OpTy>(op), printer);
+  }
+  mlir::LogicalResult emitClassPart(mlir::Operation *op, ClassPart part,
+                                    EmissionPrinter &printer) const final {
+    return emitClassPart(llvm::cast<OpTy>(op), part, printer);
+  }
+  mlir::LogicalResult
+  emitForwardDeclaration(mlir::Operation *op,
+                         EmissionPrinter &printer) const final {
+    return emitForwardDeclaration(llvm::cast<OpTy>(op), printer);
   }
 };
 
@@ -189,6 +363,9 @@ public:
   }
   EmissionRuleSet &addOpRule(std::unique_ptr<OpEmissionRule> rule);
   EmissionRuleSet &addTypeRule(std::unique_ptr<TypeEmissionRule> rule);
+  /// Text that every header starts with, after its guard (`#include
+  /// <systemc>`); each text once, in the order added.
+  EmissionRuleSet &addPreamble(llvm::StringRef text);
 
   /// Rules are found by the operation's name as it is spelled, so that a
   /// rule made before its dialect was loaded still applies.
@@ -198,6 +375,7 @@ public:
   const TypeEmissionRule *lookup(mlir::TypeID typeID) const {
     return typeRules.lookup(typeID);
   }
+  llvm::ArrayRef<std::string> getPreamble() const { return preamble; }
 
 private:
   void addOpOrTypeRule(std::unique_ptr<OpEmissionRule> rule) {
@@ -212,20 +390,152 @@ private:
   std::vector<std::unique_ptr<TypeEmissionRule>> ownedTypeRules;
   llvm::StringMap<const OpEmissionRule *> opRules;
   llvm::DenseMap<mlir::TypeID, const TypeEmissionRule *> typeRules;
+  std::vector<std::string> preamble;
+};
+
+/// What every step of an emission offers its rules: the rules, the header's
+/// sections, the C++ names of file-scope symbols and the rules' own state.
+class EmissionSession {
+public:
+  virtual ~EmissionSession();
+
+  /// The rules in use.
+  virtual const EmissionRuleSet &getRules() const = 0;
+
+  /// The state of type `State` (an `EmissionState` that can be made with no
+  /// arguments) of this emission; made on first use.
+  template <typename State> State &getState() {
+    return static_cast<State &>(getStateSlot(
+        mlir::TypeID::get<State>(), [] { return std::make_unique<State>(); }));
+  }
+
+  /// Adds `text` to the header's preamble, which follows the rule set's own
+  /// preamble and precedes the includes; the same text once.
+  virtual void requirePreamble(llvm::StringRef text) = 0;
+  /// Adds `#include "header"` to the header's includes, which follow its
+  /// preamble; each header once, in the order first asked for.
+  virtual void requireInclude(llvm::StringRef header) = 0;
+
+  /// The C++ name of file-scope symbol `symbol` as it is declared; empty when
+  /// no top-level operation declared it.
+  virtual llvm::StringRef getDeclaredSymbolName(llvm::StringRef symbol) = 0;
+
+protected:
+  virtual EmissionState &
+  getStateSlot(mlir::TypeID id,
+               llvm::function_ref<std::unique_ptr<EmissionState>()> make) = 0;
+};
+
+/// What a top-level operation declares at file scope (`declareSymbols`).
+class FileDeclarations : public EmissionSession {
+public:
+  /// Takes `name` at file scope for something the header includes declares
+  /// (a generated model's class).
+  virtual void reserveName(llvm::StringRef name) = 0;
+  /// Declares `op` as the definition of `symbol`. Once every top-level
+  /// operation has declared its symbols, each gets a C++ name made from it,
+  /// legal and unique, the ones that can stand as they are first.
+  virtual void declareSymbol(mlir::StringAttr symbol, mlir::Operation *op) = 0;
+  /// Declares `op` as the definition of `symbol`, whose C++ name must be
+  /// `symbol` itself (a name the linker looks for). Should the name be taken
+  /// when the names are handed out, the error `takenMessage` is reported at
+  /// `op` and the emission fails.
+  virtual void declareExactSymbol(mlir::StringAttr symbol, mlir::Operation *op,
+                                  llvm::StringRef takenMessage) = 0;
+};
+
+/// What a top-level operation depends on (`collectDependencies`).
+class FileDependencies : public EmissionSession {
+public:
+  /// The top-level operation that declared `symbol`; null if none did.
+  virtual mlir::Operation *lookupSymbol(llvm::StringRef symbol) = 0;
+  /// States that the operation being asked must come after top-level
+  /// operation `dependency`, because of `where`, nested in it.
+  virtual void addDependency(mlir::Operation *dependency,
+                             mlir::Operation *where) = 0;
+};
+
+/// What an operation arranges before it is written (`prepare`).
+class EmissionPreparation : public EmissionSession {
+public:
+  /// Opens a scope of C++ names for the operation being prepared, nested in
+  /// the scope it stands in. Besides the reserved names, `taken` names (if
+  /// not null) are not free in the scope nor in any scope nested in it;
+  /// null keeps those of the enclosing scope.
+  virtual void openScope(ScopeKind kind,
+                         bool (*taken)(llvm::StringRef) = nullptr) = 0;
+  /// Takes `name` in the operation's own scope (the one it opened, or the
+  /// one it stands in) whatever it is.
+  virtual void reserveName(llvm::StringRef name) = 0;
+  /// Asks for a C++ name made from `irName` for `value`, in the scope the
+  /// operation stands in. Once the top-level operation is prepared, every
+  /// scope hands out its names in the order asked, the ones that can stand
+  /// as they are first.
+  virtual void declareName(mlir::Value value, llvm::StringRef irName) = 0;
+  /// The same in the scope that the operation opened (for its arguments).
+  virtual void declareInnerName(mlir::Value value, llvm::StringRef irName) = 0;
+  /// Asks for a name that the emitter makes up (for what the IR leaves
+  /// unnamed), made from `base`, in the scope the operation stands in. Made-up
+  /// names give way to the IR's: before it is claimed like any other, such a
+  /// name is made to differ from every name that the IR gives in the same
+  /// top-level operation, and from the made-up names asked for before it.
+  virtual void declareMadeUpName(mlir::Value value, llvm::StringRef base) = 0;
+  /// Asks for a made-up name of a member of the enclosing class, for what
+  /// `key` stands for; it is placed before the member that holds the
+  /// operation. Fails, with an error at the operation, outside any class.
+  virtual mlir::LogicalResult
+  declareClassMemberName(const void *key, llvm::StringRef irName) = 0;
+  /// Adds `part` to the enclosing class: the class calls the operation's
+  /// `emitClassPart` where it writes that part. Fails, with an error at the
+  /// operation, outside any class.
+  virtual mlir::LogicalResult addClassPart(ClassPart part) = 0;
+  /// The operation that opened the nearest enclosing class and the member of
+  /// it that holds the operation being prepared; null outside any class.
+  virtual mlir::Operation *getEnclosingClass() = 0;
+  virtual mlir::Operation *getEnclosingMember() = 0;
+  /// Notes that the operation refers to file-scope symbol `symbol`: if the
+  /// top-level operation that defines it comes later in the header, its
+  /// forward declaration (`emitForwardDeclaration`) comes first.
+  virtual void noteSymbolUse(llvm::StringRef symbol) = 0;
 };
 
 /// What an emission rule writes with: the output, the C++ names of values
 /// and symbols, and the emission of nested types, values and regions.
-class EmissionPrinter {
+class EmissionPrinter : public EmissionSession {
 public:
-  virtual ~EmissionPrinter();
-
   /// The output. Every line starts indented as the current nesting asks.
   virtual llvm::raw_ostream &stream() = 0;
-  /// Indents the lines that follow by two more blanks.
-  virtual void indent() = 0;
-  /// Takes back the last `indent`.
-  virtual void unindent() = 0;
+
+  /// Indents the lines written while it lives by two more blanks.
+  class Indent {
+  public:
+    explicit Indent(EmissionPrinter &printer) : printer(printer) {
+      printer.changeIndent(+1);
+    }
+    ~Indent() { printer.changeIndent(-1); }
+    Indent(const Indent &) = delete;
+    Indent &operator=(const Indent &) = delete;
+
+  private:
+    EmissionPrinter &printer;
+  };
+
+  /// Enters, while it lives, the scope of C++ names that `op` opened when it
+  /// was prepared (names declared while in it are claimed there), or stays
+  /// in the current one if `op` opened none. With a null `op`, enters a new
+  /// body scope nested in the current one.
+  class Scope {
+  public:
+    Scope(EmissionPrinter &printer, mlir::Operation *op) : printer(printer) {
+      printer.enterScope(op);
+    }
+    ~Scope() { printer.leaveScope(); }
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+  private:
+    EmissionPrinter &printer;
+  };
 
   /// Writes the C++ type of `type`; reports an error at `loc` when it has
   /// none.
@@ -239,24 +549,19 @@ public:
   mlir::LogicalResult emitValueList(mlir::ValueRange values);
   /// The C++ name of a value that is written as a name.
   virtual llvm::StringRef getName(mlir::Value value) = 0;
+  /// The C++ name asked for `key` with `declareClassMemberName`.
+  virtual llvm::StringRef getName(const void *key) = 0;
   /// Whether `value` is folded into its user rather than named.
   virtual bool isFolded(mlir::Value value) = 0;
 
-  /// The C++ name of the class of `systemc.module` `symbol`, or of the free
-  /// function `symbol`, qualified where a nearer name hides it; empty when
-  /// there is no such module or function.
+  /// A reference to file-scope symbol `symbol`: its C++ name, qualified
+  /// where a nearer name hides it; empty when no top-level operation
+  /// declared it.
   virtual std::string getSymbolName(llvm::StringRef symbol) = 0;
-  /// The unqualified C++ name of the class of `systemc.module` `moduleName`
-  /// (for its constructor and destructor).
-  virtual llvm::StringRef getClassName(llvm::StringRef moduleName) = 0;
-  /// The C++ name of port `index` of module `moduleName`, as a member.
-  virtual llvm::StringRef getPortName(llvm::StringRef moduleName,
-                                      unsigned index) = 0;
-  /// The SystemC object name for an IR name: blanks and dots become `_`.
-  static std::string getObjectName(llvm::StringRef name);
 
   /// Writes each operation of `block` as a statement, one a line, leaving
-  /// out the folded ones.
+  /// out the folded ones. In a class, the members that operations nested in
+  /// a member add come before that member.
   virtual mlir::LogicalResult emitBlock(mlir::Block &block) = 0;
   /// Writes `{`, the statements of a region's single block and `}`.
   virtual mlir::LogicalResult emitBracedRegion(mlir::Region &region) = 0;
@@ -267,19 +572,26 @@ public:
   /// without results. Fails for more than one result.
   virtual mlir::LogicalResult emitResultDeclaration(mlir::Operation *op) = 0;
 
-  /// Enters the C++ name scope of `op`: the class of a `systemc.module`, or
-  /// the body of a member or a function. Names of results declared while in
-  /// it are claimed there.
-  virtual void pushScope(mlir::Operation *op) = 0;
-  /// Leaves the scope entered last.
-  virtual void popScope() = 0;
+  /// Whether operations nested in class `classOp` added parts of kind
+  /// `part` to it. (Added members come out by themselves, before the member
+  /// that holds their operation, when `emitBlock` writes the class's block.)
+  virtual bool hasClassParts(mlir::Operation *classOp, ClassPart part) = 0;
+  /// Writes the parts of kind `part` that operations nested in class
+  /// `classOp` added, through their rules, in the order they were added.
+  virtual mlir::LogicalResult emitClassParts(mlir::Operation *classOp,
+                                             ClassPart part) = 0;
 
   /// Claims a local name for `value` (a loop's induction variable, say) in
   /// the current scope, made from the name the IR printer gives it.
   virtual llvm::StringRef declareName(mlir::Value value) = 0;
+  /// Claims a fresh local name in the current scope: `prefix` and the next
+  /// free number (`v0`, `v1`, ...).
+  virtual llvm::StringRef claimNumberedName(llvm::StringRef prefix) = 0;
 
-  /// The rules in use.
-  virtual const EmissionRuleSet &getRules() const = 0;
+protected:
+  virtual void changeIndent(int levels) = 0;
+  virtual void enterScope(mlir::Operation *op) = 0;
+  virtual void leaveScope() = 0;
 };
 
 /// Adds the rules of the `systemc` dialect and of the `emitc`, `hw` and

@@ -7,12 +7,11 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "systemc/CppSyntax.h"
+#include "systemc/CppNames.h"
 #include "systemc/NameScopes.h"
 #include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
-
-#include "hw/HWTypes.h"
+#include "systemc/VerilatorModels.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Builders.h"
@@ -32,177 +31,13 @@ using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
 
-//===----------------------------------------------------------------------===//
-// Verilator's names
-//===----------------------------------------------------------------------===//
-
-/// The words for which Verilator 5.006 gives a port member the prefix
-/// `__SYM__` (its warning SYMRSVDWORD), as it does them. Verilator's list is
-/// its own: it has `uint8_t` but not `int8_t`, `override` but not `final`.
-static bool isVerilatorReservedWord(StringRef name) {
-  static const llvm::StringSet<> words = {
-      "abort",       "alignas",      "alignof",   "and",
-      "and_eq",      "asm",          "auto",      "bitand",
-      "bitor",       "bool",         "break",     "case",
-      "catch",       "cdecl",        "char",      "char16_t",
-      "char32_t",    "class",        "compl",     "concept",
-      "const",       "const_cast",   "constexpr", "continue",
-      "decltype",    "default",      "delete",    "do",
-      "double",      "dynamic_cast", "else",      "enum",
-      "explicit",    "export",       "extern",    "false",
-      "far",         "float",        "for",       "friend",
-      "goto",        "if",           "import",    "inline",
-      "int",         "long",         "module",    "mutable",
-      "namespace",   "near",         "new",       "noexcept",
-      "not",         "not_eq",       "nullptr",   "operator",
-      "or",          "or_eq",        "override",  "pascal",
-      "private",     "protected",    "public",    "register",
-      "requires",    "restrict",     "return",    "short",
-      "signed",      "sizeof",       "static",    "static_assert",
-      "static_cast", "struct",       "switch",    "template",
-      "this",        "thread_local", "throw",     "true",
-      "try",         "typedef",      "typeid",    "typename",
-      "uint16_t",    "uint32_t",     "uint8_t",   "union",
-      "unsigned",    "using",        "virtual",   "void",
-      "volatile",    "wchar_t",      "while",     "xor",
-      "xor_eq"};
-  return words.contains(name);
-}
-
-std::string trelm::systemc::getVerilatorMemberName(StringRef portName) {
-  std::string out;
-  for (size_t i = 0, e = portName.size(); i != e; ++i) {
-    char c = portName[i];
-    if (i == 0 ? llvm::isAlpha(c) : llvm::isAlnum(c)) {
-      out += c;
-    } else if (c == '_') {
-      // Verilator keeps `__` for its own names: the second underscore of a
-      // pair is written out.
-      out += c;
-      if (i + 1 != e && portName[i + 1] == '_') {
-        out += "__05F";
-        ++i;
-      }
-    } else {
-      out += "__0";
-      out += llvm::hexdigit((static_cast<unsigned char>(c) >> 4) & 0xF,
-                            /*LowerCase=*/true);
-      out += llvm::hexdigit(static_cast<unsigned char>(c) & 0xF,
-                            /*LowerCase=*/true);
-    }
-  }
-  if (isVerilatorReservedWord(out))
-    return "__SYM__" + out;
-  return out;
-}
-
-//===----------------------------------------------------------------------===//
-// Checking an instance
-//===----------------------------------------------------------------------===//
-
 namespace {
-/// One operation to lower, with what its lowering needs.
+/// One operation to lower, with where it stands.
 struct Instance {
   InteropVerilatedOp op;
-  SCModuleOp module;
-  /// The member of `module` (the constructor, destructor or member function)
-  /// that holds the operation.
-  Operation *member;
-  /// The model's class, `V` and the hardware module's name.
-  std::string className;
+  VerilatedInstanceSite site;
 };
 } // namespace
-
-/// Checks the port list of one direction: each port has a name and a type
-/// that one of Verilator's C integer types holds.
-static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
-                                StringRef direction, ArrayAttr names,
-                                TypeRange types) {
-  if (!names || names.size() != types.size())
-    return op.emitOpError() << "has " << (names ? names.size() : 0) << " "
-                            << direction << " port names for " << types.size()
-                            << " " << direction << " ports";
-
-  for (auto [nameAttr, type] : llvm::zip(names, types)) {
-    auto name = llvm::dyn_cast<StringAttr>(nameAttr);
-    if (!name || name.getValue().empty())
-      return op.emitOpError()
-             << "has an " << direction << " port without a name";
-    auto intType = hw::type_dyn_cast<IntegerType>(type);
-    if (intType && intType.getWidth() >= 1 && intType.getWidth() <= 64)
-      continue;
-    // The type as IR text, without the quotes a diagnostic would add.
-    std::string typeText;
-    llvm::raw_string_ostream(typeText) << type;
-    return op.emitOpError()
-           << "port '" << name.getValue() << "' of hardware module '"
-           << moduleName << "' has type " << typeText
-           << ", which a Verilator model cannot hold as a C++ integer "
-           << (intType && intType.getWidth() > 64
-                   ? "(at most 64 bits)"
-                   : "(an integer of 1 to 64 bits)");
-  }
-  return success();
-}
-
-/// Finds where `op` stands and checks that it can be lowered there.
-static FailureOr<Instance> checkInstance(InteropVerilatedOp op,
-                                         SymbolTableCollection &symbols) {
-  StringAttr instanceNameAttr = op.getInstanceNameAttr();
-  FlatSymbolRefAttr moduleNameAttr = op.getModuleNameAttr();
-  if (!instanceNameAttr || !moduleNameAttr)
-    return op.emitOpError("needs an instance name and a hardware module");
-  StringRef moduleName = moduleNameAttr.getValue();
-
-  // The owner is the nearest enclosing `systemc.module`, reached without
-  // crossing an operation isolated from above (a `systemc.cpp.func`, say),
-  // which could not reach the module's members.
-  Operation *member = op;
-  Operation *parent = op->getParentOp();
-  while (parent && !llvm::isa<SCModuleOp>(parent) &&
-         !parent->hasTrait<OpTrait::IsIsolatedFromAbove>()) {
-    member = parent;
-    parent = parent->getParentOp();
-  }
-  auto module = llvm::dyn_cast_or_null<SCModuleOp>(parent);
-  if (!module) {
-    InFlightDiagnostic diag =
-        op.emitOpError()
-        << "instance '" << instanceNameAttr.getValue()
-        << "' of hardware module '" << moduleName
-        << "' must be inside a 'systemc.module', which owns the generated "
-           "model";
-    if (parent && parent->getParentOfType<SCModuleOp>())
-      diag.attachNote(parent->getLoc())
-          << "'" << parent->getName()
-          << "' is isolated from the module around it";
-    return diag;
-  }
-  if (member == op.getOperation())
-    return op.emitOpError()
-           << "instance '" << instanceNameAttr.getValue()
-           << "' of hardware module '" << moduleName
-           << "' must be inside a constructor, destructor or member function "
-              "of its 'systemc.module', where it is evaluated";
-
-  // The ports must be those of the hardware module. Verified IR has been
-  // checked already; a caller may hand over IR that has not.
-  if (failed(op.verifySymbolUses(symbols)))
-    return failure();
-  if (!isCppIdentifier(moduleName))
-    return op.emitOpError()
-           << "hardware module name '" << moduleName
-           << "' is no C++ identifier, so its Verilator model has no class "
-              "name";
-
-  if (failed(checkPorts(op, moduleName, "input", op.getInputNamesAttr(),
-                        op.getInputs().getTypes())) ||
-      failed(checkPorts(op, moduleName, "output", op.getResultNamesAttr(),
-                        op.getResultTypes())))
-    return failure();
-
-  return Instance{op, module, member, ("V" + moduleName).str()};
-}
 
 //===----------------------------------------------------------------------===//
 // Rewriting
@@ -248,17 +83,6 @@ struct ModuleState {
 };
 } // namespace
 
-/// `text` with every character that cannot stand in a C++ identifier written
-/// as `_`, for readable names.
-static std::string sanitize(StringRef text) {
-  std::string out;
-  for (char c : text)
-    out += llvm::isAlnum(c) ? c : '_';
-  if (!out.empty() && llvm::isDigit(out[0]))
-    out.insert(out.begin(), '_');
-  return out;
-}
-
 /// `text` as a C++ string literal.
 static std::string cStringLiteral(StringRef text) {
   std::string out;
@@ -269,23 +93,22 @@ static std::string cStringLiteral(StringRef text) {
 
 static void lowerInstance(const Instance &instance, ModuleState &state) {
   InteropVerilatedOp op = instance.op;
-  SCModuleOp module = instance.module;
+  SCModuleOp module = instance.site.module;
   Location loc = op.getLoc();
   MLIRContext *context = op.getContext();
   OpBuilder builder(context);
 
   auto pointerType = emitc::PointerType::get(
-      emitc::OpaqueType::get(context, instance.className));
+      emitc::OpaqueType::get(context, instance.site.className));
   auto methodType = FunctionType::get(context, {}, {});
-  std::string prefix = sanitize(op.getInstanceName());
   auto memberName = [&](StringRef portName) {
     return builder.getStringAttr(getVerilatorMemberName(portName));
   };
 
   // The member that holds the model, before the member that uses it.
-  builder.setInsertionPoint(instance.member);
+  builder.setInsertionPoint(instance.site.member);
   std::string modelName =
-      state.names.claim(prefix.empty() ? "model" : prefix + "_model");
+      state.names.claim(getModelMemberName(op.getInstanceName()));
   Value model =
       VariableOp::create(builder, loc, pointerType, modelName, Value())
           .getResult();
@@ -332,9 +155,8 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
     Value port =
         MemberAccessOp::create(builder, loc, result.getType(), model,
                                memberName(portName), MemberAccessKind::arrow);
-    std::string portPart = sanitize(portName);
     std::string copyName =
-        state.names.claim(prefix.empty() ? portPart : prefix + "_" + portPart);
+        state.names.claim(getModelOutputName(op.getInstanceName(), portName));
     Value copy =
         VariableOp::create(builder, loc, result.getType(), copyName, port);
     result.replaceAllUsesWith(copy);
@@ -377,11 +199,11 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   SmallVector<Instance> instances;
   bool failed = false;
   module.walk([&](InteropVerilatedOp op) {
-    FailureOr<Instance> instance = checkInstance(op, symbols);
-    if (mlir::failed(instance))
+    FailureOr<VerilatedInstanceSite> site = checkVerilatedInstance(op, symbols);
+    if (mlir::failed(site))
       failed = true;
     else
-      instances.push_back(std::move(*instance));
+      instances.push_back({op, std::move(*site)});
   });
   if (failed)
     return failure();
@@ -398,11 +220,12 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   llvm::MapVector<Operation *, llvm::SetVector<StringRef>> headers;
   llvm::DenseMap<Operation *, std::unique_ptr<ModuleState>> states;
   for (const Instance &instance : instances) {
-    std::unique_ptr<ModuleState> &state = states[instance.module];
+    std::unique_ptr<ModuleState> &state = states[instance.site.module];
     if (!state)
-      state = std::make_unique<ModuleState>(instance.module);
-    headers[instance.module->getParentOp()].insert(
-        StringAttr::get(module.getContext(), instance.className).getValue());
+      state = std::make_unique<ModuleState>(instance.site.module);
+    headers[instance.site.module->getParentOp()].insert(
+        StringAttr::get(module.getContext(), instance.site.className)
+            .getValue());
     lowerInstance(instance, *state);
   }
 

@@ -1,24 +1,36 @@
-//===- CppNames.h - Legal and unique C++ names for the emitter --*- C++ -*-===//
+//===- CppNames.h - C++ names and text that IR names become -----*- C++ -*-===//
 //
-// The C++ names of the emitted header live in nested scopes (the file, a
+// What the C++ emitter and the lowering passes both need when they turn names
+// and text of the IR into C++: whether a name can stand as an identifier,
+// which names the emitted code must leave alone, scopes that hand out legal
+// and unique names, and string literals that hold any text.
+//
+// The C++ names of an emitted header live in nested scopes (the file, a
 // class, a function body). A name is claimed in one scope and must not be
-// taken there or in any enclosing scope: a nearer name would hide the outer
-// one, and the emitter then qualifies references to the outer one.
+// taken there or in any enclosing scope but the file's: a nearer name may
+// hide one of the file scope, and references to that one are then qualified.
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
-#define TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
+#ifndef TRELM_SYSTEMC_CPPNAMES_H
+#define TRELM_SYSTEMC_CPPNAMES_H
 
-#include "systemc/CppSyntax.h"
-
-#include "mlir/Support/LLVM.h"
+#include "llvm/ADT/ArrayRef.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
+#include "llvm/ADT/StringRef.h"
 #include "llvm/Support/StringSaver.h"
+#include "llvm/Support/raw_ostream.h"
 
 namespace trelm {
 namespace systemc {
+
+/// Whether `name` is a C++ identifier: a letter or `_`, then letters,
+/// digits and `_`.
+bool isCppIdentifier(llvm::StringRef name);
+
+/// Writes `text` as a C++ string literal, escaped.
+void writeStringLiteral(llvm::raw_ostream &os, llvm::StringRef text);
 
 /// Whether the emitted code must not use `name` for anything of its own:
 /// C++ keywords, identifiers the standard reserves, the macros of the
@@ -33,6 +45,10 @@ bool isSCModuleMemberName(llvm::StringRef name);
 /// One scope of C++ names.
 class CppNameScope {
 public:
+  /// Names that a scope and every scope nested in it must leave free beyond
+  /// the reserved ones (what a base class declares, say).
+  using TakenNames = bool (*)(llvm::StringRef);
+
   /// A scope in a class deriving from `sc_core::sc_module` (the class
   /// itself or a body nested in it) also keeps the names of the module's
   /// members free (`isSCModuleMemberName`).
@@ -40,13 +56,19 @@ public:
   explicit CppNameScope(llvm::StringSaver &saver,
                         const CppNameScope *parent = nullptr,
                         bool inModuleClass = false)
+      : CppNameScope(saver, parent,
+                     inModuleClass ? &isSCModuleMemberName : nullptr) {}
+  /// A scope in which `taken` names are not free either, nor in the scopes
+  /// nested in it; null inherits what the parent keeps free.
+  CppNameScope(llvm::StringSaver &saver, const CppNameScope *parent,
+               TakenNames taken)
       : saver(saver), parent(parent),
         outermost(parent ? parent->outermost : this),
-        inModuleClass(inModuleClass || (parent && parent->inModuleClass)) {}
+        taken(taken ? taken : (parent ? parent->taken : nullptr)) {}
 
   const CppNameScope *getParent() const { return parent; }
   /// Whether this is a module class or a body nested in one.
-  bool isInModuleClass() const { return inModuleClass; }
+  bool isInModuleClass() const { return taken == &isSCModuleMemberName; }
 
   /// Whether `name` is reserved, or taken here or in an enclosing scope
   /// other than the file's (a nearer name may hide one of the file scope).
@@ -54,6 +76,12 @@ public:
   /// Whether `name` is taken here or in a scope enclosing this one but
   /// nested in `outer`.
   bool isTakenBelow(llvm::StringRef name, const CppNameScope *outer) const;
+  /// Whether a name of the file scope called `name` is hidden here, by a
+  /// nearer name or by a name that this scope keeps free (a member of a base
+  /// class): a reference to it must be qualified.
+  bool hidesFileScopeName(llvm::StringRef name) const {
+    return isTakenBelow(name, outermost) || (taken && taken(name));
+  }
 
   /// Takes `name` in this scope whatever it is (a name SystemC gives).
   void reserve(llvm::StringRef name) { names.insert(saver.save(name)); }
@@ -79,7 +107,7 @@ private:
   const CppNameScope *parent;
   /// The scope of the file, where a nearer name may hide one.
   const CppNameScope *outermost;
-  bool inModuleClass;
+  TakenNames taken;
   unsigned nextNumber = 0;
   llvm::DenseSet<llvm::StringRef> names;
 };
@@ -87,4 +115,4 @@ private:
 } // namespace systemc
 } // namespace trelm
 
-#endif // TRELM_SYSTEMC_LIB_EXPORT_CPPNAMES_H
+#endif // TRELM_SYSTEMC_CPPNAMES_H

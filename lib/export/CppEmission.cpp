@@ -1,7 +1,16 @@
-//===- CppRules.cpp - Emission of functions, calls, variables, heap -------===//
+//===- CppEmission.cpp - Functions, calls, variables and heap objects -----===//
+//
+// `systemc.cpp.func` is a free function (`inline` in the header, `extern
+// "C"` with C linkage, a prototype when it is a declaration, and one ahead
+// of its first use before its place); calls, variables, assignments, `new`,
+// `delete` and member access are what their C++ counterparts are.
+//
+//===----------------------------------------------------------------------===//
 
-#include "CppNames.h"
-#include "EmitterSupport.h"
+#include "EmissionRules.h"
+
+#include "systemc/CppNames.h"
+#include "systemc/SystemCOps.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "llvm/ADT/StringExtras.h"
@@ -38,10 +47,9 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   os << ")";
   return success();
 }
-} // namespace
 
-LogicalResult trelm::systemc::emitFunctionPrototype(FuncOp func,
-                                                    EmissionPrinter &p) {
+/// Writes the prototype of `func` (`extern "C"` for C linkage).
+LogicalResult emitFunctionPrototype(FuncOp func, EmissionPrinter &p) {
   p.stream() << "\n";
   if (failed(emitFunctionHead(func, p, /*named=*/false)))
     return failure();
@@ -49,7 +57,6 @@ LogicalResult trelm::systemc::emitFunctionPrototype(FuncOp func,
   return success();
 }
 
-namespace {
 /// Whether values of `type` are C++ scalars: they have no members, and
 /// `new T(...)` takes at most one argument for them.
 bool isScalar(Type type) {
@@ -61,18 +68,52 @@ bool isScalar(Type type) {
 
 struct FuncRule : OpEmissionRuleBase<FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+
+  /// Functions with C linkage keep their names: they are what the linker
+  /// looks for.
+  LogicalResult declareSymbols(FuncOp op,
+                               FileDeclarations &file) const override {
+    if (!op.getExternC()) {
+      file.declareSymbol(op.getSymNameAttr(), op);
+      return success();
+    }
+    StringRef name = op.getSymName();
+    if (!isCppIdentifier(name) || isReservedCppName(name))
+      return op.emitError()
+             << "function '" << name
+             << "' has C linkage, so its name must be a C identifier that no "
+                "keyword or macro takes";
+    file.declareExactSymbol(
+        op.getSymNameAttr(), op,
+        ("function '" + name + "' has C linkage and its name is taken").str());
+    return success();
+  }
+
+  LogicalResult prepare(FuncOp op, EmissionPreparation &prep) const override {
+    prep.openScope(ScopeKind::Body);
+    if (op.isDeclaration())
+      return success();
+    Block &body = op.getBody().front();
+    for (auto [arg, name] : llvm::zip(body.getArguments(), op.getArgNames()))
+      prep.declareInnerName(arg, cast<StringAttr>(name).getValue());
+    return success();
+  }
+
+  LogicalResult emitForwardDeclaration(FuncOp op,
+                                       EmissionPrinter &p) const override {
+    return emitFunctionPrototype(op, p);
+  }
+
   LogicalResult emitStatement(FuncOp op, EmissionPrinter &p) const override {
     if (op.isDeclaration())
       return emitFunctionPrototype(op, p);
-    p.pushScope(op);
+    EmissionPrinter::Scope scope(p, op);
     p.stream() << "\n";
-    LogicalResult result = emitFunctionHead(op, p, /*named=*/true);
-    if (succeeded(result)) {
-      p.stream() << " ";
-      result = p.emitBracedRegion(op.getBody());
-      p.stream() << "\n";
-    }
-    p.popScope();
+    if (failed(emitFunctionHead(op, p, /*named=*/true)))
+      return failure();
+    p.stream() << " ";
+    LogicalResult result = p.emitBracedRegion(op.getBody());
+    p.stream() << "\n";
     return result;
   }
 };
@@ -103,6 +144,11 @@ LogicalResult emitCallResult(Operation *op, EmissionPrinter &p) {
 
 struct CallRule : OpEmissionRuleBase<CallOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// A function called before its place gets a prototype first.
+  LogicalResult prepare(CallOp op, EmissionPreparation &prep) const override {
+    prep.noteSymbolUse(op.getCallee());
+    return success();
+  }
   LogicalResult emitStatement(CallOp op, EmissionPrinter &p) const override {
     std::string callee = p.getSymbolName(op.getCallee());
     if (callee.empty())
@@ -143,6 +189,15 @@ struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
 
 struct VariableRule : OpEmissionRuleBase<VariableOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult prepare(VariableOp op,
+                        EmissionPreparation &prep) const override {
+    prep.declareName(op.getVariable(), op.getName());
+    return success();
+  }
+  /// Directly in a module, a data member.
+  bool isClassMember(VariableOp) const override { return true; }
+  /// Declaring a variable changes nothing that another expression reads.
+  bool isEvaluationBarrier(VariableOp) const override { return false; }
   LogicalResult emitStatement(VariableOp op,
                               EmissionPrinter &p) const override {
     if (failed(p.emitType(op.getType(), op.getLoc())))

@@ -1,6 +1,6 @@
-//===- CppNames.cpp - Legal and unique C++ names for the emitter ----------===//
+//===- CppNames.cpp - C++ names and text that IR names become ------------===//
 
-#include "CppNames.h"
+#include "systemc/CppNames.h"
 
 #include "llvm/ADT/STLExtras.h"
 #include "llvm/ADT/SmallString.h"
@@ -10,6 +10,37 @@
 
 using namespace trelm::systemc;
 using llvm::StringRef;
+
+bool trelm::systemc::isCppIdentifier(StringRef name) {
+  if (name.empty() || !(llvm::isAlpha(name.front()) || name.front() == '_'))
+    return false;
+  return llvm::all_of(name,
+                      [](char c) { return llvm::isAlnum(c) || c == '_'; });
+}
+
+void trelm::systemc::writeStringLiteral(llvm::raw_ostream &os, StringRef text) {
+  // Most names need no escape.
+  if (llvm::all_of(text, [](unsigned char c) {
+        return llvm::isPrint(c) && c != '"' && c != '\\';
+      })) {
+    os << '"' << text << '"';
+    return;
+  }
+  os << '"';
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\')
+      os << '\\' << c;
+    else if (c == '\n')
+      os << "\\n";
+    else if (llvm::isPrint(c))
+      os << c;
+    else
+      // Three octal digits end the escape whatever follows.
+      os << '\\' << char('0' + (c >> 6)) << char('0' + ((c >> 3) & 7))
+         << char('0' + (c & 7));
+  }
+  os << '"';
+}
 
 namespace {
 /// C++ keywords and alternative tokens, and the namespaces and functions the
@@ -222,8 +253,7 @@ bool trelm::systemc::isSCModuleMemberName(StringRef name) {
 bool CppNameScope::isTaken(StringRef name) const {
   // A name may hide one of the file scope (references to that one are
   // qualified then), but not one of a class or body it is nested in.
-  return isReservedCppName(name) ||
-         (inModuleClass && isSCModuleMemberName(name)) ||
+  return isReservedCppName(name) || (taken && taken(name)) ||
          isTakenBelow(name, outermost == this ? nullptr : outermost);
 }
 

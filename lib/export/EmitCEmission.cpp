@@ -1,16 +1,17 @@
-//===- EmitCRules.cpp - Emission of the emitc operations a model uses -----===//
+//===- EmitCEmission.cpp - EmitC operations, builtin and EmitC types ------===//
 //
 // Constants, literals, the arithmetic, bitwise, logical and comparison
 // operators, conditionals, casts, opaque calls, verbatim text, `if` and
-// `for`; spelled as MLIR's own C++ emitter spells them. The top-level
-// `emitc.include` and `emitc.verbatim` go through that emitter itself.
+// `for`, and the builtin and EmitC types; spelled as MLIR's own C++ emitter
+// spells them. The top-level `emitc.include` and `emitc.verbatim` go through
+// that emitter itself.
 //
 //===----------------------------------------------------------------------===//
 
-#include "CppNames.h"
-#include "EmitterSupport.h"
+#include "EmissionRules.h"
 
-#include "hw/HWOps.h"
+#include "systemc/CppNames.h"
+
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/Target/Cpp/CppEmitter.h"
@@ -116,70 +117,86 @@ struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
   }
 };
 
-/// `lhs op rhs`, left to right.
-template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
-  BinaryRule(MLIRContext *context, StringRef symbol, Precedence precedence)
-      : ExpressionRule<OpTy>(context), symbol(symbol), precedence(precedence) {}
-  Precedence getPrecedence(OpTy) const override { return precedence; }
-  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
-    if (failed(p.emitValue(op->getOperand(0), precedence)))
-      return failure();
-    p.stream() << " " << symbol << " ";
-    return p.emitValue(op->getOperand(1),
-                       Precedence(static_cast<unsigned>(precedence) + 1));
-  }
-  StringRef symbol;
+//===----------------------------------------------------------------------===//
+// Operators
+//===----------------------------------------------------------------------===//
+
+/// A C++ operator: its token and how tightly it binds.
+struct CppOperator {
+  StringRef token;
   Precedence precedence;
 };
 
-template <typename OpTy>
-std::unique_ptr<OpEmissionRule> binary(MLIRContext *context, StringRef symbol,
-                                       Precedence precedence) {
-  return std::make_unique<BinaryRule<OpTy>>(context, symbol, precedence);
+/// The operator of a comparison.
+CppOperator getComparisonOperator(emitc::CmpPredicate predicate) {
+  switch (predicate) {
+  case emitc::CmpPredicate::eq:
+    return {"==", Precedence::Equality};
+  case emitc::CmpPredicate::ne:
+    return {"!=", Precedence::Equality};
+  case emitc::CmpPredicate::lt:
+    return {"<", Precedence::Relational};
+  case emitc::CmpPredicate::le:
+    return {"<=", Precedence::Relational};
+  case emitc::CmpPredicate::gt:
+    return {">", Precedence::Relational};
+  case emitc::CmpPredicate::ge:
+    return {">=", Precedence::Relational};
+  case emitc::CmpPredicate::three_way:
+    return {"<=>", Precedence::ThreeWay};
+  }
+  llvm_unreachable("unknown comparison");
 }
 
-struct CmpRule : ExpressionRule<emitc::CmpOp> {
-  using ExpressionRule::ExpressionRule;
-  static std::pair<StringRef, Precedence>
-  getOperator(emitc::CmpPredicate predicate) {
-    switch (predicate) {
-    case emitc::CmpPredicate::eq:
-      return {"==", Precedence::Equality};
-    case emitc::CmpPredicate::ne:
-      return {"!=", Precedence::Equality};
-    case emitc::CmpPredicate::lt:
-      return {"<", Precedence::Relational};
-    case emitc::CmpPredicate::le:
-      return {"<=", Precedence::Relational};
-    case emitc::CmpPredicate::gt:
-      return {">", Precedence::Relational};
-    case emitc::CmpPredicate::ge:
-      return {">=", Precedence::Relational};
-    case emitc::CmpPredicate::three_way:
-      return {"<=>", Precedence::ThreeWay};
-    }
-    llvm_unreachable("unknown comparison");
+/// The prefix operators. A cast binds as they do.
+template <typename OpTy> StringRef getUnaryOperator() {
+  using namespace emitc;
+  if constexpr (std::is_same_v<OpTy, UnaryMinusOp>)
+    return "-";
+  else if constexpr (std::is_same_v<OpTy, UnaryPlusOp>)
+    return "+";
+  else if constexpr (std::is_same_v<OpTy, BitwiseNotOp>)
+    return "~";
+  else
+    return "!";
+}
+
+/// `lhs op rhs`, left to right: the operator of the operation, or of the
+/// comparison's predicate.
+template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
+  BinaryRule(MLIRContext *context, CppOperator fixed = {})
+      : ExpressionRule<OpTy>(context), fixed(fixed) {}
+  CppOperator getOperator(OpTy op) const {
+    if constexpr (std::is_same_v<OpTy, emitc::CmpOp>)
+      return getComparisonOperator(op.getPredicate());
+    else
+      return fixed;
   }
-  Precedence getPrecedence(emitc::CmpOp op) const override {
-    return getOperator(op.getPredicate()).second;
+  Precedence getPrecedence(OpTy op) const override {
+    return getOperator(op).precedence;
   }
-  LogicalResult emitExpression(emitc::CmpOp op,
-                               EmissionPrinter &p) const override {
-    auto [symbol, precedence] = getOperator(op.getPredicate());
-    if (failed(p.emitValue(op.getLhs(), precedence)))
+  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    CppOperator binary = getOperator(op);
+    if (failed(p.emitValue(op->getOperand(0), binary.precedence)))
       return failure();
-    p.stream() << " " << symbol << " ";
-    return p.emitValue(op.getRhs(),
-                       Precedence(static_cast<unsigned>(precedence) + 1));
+    p.stream() << " " << binary.token << " ";
+    return p.emitValue(op->getOperand(1), tighter(binary.precedence));
   }
+  CppOperator fixed;
 };
+
+template <typename OpTy>
+void addBinary(EmissionRuleSet &rules, StringRef token, Precedence precedence) {
+  rules.addOpRule(std::make_unique<BinaryRule<OpTy>>(
+      rules.getContext(), CppOperator{token, precedence}));
+}
 
 /// `op x`, for the prefix operators.
 template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
-  UnaryRule(MLIRContext *context, StringRef symbol)
-      : ExpressionRule<OpTy>(context), symbol(symbol) {}
+  using ExpressionRule<OpTy>::ExpressionRule;
   Precedence getPrecedence(OpTy) const override { return Precedence::Unary; }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    StringRef symbol = getUnaryOperator<OpTy>();
     p.stream() << symbol;
     // `- -x` must not become the decrement `--x`.
     bool sign = symbol == "-" || symbol == "+";
@@ -188,13 +205,7 @@ template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
                              : Precedence::Unary;
     return p.emitValue(op.getOperand(), context);
   }
-  StringRef symbol;
 };
-
-template <typename OpTy>
-std::unique_ptr<OpEmissionRule> unary(MLIRContext *context, StringRef symbol) {
-  return std::make_unique<UnaryRule<OpTy>>(context, symbol);
-}
 
 struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
   using ExpressionRule::ExpressionRule;
@@ -384,52 +395,108 @@ struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
   }
 };
 
-/// A hardware module stands for a generated model; it has no C++ of its own.
-struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  LogicalResult emitStatement(hw::HWModuleExternOp,
-                              EmissionPrinter &) const override {
+//===----------------------------------------------------------------------===//
+// Types
+//===----------------------------------------------------------------------===//
+
+/// Builtin integers: `bool` for one bit, the `<cstdint>` types otherwise.
+struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
+  IntegerTypeRule(MLIRContext *) {}
+  LogicalResult emitType(IntegerType type, Location loc,
+                         EmissionPrinter &p) const override {
+    unsigned width = type.getWidth();
+    if (width == 1) {
+      p.stream() << "bool";
+      return success();
+    }
+    if (width != 8 && width != 16 && width != 32 && width != 64)
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: C++ integers have 1, 8, "
+                               "16, 32 or 64 bits";
+    p.stream() << (type.isUnsigned() ? "uint" : "int") << width << "_t";
     return success();
+  }
+};
+
+/// MLIR's emitter spells bf16 `__bf16`, which g++ 12, the compiler the
+/// header is for, does not know.
+struct BFloat16TypeRule : TypeEmissionRuleBase<BFloat16Type> {
+  BFloat16TypeRule(MLIRContext *) {}
+  LogicalResult emitType(BFloat16Type type, Location loc,
+                         EmissionPrinter &) const override {
+    return emitError(loc) << "type " << type
+                          << " has no C++ form: g++ 12 has no bfloat16 type";
+  }
+};
+
+/// A type spelled by a fixed word.
+template <typename TypeTy> struct FixedTypeRule : TypeEmissionRuleBase<TypeTy> {
+  FixedTypeRule(StringRef spelling) : spelling(spelling) {}
+  LogicalResult emitType(TypeTy, Location, EmissionPrinter &p) const override {
+    p.stream() << spelling;
+    return success();
+  }
+  StringRef spelling;
+};
+
+struct OpaqueTypeRule : TypeEmissionRuleBase<emitc::OpaqueType> {
+  OpaqueTypeRule(MLIRContext *) {}
+  LogicalResult emitType(emitc::OpaqueType type, Location,
+                         EmissionPrinter &p) const override {
+    p.stream() << type.getValue();
+    return success();
+  }
+};
+
+struct PointerTypeRule : TypeEmissionRuleBase<emitc::PointerType> {
+  PointerTypeRule(MLIRContext *) {}
+  LogicalResult emitType(emitc::PointerType type, Location loc,
+                         EmissionPrinter &p) const override {
+    if (failed(p.emitType(type.getPointee(), loc)))
+      return failure();
+    p.stream() << "*";
+    return success();
+  }
+};
+
+struct LValueTypeRule : TypeEmissionRuleBase<emitc::LValueType> {
+  LValueTypeRule(MLIRContext *) {}
+  LogicalResult emitType(emitc::LValueType type, Location loc,
+                         EmissionPrinter &p) const override {
+    return p.emitType(type.getValueType(), loc);
   }
 };
 } // namespace
 
-void trelm::systemc::populateEmitCOpRules(EmissionRuleSet &rules) {
-  MLIRContext *context = rules.getContext();
-  rules.add<ConstantRule, LiteralRule, CmpRule, ConditionalRule, CastRule,
-            CallOpaqueRule, VerbatimRule, IncludeRule, IfRule, ForRule,
-            YieldRule, HWModuleExternRule>();
-  rules.addOpRule(binary<emitc::AddOp>(context, "+", Precedence::Additive));
-  rules.addOpRule(binary<emitc::SubOp>(context, "-", Precedence::Additive));
-  rules.addOpRule(
-      binary<emitc::MulOp>(context, "*", Precedence::Multiplicative));
-  rules.addOpRule(
-      binary<emitc::DivOp>(context, "/", Precedence::Multiplicative));
-  rules.addOpRule(
-      binary<emitc::RemOp>(context, "%", Precedence::Multiplicative));
-  rules.addOpRule(
-      binary<emitc::BitwiseAndOp>(context, "&", Precedence::BitwiseAnd));
-  rules.addOpRule(
-      binary<emitc::BitwiseOrOp>(context, "|", Precedence::BitwiseOr));
-  rules.addOpRule(
-      binary<emitc::BitwiseXorOp>(context, "^", Precedence::BitwiseXor));
-  rules.addOpRule(
-      binary<emitc::BitwiseLeftShiftOp>(context, "<<", Precedence::Shift));
-  rules.addOpRule(
-      binary<emitc::BitwiseRightShiftOp>(context, ">>", Precedence::Shift));
-  rules.addOpRule(
-      binary<emitc::LogicalAndOp>(context, "&&", Precedence::LogicalAnd));
-  rules.addOpRule(
-      binary<emitc::LogicalOrOp>(context, "||", Precedence::LogicalOr));
-  rules.addOpRule(unary<emitc::UnaryMinusOp>(context, "-"));
-  rules.addOpRule(unary<emitc::UnaryPlusOp>(context, "+"));
-  rules.addOpRule(unary<emitc::BitwiseNotOp>(context, "~"));
-  rules.addOpRule(unary<emitc::LogicalNotOp>(context, "!"));
-}
+void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
+  using namespace emitc;
+  rules.add<ConstantRule, LiteralRule, BinaryRule<CmpOp>, ConditionalRule,
+            CastRule, CallOpaqueRule, VerbatimRule, IncludeRule, IfRule,
+            ForRule, YieldRule, UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
+            UnaryRule<BitwiseNotOp>, UnaryRule<LogicalNotOp>>();
+  addBinary<AddOp>(rules, "+", Precedence::Additive);
+  addBinary<SubOp>(rules, "-", Precedence::Additive);
+  addBinary<MulOp>(rules, "*", Precedence::Multiplicative);
+  addBinary<DivOp>(rules, "/", Precedence::Multiplicative);
+  addBinary<RemOp>(rules, "%", Precedence::Multiplicative);
+  addBinary<BitwiseAndOp>(rules, "&", Precedence::BitwiseAnd);
+  addBinary<BitwiseOrOp>(rules, "|", Precedence::BitwiseOr);
+  addBinary<BitwiseXorOp>(rules, "^", Precedence::BitwiseXor);
+  addBinary<BitwiseLeftShiftOp>(rules, "<<", Precedence::Shift);
+  addBinary<BitwiseRightShiftOp>(rules, ">>", Precedence::Shift);
+  addBinary<LogicalAndOp>(rules, "&&", Precedence::LogicalAnd);
+  addBinary<LogicalOrOp>(rules, "||", Precedence::LogicalOr);
 
-void trelm::systemc::populateSystemCEmissionRules(EmissionRuleSet &rules) {
-  populateTypeRules(rules);
-  populateSystemCOpRules(rules);
-  populateCppOpRules(rules);
-  populateEmitCOpRules(rules);
+  rules.add<IntegerTypeRule, BFloat16TypeRule, OpaqueTypeRule, PointerTypeRule,
+            LValueTypeRule>();
+  auto fixed = [&](auto rule) {
+    rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
+  };
+  fixed(FixedTypeRule<IndexType>("size_t"));
+  fixed(FixedTypeRule<Float16Type>("_Float16"));
+  fixed(FixedTypeRule<Float32Type>("float"));
+  fixed(FixedTypeRule<Float64Type>("double"));
+  fixed(FixedTypeRule<SizeTType>("size_t"));
+  fixed(FixedTypeRule<SignedSizeTType>("ssize_t"));
+  fixed(FixedTypeRule<PtrDiffTType>("ptrdiff_t"));
 }

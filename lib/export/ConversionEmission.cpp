@@ -1,0 +1,235 @@
+//===- ConversionEmission.cpp - systemc.convert with SystemC's semantics --===//
+//
+// A conversion is what the target's constructor (or, to a C++ integer, a
+// cast) does with the source, through a member of the source where SystemC
+// offers no direct conversion. Which form applies depends only on the
+// classes of the two types; the forms are a table.
+//
+//===----------------------------------------------------------------------===//
+
+#include "EmissionRules.h"
+
+#include "systemc/SystemCOps.h"
+#include "systemc/SystemCTypes.h"
+
+#include "llvm/ADT/TypeSwitch.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+namespace {
+/// The classes of types that a conversion treats alike.
+enum class Source {
+  Bool,        // i1
+  CInteger,    // the other builtin integers
+  SmallInt,    // sc_int<W>, sc_uint<W>, sc_int_base, sc_uint_base
+  SignedBig,   // sc_bigint<W>, sc_signed
+  UnsignedBig, // sc_biguint<W>, sc_unsigned
+  BitVector,   // sc_bv<W>, sc_bv_base
+  LogicVector, // sc_lv<W>, sc_lv_base
+  Logic,       // sc_logic
+};
+constexpr unsigned kSources = 8;
+
+enum class Target {
+  Bool,     // i1
+  CInteger, // the other builtin integers
+  Logic,    // sc_logic
+  Vector,   // the bit and logic vectors, sized or not
+  Integer,  // the SystemC integers, sized or not
+};
+
+Source classifySource(Type type) {
+  if (auto integer = dyn_cast<IntegerType>(type))
+    return integer.getWidth() == 1 ? Source::Bool : Source::CInteger;
+  if (isa<IntType, UIntType, IntBaseType, UIntBaseType>(type))
+    return Source::SmallInt;
+  if (isa<BigIntType, SignedType>(type))
+    return Source::SignedBig;
+  if (isa<BigUIntType, UnsignedType>(type))
+    return Source::UnsignedBig;
+  if (isa<LogicType>(type))
+    return Source::Logic;
+  if (isa<LogicVectorType, LogicVectorBaseType>(type))
+    return Source::LogicVector;
+  return Source::BitVector;
+}
+
+Target classifyTarget(Type type) {
+  if (auto integer = dyn_cast<IntegerType>(type))
+    return integer.getWidth() == 1 ? Target::Bool : Target::CInteger;
+  if (isa<LogicType>(type))
+    return Target::Logic;
+  if (isa<BitVectorType, BitVectorBaseType, LogicVectorType,
+          LogicVectorBaseType>(type))
+    return Target::Vector;
+  return Target::Integer;
+}
+
+/// How a conversion is written: text in which `%T` stands for the target
+/// type (the sized class of the source's width for an unsized target), `%a`
+/// for the source as an assignment expression and `%p` for the source as
+/// the operand of a postfix operator; and the precedence of the whole.
+struct Form {
+  const char *text;
+  Precedence precedence;
+};
+
+constexpr Form cast = {"static_cast<%T>(%a)", Precedence::Postfix};
+constexpr Form construct = {"%T(%a)", Precedence::Postfix};
+
+/// By target, then source (in the order of `Source`).
+constexpr Form kForms[][kSources] = {
+    // To bool.
+    {cast,
+     cast,
+     cast,
+     {"!%p.iszero()", Precedence::Unary},
+     {"!%p.iszero()", Precedence::Unary},
+     {"%p.or_reduce()", Precedence::Postfix},
+     {"%p.or_reduce() == sc_dt::Log_1", Precedence::Equality},
+     {"%p.to_bool()", Precedence::Postfix}},
+    // To another C integer.
+    {cast,
+     cast,
+     cast,
+     {"static_cast<%T>(%p.to_int64())", Precedence::Postfix},
+     {"static_cast<%T>(%p.to_uint64())", Precedence::Postfix},
+     {"static_cast<%T>(%p.to_uint64())", Precedence::Postfix},
+     {"static_cast<%T>(%p.to_uint64())", Precedence::Postfix},
+     {"static_cast<%T>(%p.to_bool())", Precedence::Postfix}},
+    // To sc_logic.
+    {{"sc_dt::sc_logic(%a)", Precedence::Postfix},
+     {"sc_dt::sc_logic(static_cast<bool>(%a))", Precedence::Postfix},
+     {"sc_dt::sc_logic(static_cast<bool>(%a))", Precedence::Postfix},
+     {"sc_dt::sc_logic(!%p.iszero())", Precedence::Postfix},
+     {"sc_dt::sc_logic(!%p.iszero())", Precedence::Postfix},
+     {"sc_dt::sc_logic(%p.get_bit(0))", Precedence::Postfix},
+     {"sc_dt::sc_logic(%p.get_bit(0))", Precedence::Postfix},
+     {"sc_dt::sc_logic(%a)", Precedence::Postfix}},
+    // To a vector: the `bool` constructors of vectors set every bit, so a
+    // `bool` goes in as `unsigned`; an `sc_logic` as a one-bit vector.
+    {{"%T(static_cast<unsigned>(%a))", Precedence::Postfix},
+     construct,
+     construct,
+     construct,
+     construct,
+     construct,
+     construct,
+     {"%T(sc_dt::sc_lv<1>(%a))", Precedence::Postfix}},
+    // To a SystemC integer.
+    {construct,
+     construct,
+     construct,
+     construct,
+     construct,
+     construct,
+     construct,
+     {"%T(%p.to_bool())", Precedence::Postfix}},
+};
+
+/// Both unsized: the target gets the source's length at run time.
+constexpr Form kUnsizedCopy = {"[&] { %T r(%p.length()); r = %a; return r; }()",
+                               Precedence::Postfix};
+
+/// The classes without a width (exactly: the sized classes derive from
+/// them).
+bool isUnsized(Type type) {
+  TypeID id = type.getTypeID();
+  return id == TypeID::get<IntBaseType>() ||
+         id == TypeID::get<UIntBaseType>() || id == TypeID::get<SignedType>() ||
+         id == TypeID::get<UnsignedType>() ||
+         id == TypeID::get<BitVectorBaseType>() ||
+         id == TypeID::get<LogicVectorBaseType>();
+}
+
+/// The SystemC class with a width that stands for an unsized one, for a
+/// value of `width` bits.
+std::string sizedSpelling(Type unsized, uint64_t width) {
+  StringRef name = llvm::TypeSwitch<Type, StringRef>(unsized)
+                       .Case<IntBaseType>([](auto) { return "sc_int"; })
+                       .Case<UIntBaseType>([](auto) { return "sc_uint"; })
+                       .Case<SignedType>([](auto) { return "sc_bigint"; })
+                       .Case<UnsignedType>([](auto) { return "sc_biguint"; })
+                       .Case<BitVectorBaseType>([](auto) { return "sc_bv"; })
+                       .Default([](auto) { return "sc_lv"; });
+  return ("sc_dt::" + name + "<" + llvm::Twine(width) + ">").str();
+}
+
+struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+
+  ResultKind getResultKind(ConvertOp) const override {
+    return ResultKind::Expression;
+  }
+  bool isEvaluationBarrier(ConvertOp) const override { return false; }
+
+  /// The form of `op`; null for the identity.
+  static const Form *getForm(ConvertOp op) {
+    Type from = stripTypeAliases(op.getInput().getType());
+    Type to = stripTypeAliases(op.getResult().getType());
+    if (from == to)
+      return nullptr;
+    if (isUnsized(to) && isUnsized(from))
+      return &kUnsizedCopy;
+    return &kForms[static_cast<unsigned>(classifyTarget(to))]
+                  [static_cast<unsigned>(classifySource(from))];
+  }
+
+  Precedence getPrecedence(ConvertOp op) const override {
+    const Form *form = getForm(op);
+    return form ? form->precedence : Precedence::Primary;
+  }
+
+  LogicalResult emitExpression(ConvertOp op,
+                               EmissionPrinter &p) const override {
+    Value input = op.getInput();
+    const Form *form = getForm(op);
+    if (!form)
+      return p.emitValue(input, Precedence::Primary);
+
+    // An unsized target with a source of known width is the class of that
+    // width.
+    Type from = stripTypeAliases(input.getType());
+    Type to = stripTypeAliases(op.getResult().getType());
+    std::string sized;
+    if (isUnsized(to) && form != &kUnsizedCopy) {
+      std::optional<uint64_t> width =
+          isa<LogicType>(from) ? 1 : getBitWidth(from);
+      if (isa<IntBaseType, UIntBaseType>(to) && width && *width > 64)
+        return op.emitError()
+               << "conversion from " << input.getType() << " to "
+               << op.getResult().getType() << " has no C++ form: the value has "
+               << *width << " bits, more than the 64 that "
+               << op.getResult().getType() << " holds";
+      sized = sizedSpelling(to, width.value_or(0));
+    }
+
+    auto &os = p.stream();
+    for (StringRef text = form->text; !text.empty();) {
+      size_t hole = text.find('%');
+      os << text.take_front(hole);
+      if (hole == StringRef::npos)
+        break;
+      char what = text[hole + 1];
+      text = text.drop_front(hole + 2);
+      LogicalResult result = success();
+      if (what == 'T' && !sized.empty())
+        os << sized;
+      else if (what == 'T')
+        result = p.emitType(to, op.getLoc());
+      else
+        result = p.emitValue(input, what == 'p' ? Precedence::Postfix
+                                                : Precedence::Assignment);
+      if (failed(result))
+        return failure();
+    }
+    return success();
+  }
+};
+} // namespace
+
+void trelm::systemc::populateConversionRules(EmissionRuleSet &rules) {
+  rules.add<ConvertRule>();
+}

@@ -1,0 +1,1130 @@
+//===- EmissionDriver.cpp - The C++ emitter's driver ----------------------===//
+//
+// Walks the module and hands every operation to its rule. At file scope it
+// collects the symbols the rules declare, names them and orders the
+// top-level operations so that each comes after what it depends on. Before
+// a top-level operation is written it prepares it and everything nested in
+// it: the scopes and names the rules ask for, the parts they add to classes,
+// the includes and preamble they need, the symbols they use before their
+// definition (whose forward declarations come first). While writing it
+// decides which values fold into their users. The header's sections are
+// joined once everything is written, and reach the caller's stream only
+// then.
+//
+// The driver knows no dialect: what a class, a member or a function is in
+// the IR is the rules' to say.
+//
+//===----------------------------------------------------------------------===//
+
+#include "EmissionRules.h"
+
+#include "systemc/CppNames.h"
+#include "systemc/ExportSystemC.h"
+
+#include "mlir/IR/OpImplementation.h"
+#include "mlir/IR/Verifier.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/MapVector.h"
+#include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/StringSet.h"
+#include "llvm/Support/Allocator.h"
+#include "llvm/Support/StringSaver.h"
+#include "llvm/Support/raw_ostream.h"
+
+#include <queue>
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+using llvm::StringRef;
+
+namespace {
+//===----------------------------------------------------------------------===//
+// Output
+//===----------------------------------------------------------------------===//
+
+/// A buffered stream into a string that starts every line with the current
+/// indentation. The indentation only changes with the buffer flushed.
+class IndentedStream : public llvm::raw_ostream {
+public:
+  explicit IndentedStream(std::string &out) : out(out) { SetBufferSize(8192); }
+  ~IndentedStream() override { flush(); }
+
+  void changeIndent(int levels) {
+    flush();
+    indentation += 2 * levels;
+  }
+
+  /// Flushes and writes the indentation of a line not begun yet, so that
+  /// what is written next starts at the end of the output string.
+  size_t beginText() {
+    flush();
+    if (atLineStart) {
+      out.append(indentation, ' ');
+      atLineStart = false;
+    }
+    return out.size();
+  }
+
+private:
+  void write_impl(const char *ptr, size_t size) override {
+    StringRef text(ptr, size);
+    while (!text.empty()) {
+      if (atLineStart && text.front() != '\n')
+        out.append(indentation, ' ');
+      size_t end = text.find('\n');
+      if (end == StringRef::npos) {
+        out.append(text.data(), text.size());
+        atLineStart = false;
+        return;
+      }
+      out.append(text.data(), end + 1);
+      atLineStart = true;
+      text = text.drop_front(end + 1);
+    }
+  }
+  uint64_t current_pos() const override { return out.size(); }
+
+  std::string &out;
+  unsigned indentation = 0;
+  bool atLineStart = true;
+};
+
+//===----------------------------------------------------------------------===//
+// Scopes and classes
+//===----------------------------------------------------------------------===//
+
+/// A name that a rule asked for.
+struct NameRequest {
+  const void *key;
+  StringRef irName;
+  /// Whether the emitter made the name up, rather than take it from the IR.
+  bool madeUp = false;
+};
+
+/// A scope of C++ names that an operation opened, with the names asked for
+/// in it, handed out once its top-level operation is prepared.
+struct ScopeInfo {
+  ScopeInfo(llvm::StringSaver &saver, const CppNameScope *parent,
+            CppNameScope::TakenNames taken, ScopeKind kind)
+      : names(saver, parent, taken), kind(kind) {}
+
+  CppNameScope names;
+  ScopeKind kind;
+  SmallVector<NameRequest> requests;
+  /// Requests placed before `requests[position]`, in order of position.
+  SmallVector<std::pair<unsigned, NameRequest>> requestsBefore;
+};
+
+/// What operations nested in a class added to it.
+struct ClassInfo {
+  /// The members added, by the member that holds the operation adding them.
+  llvm::DenseMap<Operation *, SmallVector<Operation *, 2>> membersBefore;
+  SmallVector<Operation *> constructorParts;
+  SmallVector<Operation *> destructorParts;
+
+  SmallVectorImpl<Operation *> &partsOf(ClassPart part) {
+    return part == ClassPart::ConstructorStatement ? constructorParts
+                                                   : destructorParts;
+  }
+};
+
+class Driver;
+
+/// The driver's face in each step of the emission; the state lives in the
+/// driver.
+template <typename Base> class SessionOf : public Base {
+public:
+  explicit SessionOf(Driver &driver) : driver(driver) {}
+
+  const EmissionRuleSet &getRules() const override;
+  void requirePreamble(StringRef text) override;
+  void requireInclude(StringRef header) override;
+  StringRef getDeclaredSymbolName(StringRef symbol) override;
+
+protected:
+  EmissionState &getStateSlot(
+      TypeID id,
+      llvm::function_ref<std::unique_ptr<EmissionState>()> make) override;
+
+  Driver &driver;
+};
+
+class Declarations final : public SessionOf<FileDeclarations> {
+public:
+  using SessionOf::SessionOf;
+  void reserveName(StringRef name) override;
+  void declareSymbol(StringAttr symbol, Operation *op) override;
+  void declareExactSymbol(StringAttr symbol, Operation *op,
+                          StringRef takenMessage) override;
+};
+
+class Dependencies final : public SessionOf<FileDependencies> {
+public:
+  using SessionOf::SessionOf;
+  Operation *lookupSymbol(StringRef symbol) override;
+  void addDependency(Operation *dependency, Operation *where) override;
+
+  SmallVector<std::pair<Operation *, Operation *>> *current = nullptr;
+};
+
+class Preparation final : public SessionOf<EmissionPreparation> {
+public:
+  using SessionOf::SessionOf;
+  void openScope(ScopeKind kind, bool (*taken)(StringRef)) override;
+  void reserveName(StringRef name) override;
+  void declareName(Value value, StringRef irName) override;
+  void declareInnerName(Value value, StringRef irName) override;
+  void declareMadeUpName(Value value, StringRef base) override;
+  LogicalResult declareClassMemberName(const void *key,
+                                       StringRef irName) override;
+  LogicalResult addClassPart(ClassPart part) override;
+  Operation *getEnclosingClass() override;
+  Operation *getEnclosingMember() override;
+  void noteSymbolUse(StringRef symbol) override;
+};
+
+class Printer final : public SessionOf<EmissionPrinter> {
+public:
+  using SessionOf::SessionOf;
+  raw_ostream &stream() override;
+  LogicalResult emitType(Type type, Location loc) override;
+  LogicalResult emitValue(Value value, Precedence context) override;
+  StringRef getName(Value value) override;
+  StringRef getName(const void *key) override;
+  bool isFolded(Value value) override;
+  std::string getSymbolName(StringRef symbol) override;
+  LogicalResult emitBlock(Block &block) override;
+  LogicalResult emitBracedRegion(Region &region) override;
+  LogicalResult emitOperation(Operation *op) override;
+  LogicalResult emitResultDeclaration(Operation *op) override;
+  bool hasClassParts(Operation *classOp, ClassPart part) override;
+  LogicalResult emitClassParts(Operation *classOp, ClassPart part) override;
+  StringRef declareName(Value value) override;
+  StringRef claimNumberedName(StringRef prefix) override;
+
+protected:
+  void changeIndent(int levels) override;
+  void enterScope(Operation *op) override;
+  void leaveScope() override;
+};
+
+//===----------------------------------------------------------------------===//
+// The driver
+//===----------------------------------------------------------------------===//
+
+class Driver {
+public:
+  Driver(ModuleOp module, const EmissionRuleSet &rules)
+      : module(module), rules(rules), saver(allocator),
+        fileScope(saver, nullptr, nullptr, ScopeKind::Body),
+        globalScope(fileScope.names), body(bodyText), declarations(*this),
+        dependencies(*this), preparation(*this), printer(*this) {}
+
+  LogicalResult run();
+  /// The header, once `run` succeeded.
+  void print(raw_ostream &os);
+
+private:
+  friend class SessionOf<FileDeclarations>;
+  friend class SessionOf<FileDependencies>;
+  friend class SessionOf<EmissionPreparation>;
+  friend class SessionOf<EmissionPrinter>;
+  friend class Declarations;
+  friend class Dependencies;
+  friend class Preparation;
+  friend class Printer;
+
+  const OpEmissionRule *getRule(Operation *op);
+  /// The rule of `op`; null, with an error at `op`, when there is none.
+  const OpEmissionRule *requireRule(Operation *op);
+
+  LogicalResult declareFileScope();
+  LogicalResult orderTopLevel(SmallVectorImpl<Operation *> &order);
+  LogicalResult checkDependencyCycles(
+      ArrayRef<Operation *> ops,
+      const llvm::DenseMap<
+          Operation *, SmallVector<std::pair<Operation *, Operation *>>> &deps);
+  LogicalResult emitTopLevel(Operation *op);
+  LogicalResult prepareTopLevel(Operation *op);
+  void visitForPreparation(Operation *op);
+  void leaveAfterPreparation(Operation *op, bool openedScope, bool openedClass);
+  void makeUpNames();
+  void nameScopes();
+  void claimNow(CppNameScope &scope, const void *key, StringRef irName);
+
+  void analyzeFolding(Block &block);
+  bool isEvaluationBarrier(Operation *op);
+
+  ScopeInfo *newScope(const CppNameScope *parent,
+                      CppNameScope::TakenNames taken, ScopeKind kind) {
+    ownedScopes.push_back(
+        std::make_unique<ScopeInfo>(saver, parent, taken, kind));
+    return ownedScopes.back().get();
+  }
+  CppNameScope &currentScope() { return *scopes.back(); }
+
+  ModuleOp module;
+  const EmissionRuleSet &rules;
+  llvm::BumpPtrAllocator allocator;
+  llvm::StringSaver saver;
+
+  // The file scope.
+  ScopeInfo fileScope;
+  CppNameScope &globalScope;
+  llvm::StringMap<Operation *> symbolOps;
+  llvm::StringMap<StringRef> symbolNames;
+  struct SymbolRequest {
+    StringAttr symbol;
+    Operation *op;
+    std::string takenMessage; // for exact names
+  };
+  SmallVector<std::string> reservedNames;
+  SmallVector<SymbolRequest> exactSymbols;
+  SmallVector<SymbolRequest> symbols;
+
+  // The header's sections.
+  SmallVector<std::string> preamble;
+  llvm::StringSet<> preambleSeen;
+  SmallVector<StringRef> includes;
+  llvm::StringSet<> includeSeen;
+  std::string bodyText;
+  IndentedStream body;
+
+  llvm::DenseMap<TypeID, std::unique_ptr<EmissionState>> states;
+  /// The rule of each operation name met.
+  llvm::DenseMap<void *, const OpEmissionRule *> ruleOf;
+  /// Top-level operations written or declared ahead.
+  llvm::DenseSet<Operation *> declared;
+
+  // The top-level operation being prepared and written; cleared after it.
+  std::vector<std::unique_ptr<ScopeInfo>> ownedScopes;
+  llvm::DenseMap<Operation *, ScopeInfo *> scopeOf;
+  llvm::DenseMap<Operation *, ClassInfo> classes;
+  llvm::DenseMap<const void *, StringRef> names;
+  llvm::DenseSet<Value> folded;
+  llvm::SetVector<Operation *> forwardDeclarations;
+  /// The made-up names asked for, in the order asked: where they are.
+  struct MadeUpName {
+    ScopeInfo *scope;
+    /// In `requestsBefore` rather than `requests`.
+    bool before;
+    unsigned index;
+  };
+  SmallVector<MadeUpName> madeUpNames;
+  bool preparationFailed = false;
+
+  // While preparing: the operation being prepared, the scope it stands in,
+  // the one it opened, and the classes around it with their current
+  // member.
+  Operation *preparing = nullptr;
+  ScopeInfo *opened = nullptr;
+  SmallVector<ScopeInfo *> prepScopes;
+  struct ClassFrame {
+    Operation *op;
+    ScopeInfo *scope;
+    Operation *member;
+    /// Where names asked for members before `member` go in `scope`.
+    unsigned anchor;
+  };
+  SmallVector<ClassFrame> classStack;
+
+  // While writing: the scopes entered.
+  SmallVector<CppNameScope *> scopes;
+  /// The spellings of types that read the same everywhere.
+  llvm::DenseMap<Type, std::string> typeSpellings;
+  /// Set while a type is spelled with a name that depends on the scope.
+  bool spellingDependsOnScope = false;
+
+  Declarations declarations;
+  Dependencies dependencies;
+  Preparation preparation;
+  Printer printer;
+};
+} // namespace
+
+//===----------------------------------------------------------------------===//
+// What every step offers
+//===----------------------------------------------------------------------===//
+
+template <typename Base>
+const EmissionRuleSet &SessionOf<Base>::getRules() const {
+  return driver.rules;
+}
+
+template <typename Base> void SessionOf<Base>::requirePreamble(StringRef text) {
+  if (driver.preambleSeen.insert(text).second)
+    driver.preamble.push_back(text.str());
+}
+
+template <typename Base>
+void SessionOf<Base>::requireInclude(StringRef header) {
+  auto [it, inserted] = driver.includeSeen.insert(header);
+  if (inserted)
+    driver.includes.push_back(it->getKey());
+}
+
+template <typename Base>
+StringRef SessionOf<Base>::getDeclaredSymbolName(StringRef symbol) {
+  return driver.symbolNames.lookup(symbol);
+}
+
+template <typename Base>
+EmissionState &SessionOf<Base>::getStateSlot(
+    TypeID id, llvm::function_ref<std::unique_ptr<EmissionState>()> make) {
+  std::unique_ptr<EmissionState> &slot = driver.states[id];
+  if (!slot)
+    slot = make();
+  return *slot;
+}
+
+//===----------------------------------------------------------------------===//
+// File scope
+//===----------------------------------------------------------------------===//
+
+void Declarations::reserveName(StringRef name) {
+  driver.reservedNames.push_back(name.str());
+}
+
+void Declarations::declareSymbol(StringAttr symbol, Operation *op) {
+  driver.symbolOps[symbol.getValue()] = op;
+  driver.symbols.push_back({symbol, op, {}});
+}
+
+void Declarations::declareExactSymbol(StringAttr symbol, Operation *op,
+                                      StringRef takenMessage) {
+  driver.symbolOps[symbol.getValue()] = op;
+  driver.exactSymbols.push_back({symbol, op, takenMessage.str()});
+}
+
+Operation *Dependencies::lookupSymbol(StringRef symbol) {
+  return driver.symbolOps.lookup(symbol);
+}
+
+void Dependencies::addDependency(Operation *dependency, Operation *where) {
+  current->push_back({dependency, where});
+}
+
+/// Every top-level operation declares what it defines; then the names that
+/// others' headers declare are taken, the names that must stand as they are
+/// claimed, and the rest handed out, the ones that can stand as they are
+/// first.
+LogicalResult Driver::declareFileScope() {
+  for (Operation &op : *module.getBody())
+    if (const OpEmissionRule *rule = getRule(&op))
+      if (failed(rule->declareSymbols(&op, declarations)))
+        return failure();
+
+  for (const std::string &name : reservedNames)
+    globalScope.reserve(name);
+  for (SymbolRequest &request : exactSymbols) {
+    StringRef name = request.symbol.getValue();
+    if (globalScope.isTaken(name))
+      return request.op->emitError() << request.takenMessage;
+    globalScope.reserve(name);
+    symbolNames[name] = name;
+  }
+  SmallVector<StringRef> wanted;
+  wanted.reserve(symbols.size());
+  for (SymbolRequest &request : symbols)
+    wanted.push_back(request.symbol.getValue());
+  globalScope.claimAll(wanted, [&](unsigned index, StringRef claimed) {
+    symbolNames[wanted[index]] = claimed;
+  });
+  return success();
+}
+
+/// Orders the top-level operations so that every one comes after those it
+/// depends on, keeping the IR order otherwise: an operation whose
+/// dependencies come later in the IR waits until they are out, so nothing
+/// moves ahead of what precedes it in the IR (the helper types of an
+/// `emitc.verbatim` before it, say).
+LogicalResult Driver::orderTopLevel(SmallVectorImpl<Operation *> &order) {
+  SmallVector<Operation *> ops;
+  llvm::DenseMap<Operation *, SmallVector<std::pair<Operation *, Operation *>>>
+      deps;
+  for (Operation &op : *module.getBody()) {
+    ops.push_back(&op);
+    const OpEmissionRule *rule = getRule(&op);
+    if (!rule)
+      continue;
+    SmallVector<std::pair<Operation *, Operation *>> opDeps;
+    dependencies.current = &opDeps;
+    if (failed(rule->collectDependencies(&op, dependencies)))
+      return failure();
+    if (!opDeps.empty())
+      deps[&op] = std::move(opDeps);
+  }
+  if (deps.empty()) {
+    order.append(ops.begin(), ops.end());
+    return success();
+  }
+  if (failed(checkDependencyCycles(ops, deps)))
+    return failure();
+
+  llvm::DenseMap<Operation *, unsigned> position, waitingFor;
+  llvm::DenseMap<Operation *, SmallVector<Operation *>> dependents;
+  llvm::DenseSet<Operation *> done;
+  for (auto [index, op] : llvm::enumerate(ops))
+    position[op] = index;
+  // The operations that may come out, first in IR order first.
+  auto later = [&](Operation *a, Operation *b) {
+    return position[a] > position[b];
+  };
+  std::priority_queue<Operation *, std::vector<Operation *>, decltype(later)>
+      ready(later);
+  for (Operation *op : ops) {
+    llvm::SmallSetVector<Operation *, 4> pending;
+    if (auto it = deps.find(op); it != deps.end())
+      for (auto &[dependency, where] : it->second)
+        if (!done.contains(dependency))
+          pending.insert(dependency);
+    if (!pending.empty()) {
+      waitingFor[op] = pending.size();
+      for (Operation *dependency : pending)
+        dependents[dependency].push_back(op);
+      continue;
+    }
+    ready.push(op);
+    while (!ready.empty()) {
+      Operation *next = ready.top();
+      ready.pop();
+      order.push_back(next);
+      done.insert(next);
+      for (Operation *dependent : dependents.lookup(next))
+        if (--waitingFor[dependent] == 0)
+          ready.push(dependent);
+    }
+  }
+  return success();
+}
+
+/// Reports, through the rule of the operation that closes it, a cycle of
+/// dependencies: an operation that would have to come after itself.
+LogicalResult Driver::checkDependencyCycles(
+    ArrayRef<Operation *> ops,
+    const llvm::DenseMap<
+        Operation *, SmallVector<std::pair<Operation *, Operation *>>> &deps) {
+  enum class State { Unvisited, Active, Done };
+  llvm::DenseMap<Operation *, State> state;
+  struct Frame {
+    Operation *op;
+    ArrayRef<std::pair<Operation *, Operation *>> deps;
+    unsigned next = 0;
+  };
+  auto depsOf = [&](Operation *op) {
+    auto it = deps.find(op);
+    return it == deps.end()
+               ? ArrayRef<std::pair<Operation *, Operation *>>()
+               : ArrayRef<std::pair<Operation *, Operation *>>(it->second);
+  };
+
+  for (Operation *root : ops) {
+    if (state[root] != State::Unvisited || depsOf(root).empty())
+      continue;
+    // An explicit stack: chains of dependencies may be long.
+    SmallVector<Frame> stack;
+    stack.push_back({root, depsOf(root)});
+    state[root] = State::Active;
+    while (!stack.empty()) {
+      Frame &frame = stack.back();
+      if (frame.next == frame.deps.size()) {
+        state[frame.op] = State::Done;
+        stack.pop_back();
+        continue;
+      }
+      auto [target, where] = frame.deps[frame.next++];
+      State &targetState = state[target];
+      if (targetState == State::Done)
+        continue;
+      if (targetState == State::Active) {
+        SmallVector<Operation *> cycle;
+        bool inCycle = false;
+        for (Frame &f : stack) {
+          inCycle |= f.op == target;
+          if (inCycle)
+            cycle.push_back(f.op);
+        }
+        return getRule(cycle.back())->reportDependencyCycle(where, cycle);
+      }
+      targetState = State::Active;
+      stack.push_back({target, depsOf(target)});
+    }
+  }
+  return success();
+}
+
+//===----------------------------------------------------------------------===//
+// Preparing a top-level operation
+//===----------------------------------------------------------------------===//
+
+void Preparation::openScope(ScopeKind kind, bool (*taken)(StringRef)) {
+  Driver &d = driver;
+  d.opened = d.newScope(&d.prepScopes.back()->names, taken, kind);
+  d.scopeOf[d.preparing] = d.opened;
+}
+
+void Preparation::reserveName(StringRef name) {
+  Driver &d = driver;
+  (d.opened ? d.opened : d.prepScopes.back())->names.reserve(name);
+}
+
+void Driver::claimNow(CppNameScope &scope, const void *key, StringRef irName) {
+  names[key] = scope.claim(irName);
+}
+
+void Preparation::declareName(Value value, StringRef irName) {
+  Driver &d = driver;
+  ScopeInfo *scope = d.prepScopes.back();
+  // The file scope's names are the symbols', handed out before.
+  if (scope == &d.fileScope)
+    return d.claimNow(scope->names, value.getAsOpaquePointer(), irName);
+  scope->requests.push_back({value.getAsOpaquePointer(), d.saver.save(irName)});
+}
+
+void Preparation::declareInnerName(Value value, StringRef irName) {
+  Driver &d = driver;
+  ScopeInfo *scope = d.opened ? d.opened : d.prepScopes.back();
+  scope->requests.push_back({value.getAsOpaquePointer(), d.saver.save(irName)});
+}
+
+void Preparation::declareMadeUpName(Value value, StringRef base) {
+  Driver &d = driver;
+  ScopeInfo *scope = d.prepScopes.back();
+  if (scope == &d.fileScope)
+    return d.claimNow(scope->names, value.getAsOpaquePointer(), base);
+  d.madeUpNames.push_back({scope, false, scope->requests.size()});
+  scope->requests.push_back(
+      {value.getAsOpaquePointer(), d.saver.save(base), /*madeUp=*/true});
+}
+
+LogicalResult Preparation::declareClassMemberName(const void *key,
+                                                  StringRef base) {
+  Driver &d = driver;
+  if (d.classStack.empty())
+    return d.preparing->emitError()
+           << "'" << d.preparing->getName()
+           << "' adds a member to a class, but stands in none";
+  Driver::ClassFrame &frame = d.classStack.back();
+  d.madeUpNames.push_back(
+      {frame.scope, true,
+       static_cast<unsigned>(frame.scope->requestsBefore.size())});
+  frame.scope->requestsBefore.push_back(
+      {frame.anchor, {key, d.saver.save(base), /*madeUp=*/true}});
+  return success();
+}
+
+LogicalResult Preparation::addClassPart(ClassPart part) {
+  Driver &d = driver;
+  if (d.classStack.empty())
+    return d.preparing->emitError() << "'" << d.preparing->getName()
+                                    << "' adds to a class, but stands in none";
+  Driver::ClassFrame &frame = d.classStack.back();
+  ClassInfo &info = d.classes[frame.op];
+  if (part == ClassPart::Member)
+    info.membersBefore[frame.member].push_back(d.preparing);
+  else
+    info.partsOf(part).push_back(d.preparing);
+  return success();
+}
+
+Operation *Preparation::getEnclosingClass() {
+  return driver.classStack.empty() ? nullptr : driver.classStack.back().op;
+}
+
+Operation *Preparation::getEnclosingMember() {
+  return driver.classStack.empty() ? nullptr : driver.classStack.back().member;
+}
+
+void Preparation::noteSymbolUse(StringRef symbol) {
+  Operation *definition = driver.symbolOps.lookup(symbol);
+  if (definition && !driver.declared.contains(definition))
+    driver.forwardDeclarations.insert(definition);
+}
+
+void Driver::visitForPreparation(Operation *op) {
+  preparing = op;
+  opened = nullptr;
+  // A member of the class around: the names its operations ask for the
+  // class go before its own.
+  if (!classStack.empty() && op->getParentOp() == classStack.back().op) {
+    ClassFrame &frame = classStack.back();
+    frame.member = op;
+    frame.anchor = frame.scope->requests.size();
+  }
+  if (const OpEmissionRule *rule = getRule(op))
+    if (failed(rule->prepare(op, preparation)))
+      preparationFailed = true;
+}
+
+void Driver::leaveAfterPreparation(Operation *op, bool openedScope,
+                                   bool openedClass) {
+  if (openedClass)
+    classStack.pop_back();
+  if (openedScope)
+    prepScopes.pop_back();
+  if (!classStack.empty() && classStack.back().member == op)
+    classStack.back().member = nullptr;
+}
+
+/// Prepares `top` and everything nested in it, outer before inner, then
+/// hands out the names asked for. Every operation is prepared even after
+/// one failed, so that every error is reported.
+LogicalResult Driver::prepareTopLevel(Operation *top) {
+  prepScopes.assign({&fileScope});
+  preparationFailed = false;
+
+  struct Frame {
+    Operation *op;
+    bool exit;
+    bool openedScope;
+    bool openedClass;
+  };
+  // An explicit stack: IR may nest deeply.
+  SmallVector<Frame> stack;
+  stack.push_back({top, false, false, false});
+  while (!stack.empty()) {
+    Frame frame = stack.pop_back_val();
+    if (frame.exit) {
+      leaveAfterPreparation(frame.op, frame.openedScope, frame.openedClass);
+      continue;
+    }
+    Operation *op = frame.op;
+    visitForPreparation(op);
+    bool openedScope = opened != nullptr;
+    bool openedClass = openedScope && opened->kind == ScopeKind::Class;
+    if (openedScope)
+      prepScopes.push_back(opened);
+    if (openedClass)
+      classStack.push_back({op, opened, nullptr, 0});
+    stack.push_back({op, true, openedScope, openedClass});
+    for (Region &region : llvm::reverse(op->getRegions()))
+      for (Block &block : llvm::reverse(region))
+        for (Operation &nested : llvm::reverse(block))
+          stack.push_back({&nested, false, false, false});
+  }
+  prepScopes.clear();
+  preparing = nullptr;
+  opened = nullptr;
+  if (preparationFailed)
+    return failure();
+  if (!madeUpNames.empty())
+    makeUpNames();
+  nameScopes();
+  return success();
+}
+
+/// Makes each made-up name differ from every name the IR gives in the
+/// top-level operation and from the made-up names before it: the base, or
+/// the base with the first numeric suffix that is free.
+void Driver::makeUpNames() {
+  llvm::DenseSet<StringRef> taken;
+  for (std::unique_ptr<ScopeInfo> &scope : ownedScopes)
+    for (const NameRequest &request : scope->requests)
+      if (!request.madeUp)
+        taken.insert(request.irName);
+  std::string name;
+  for (const MadeUpName &where : madeUpNames) {
+    NameRequest &request = where.before
+                               ? where.scope->requestsBefore[where.index].second
+                               : where.scope->requests[where.index];
+    name = request.irName.str();
+    for (unsigned i = 1; taken.contains(name); ++i)
+      name = (request.irName + "_" + Twine(i)).str();
+    request.irName = saver.save(name);
+    taken.insert(request.irName);
+  }
+}
+
+/// Hands out the names of every scope, outer scopes first: in each, the
+/// names that can stand as they are first, then the others made legal and
+/// unique, in the order asked for.
+void Driver::nameScopes() {
+  SmallVector<NameRequest> ordered;
+  SmallVector<StringRef> wanted;
+  for (std::unique_ptr<ScopeInfo> &scope : ownedScopes) {
+    ArrayRef<NameRequest> requests = scope->requests;
+    if (!scope->requestsBefore.empty()) {
+      ordered.clear();
+      auto before = scope->requestsBefore.begin();
+      auto end = scope->requestsBefore.end();
+      for (unsigned i = 0, e = scope->requests.size(); i <= e; ++i) {
+        for (; before != end && before->first == i; ++before)
+          ordered.push_back(before->second);
+        if (i != e)
+          ordered.push_back(scope->requests[i]);
+      }
+      requests = ordered;
+    }
+    if (requests.empty())
+      continue;
+    wanted.clear();
+    for (const NameRequest &request : requests)
+      wanted.push_back(request.irName);
+    scope->names.claimAll(wanted, [&](unsigned index, StringRef claimed) {
+      names[requests[index].key] = claimed;
+    });
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Writing
+//===----------------------------------------------------------------------===//
+
+const OpEmissionRule *Driver::getRule(Operation *op) {
+  // Looked up by name once per operation name.
+  void *name = op->getName().getAsOpaquePointer();
+  auto [it, inserted] = ruleOf.try_emplace(name, nullptr);
+  if (inserted)
+    it->second = rules.lookup(op->getName());
+  return it->second;
+}
+
+const OpEmissionRule *Driver::requireRule(Operation *op) {
+  const OpEmissionRule *rule = getRule(op);
+  if (!rule)
+    op->emitError() << "'" << op->getName() << "' has no C++ emission rule";
+  return rule;
+}
+
+raw_ostream &Printer::stream() { return driver.body; }
+
+void Printer::changeIndent(int levels) { driver.body.changeIndent(levels); }
+
+void Printer::enterScope(Operation *op) {
+  Driver &d = driver;
+  if (!op) {
+    d.scopes.push_back(
+        &d.newScope(d.scopes.back(), nullptr, ScopeKind::Body)->names);
+    return;
+  }
+  ScopeInfo *scope = d.scopeOf.lookup(op);
+  d.scopes.push_back(scope ? &scope->names : d.scopes.back());
+}
+
+void Printer::leaveScope() { driver.scopes.pop_back(); }
+
+LogicalResult Printer::emitType(Type type, Location loc) {
+  Driver &d = driver;
+  if (auto it = d.typeSpellings.find(type); it != d.typeSpellings.end()) {
+    d.body << it->second;
+    return success();
+  }
+  const TypeEmissionRule *rule = d.rules.lookup(type.getTypeID());
+  if (!rule)
+    return emitError(loc) << "type " << type << " has no C++ form";
+
+  // Keep the spelling unless a name in it depends on where it is written (a
+  // class that a member may hide).
+  size_t start = d.body.beginText();
+  bool outerDependsOnScope = d.spellingDependsOnScope;
+  d.spellingDependsOnScope = false;
+  LogicalResult result = rule->emitType(type, loc, *this);
+  bool dependsOnScope = d.spellingDependsOnScope;
+  d.spellingDependsOnScope = outerDependsOnScope || dependsOnScope;
+  if (failed(result))
+    return failure();
+  if (!dependsOnScope) {
+    d.body.flush();
+    d.typeSpellings.try_emplace(type, d.bodyText.substr(start));
+  }
+  return success();
+}
+
+StringRef Printer::getName(Value value) {
+  return driver.names.lookup(value.getAsOpaquePointer());
+}
+
+StringRef Printer::getName(const void *key) { return driver.names.lookup(key); }
+
+bool Printer::isFolded(Value value) { return driver.folded.contains(value); }
+
+LogicalResult Printer::emitValue(Value value, Precedence context) {
+  Driver &d = driver;
+  if (StringRef name = d.names.lookup(value.getAsOpaquePointer());
+      !name.empty()) {
+    d.body << name;
+    return success();
+  }
+  Operation *op = value.getDefiningOp();
+  const OpEmissionRule *rule = op ? d.getRule(op) : nullptr;
+  if (!rule || !(d.folded.contains(value) ||
+                 rule->getResultKind(op) == ResultKind::Reference)) {
+    // Only a value whose definition was not written yet gets here: a use
+    // before its definition in a graph region, say.
+    Location loc = op ? op->getLoc() : value.getParentRegion()->getLoc();
+    return emitError(loc) << "value is used where its C++ definition is not "
+                             "visible";
+  }
+  bool parenthesize = rule->getPrecedence(op) < context;
+  if (parenthesize)
+    d.body << "(";
+  if (failed(rule->emitExpression(op, *this)))
+    return failure();
+  if (parenthesize)
+    d.body << ")";
+  return success();
+}
+
+std::string Printer::getSymbolName(StringRef symbol) {
+  Driver &d = driver;
+  d.spellingDependsOnScope = true;
+  StringRef name = d.symbolNames.lookup(symbol);
+  if (name.empty())
+    return {};
+  // A member or local of the same name hides the symbol, and so does a name
+  // that the scope keeps free (a member of a base class).
+  if (d.scopes.back()->hidesFileScopeName(name))
+    return ("::" + name).str();
+  return name.str();
+}
+
+LogicalResult Printer::emitResultDeclaration(Operation *op) {
+  if (op->getNumResults() == 0)
+    return success();
+  if (op->getNumResults() > 1)
+    return op->emitError() << "'" << op->getName()
+                           << "' with more than one result has no C++ form";
+  Value result = op->getResult(0);
+  if (failed(emitType(result.getType(), op->getLoc())))
+    return failure();
+  driver.body << " " << declareName(result) << " = ";
+  return success();
+}
+
+/// The name that the operation defining `value` suggests for it, as the IR
+/// printer would print it; empty when there is none.
+static StringRef getSuggestedName(Value value) {
+  StringRef suggested;
+  auto setName = [&](Value named, StringRef name) {
+    if (named == value)
+      suggested = name;
+  };
+  if (Operation *op = value.getDefiningOp()) {
+    if (auto asmOp = dyn_cast<OpAsmOpInterface>(op))
+      asmOp.getAsmResultNames(setName);
+  } else if (Operation *parent = value.getParentBlock()->getParentOp()) {
+    if (auto asmOp = dyn_cast<OpAsmOpInterface>(parent))
+      for (Region &region : parent->getRegions())
+        asmOp.getAsmBlockArgumentNames(region, setName);
+  }
+  return suggested;
+}
+
+StringRef Printer::declareName(Value value) {
+  // Values without a name of their own are numbered in their body, as the
+  // printer numbers them: `v0`, `v1`, ...
+  Driver &d = driver;
+  StringRef suggested = getSuggestedName(value);
+  StringRef name = suggested.empty() ? d.currentScope().claimNumbered("v")
+                                     : d.currentScope().claim(suggested);
+  d.names[value.getAsOpaquePointer()] = name;
+  return name;
+}
+
+StringRef Printer::claimNumberedName(StringRef prefix) {
+  return driver.currentScope().claimNumbered(prefix);
+}
+
+LogicalResult Printer::emitOperation(Operation *op) {
+  const OpEmissionRule *rule = driver.requireRule(op);
+  return rule ? rule->emitStatement(op, *this) : failure();
+}
+
+bool Driver::isEvaluationBarrier(Operation *op) {
+  const OpEmissionRule *rule = getRule(op);
+  return rule ? rule->isEvaluationBarrier(op) : hasSideEffects(op);
+}
+
+/// Decides which values of `block` fold into their user. An expression
+/// folds when it has one use, in an operation of the same block that takes
+/// a folded operand there, and no evaluation barrier stands between the
+/// expression and the place where its user is evaluated: the fold must not
+/// move the evaluation across anything that could change what it reads.
+void Driver::analyzeFolding(Block &block) {
+  SmallVector<Operation *, 32> ops;
+  llvm::DenseMap<Operation *, unsigned> position;
+  position.reserve(block.getOperations().size());
+  for (Operation &op : block) {
+    position[&op] = ops.size();
+    ops.push_back(&op);
+  }
+  // lastEffect[i]: one past the position of the last evaluation barrier
+  // before position i; 0 when there is none.
+  SmallVector<unsigned, 32> lastEffect(ops.size() + 1, 0);
+  for (unsigned i = 0; i < ops.size(); ++i)
+    lastEffect[i + 1] = isEvaluationBarrier(ops[i]) ? i + 1 : lastEffect[i];
+
+  // Where each operation is evaluated, filled from the back so that a
+  // user's place is known before its operands are looked at.
+  SmallVector<unsigned, 32> evaluatedAt(ops.size());
+  for (unsigned i = ops.size(); i-- > 0;) {
+    Operation *op = ops[i];
+    evaluatedAt[i] = i;
+    if (op->getNumResults() != 1 || !op->getResult(0).hasOneUse())
+      continue;
+    const OpEmissionRule *rule = getRule(op);
+    if (!rule || rule->getResultKind(op) != ResultKind::Expression ||
+        lastEffect[i + 1] == i + 1)
+      continue;
+    OpOperand &use = *op->getResult(0).use_begin();
+    Operation *user = use.getOwner();
+    if (user->getBlock() != &block)
+      continue;
+    const OpEmissionRule *userRule = getRule(user);
+    if (!userRule || userRule->getResultKind(user) == ResultKind::Reference ||
+        !userRule->acceptsFoldedOperand(user, use.getOperandNumber()))
+      continue;
+    unsigned at = evaluatedAt[position[user]];
+    if (at < i || lastEffect[at] > i + 1)
+      continue;
+    folded.insert(op->getResult(0));
+    evaluatedAt[i] = at;
+  }
+}
+
+LogicalResult Printer::emitBlock(Block &block) {
+  Driver &d = driver;
+  d.analyzeFolding(block);
+  // In a class, the members that operations nested in a member add come
+  // before that member.
+  ClassInfo *info = nullptr;
+  if (!d.classes.empty())
+    if (auto it = d.classes.find(block.getParentOp()); it != d.classes.end())
+      if (!it->second.membersBefore.empty())
+        info = &it->second;
+  for (Operation &op : block) {
+    if (op.getNumResults() == 1 && d.folded.contains(op.getResult(0)))
+      continue;
+    if (info)
+      if (auto it = info->membersBefore.find(&op);
+          it != info->membersBefore.end())
+        for (Operation *contributor : it->second)
+          if (failed(
+                  d.getRule(contributor)
+                      ->emitClassPart(contributor, ClassPart::Member, *this)))
+            return failure();
+    if (failed(emitOperation(&op)))
+      return failure();
+  }
+  return success();
+}
+
+LogicalResult Printer::emitBracedRegion(Region &region) {
+  driver.body << "{\n";
+  {
+    Indent indent(*this);
+    if (!region.empty()) {
+      if (!region.hasOneBlock())
+        return emitError(region.getLoc())
+               << "a region of more than one block has no C++ form";
+      if (failed(emitBlock(region.front())))
+        return failure();
+    }
+  }
+  driver.body << "}";
+  return success();
+}
+
+bool Printer::hasClassParts(Operation *classOp, ClassPart part) {
+  auto it = driver.classes.find(classOp);
+  if (it == driver.classes.end())
+    return false;
+  if (part == ClassPart::Member)
+    return !it->second.membersBefore.empty();
+  return !it->second.partsOf(part).empty();
+}
+
+LogicalResult Printer::emitClassParts(Operation *classOp, ClassPart part) {
+  auto it = driver.classes.find(classOp);
+  if (it == driver.classes.end() || part == ClassPart::Member)
+    return success();
+  for (Operation *contributor : it->second.partsOf(part))
+    if (failed(driver.getRule(contributor)
+                   ->emitClassPart(contributor, part, *this)))
+      return failure();
+  return success();
+}
+
+/// Prepares and writes a top-level operation, after the forward
+/// declarations of what it uses before its place.
+LogicalResult Driver::emitTopLevel(Operation *op) {
+  declared.insert(op);
+  LogicalResult result = prepareTopLevel(op);
+  const OpEmissionRule *rule = succeeded(result) ? requireRule(op) : nullptr;
+  if (!rule)
+    result = failure();
+  scopes.assign({&globalScope});
+  for (unsigned i = 0; succeeded(result) && i < forwardDeclarations.size();
+       ++i) {
+    Operation *used = forwardDeclarations[i];
+    if (!declared.insert(used).second)
+      continue;
+    if (const OpEmissionRule *usedRule = getRule(used))
+      result = usedRule->emitForwardDeclaration(used, printer);
+  }
+  if (succeeded(result))
+    result = rule->emitStatement(op, printer);
+
+  // Every table is as small as one top-level operation.
+  ownedScopes.clear();
+  scopeOf.clear();
+  classes.clear();
+  names.clear();
+  folded.clear();
+  forwardDeclarations.clear();
+  madeUpNames.clear();
+  return result;
+}
+
+LogicalResult Driver::run() {
+  if (failed(declareFileScope()))
+    return failure();
+  SmallVector<Operation *> order;
+  if (failed(orderTopLevel(order)))
+    return failure();
+  for (Operation *op : order)
+    if (failed(emitTopLevel(op)))
+      return failure();
+  body.flush();
+  return success();
+}
+
+void Driver::print(raw_ostream &os) {
+  os << "// Generated by systemc-translate --export-systemc.\n"
+     << "#pragma once\n\n";
+  for (const std::string &text : rules.getPreamble())
+    os << text;
+  for (const std::string &text : preamble)
+    os << text;
+  for (StringRef header : includes)
+    os << "#include \"" << header << "\"\n";
+  os << bodyText;
+}
+
+//===----------------------------------------------------------------------===//
+// Entry points
+//===----------------------------------------------------------------------===//
+
+LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
+                                            const EmissionRuleSet &rules) {
+  if (failed(verify(module)))
+    return failure();
+  return exportVerifiedSystemC(module, os, rules);
+}
+
+LogicalResult
+trelm::systemc::exportVerifiedSystemC(ModuleOp module, raw_ostream &os,
+                                      const EmissionRuleSet &rules) {
+  Driver driver(module, rules);
+  if (failed(driver.run()))
+    return failure();
+  driver.print(os);
+  return success();
+}
+
+LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os) {
+  EmissionRuleSet rules(module.getContext());
+  populateSystemCEmissionRules(rules);
+  return exportSystemC(module, os, rules);
+}

@@ -1,0 +1,131 @@
+//===- EmissionRules.cpp - Rules, rule sets and what rules share ----------===//
+//
+// The defaults of the rule hooks, the rule set, and the set of rules this
+// library brings.
+//
+//===----------------------------------------------------------------------===//
+
+#include "EmissionRules.h"
+
+#include "hw/HWTypes.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+using llvm::StringRef;
+
+EmissionState::~EmissionState() = default;
+EmissionSession::~EmissionSession() = default;
+
+//===----------------------------------------------------------------------===//
+// Operation rules
+//===----------------------------------------------------------------------===//
+
+OpEmissionRule::OpEmissionRule(StringRef operationName, MLIRContext *context)
+    : operationName(operationName, context) {}
+
+OpEmissionRule::~OpEmissionRule() = default;
+
+bool trelm::systemc::hasSideEffects(Operation *op) {
+  // An emitc expression's effects depend on its operands' types.
+  if (auto expression = dyn_cast<emitc::CExpressionInterface>(op))
+    return expression.hasSideEffects();
+  return !isMemoryEffectFree(op);
+}
+
+bool OpEmissionRule::isEvaluationBarrier(Operation *op) const {
+  return hasSideEffects(op);
+}
+
+LogicalResult
+OpEmissionRule::reportDependencyCycle(Operation *where,
+                                      ArrayRef<Operation *> cycle) const {
+  return where->emitError()
+         << "'" << cycle.back()->getName() << "' depends on itself";
+}
+
+LogicalResult OpEmissionRule::emitExpression(Operation *op,
+                                             EmissionPrinter &printer) const {
+  return op->emitError() << "'" << op->getName()
+                         << "' has no C++ expression form";
+}
+
+LogicalResult OpEmissionRule::emitStatement(Operation *op,
+                                            EmissionPrinter &printer) const {
+  switch (getResultKind(op)) {
+  case ResultKind::Reference:
+    return success();
+  case ResultKind::Expression:
+    if (failed(printer.emitResultDeclaration(op)) ||
+        failed(emitExpression(op, printer)))
+      return failure();
+    printer.stream() << ";\n";
+    return success();
+  case ResultKind::Statement:
+    break;
+  }
+  return op->emitError() << "'" << op->getName() << "' has no C++ form here";
+}
+
+LogicalResult OpEmissionRule::emitClassPart(Operation *op, ClassPart part,
+                                            EmissionPrinter &printer) const {
+  return op->emitError() << "'" << op->getName()
+                         << "' has no part to add to its class";
+}
+
+TypeEmissionRule::~TypeEmissionRule() = default;
+
+//===----------------------------------------------------------------------===//
+// Rule sets
+//===----------------------------------------------------------------------===//
+
+EmissionRuleSet &
+EmissionRuleSet::addOpRule(std::unique_ptr<OpEmissionRule> rule) {
+  opRules[rule->getOperationName().getStringRef()] = rule.get();
+  ownedOpRules.push_back(std::move(rule));
+  return *this;
+}
+
+EmissionRuleSet &
+EmissionRuleSet::addTypeRule(std::unique_ptr<TypeEmissionRule> rule) {
+  typeRules[rule->getTypeID()] = rule.get();
+  ownedTypeRules.push_back(std::move(rule));
+  return *this;
+}
+
+EmissionRuleSet &EmissionRuleSet::addPreamble(StringRef text) {
+  if (!llvm::is_contained(preamble, text))
+    preamble.push_back(text.str());
+  return *this;
+}
+
+LogicalResult EmissionPrinter::emitValueList(ValueRange values) {
+  bool first = true;
+  for (Value value : values) {
+    if (!first)
+      stream() << ", ";
+    first = false;
+    // An argument of a call is an assignment expression: only the comma
+    // operator needs parentheses there.
+    if (failed(emitValue(value, Precedence::Assignment)))
+      return failure();
+  }
+  return success();
+}
+
+Type trelm::systemc::stripTypeAliases(Type type) {
+  while (auto alias = dyn_cast<hw::TypeAliasType>(type))
+    type = alias.getInnerType();
+  return type;
+}
+
+void trelm::systemc::populateSystemCEmissionRules(EmissionRuleSet &rules) {
+  populateSystemCOpRules(rules);
+  populateConversionRules(rules);
+  populateCppOpRules(rules);
+  populateEmitCRules(rules);
+  populateInteropRules(rules);
+}

@@ -1,0 +1,38 @@
+//===- EmissionRules.h - The emitter's own rule families --------*- C++ -*-===//
+//
+// The families of emission rules this library brings, one file each, and the
+// few facts they share.
+//
+//===----------------------------------------------------------------------===//
+
+#ifndef TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
+#define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
+
+#include "systemc/ExportSystemC.h"
+
+namespace trelm {
+namespace systemc {
+
+/// Modules, their members, signals, processes and the SystemC types
+/// (SystemCEmission.cpp), and conversions (ConversionEmission.cpp).
+void populateSystemCOpRules(EmissionRuleSet &rules);
+void populateConversionRules(EmissionRuleSet &rules);
+/// Free functions, calls, variables and heap objects (CppEmission.cpp).
+void populateCppOpRules(EmissionRuleSet &rules);
+/// EmitC operations, and the builtin and EmitC types (EmitCEmission.cpp).
+void populateEmitCRules(EmissionRuleSet &rules);
+/// Instances of Verilator models and the hardware layer they come from
+/// (InteropEmission.cpp).
+void populateInteropRules(EmissionRuleSet &rules);
+
+/// Whether evaluating `op` may change what another expression reads, as
+/// MLIR's memory effects (or an EmitC expression's own answer) say.
+bool hasSideEffects(mlir::Operation *op);
+
+/// Looks through hardware type aliases.
+mlir::Type stripTypeAliases(mlir::Type type);
+
+} // namespace systemc
+} // namespace trelm
+
+#endif // TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H

@@ -1,0 +1,153 @@
+//===- InteropEmission.cpp - Verilator models and the hardware layer ------===//
+//
+// A `systemc.interop.verilated` comes out as the C++ that owns and evaluates
+// its Verilator model: a member pointer to the model, set in the
+// constructor and deleted (after `final()`) in the destructor, and at the
+// operation the assignments of the inputs, `eval()` and copies of the
+// outputs, as the lowering pass writes them in IR. A `hw.module.extern`
+// stands for such a model and has no C++ of its own; the header then makes
+// `sc_time_stamp` visible for the models' headers. Hardware type aliases
+// are what they stand for.
+//
+//===----------------------------------------------------------------------===//
+
+#include "EmissionRules.h"
+
+#include "systemc/CppNames.h"
+#include "systemc/SystemCOps.h"
+#include "systemc/VerilatorModels.h"
+
+#include "hw/HWOps.h"
+#include "hw/HWTypes.h"
+
+#include "mlir/IR/SymbolTable.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+namespace {
+/// The symbol tables that instances are checked against.
+struct InteropState : EmissionState {
+  SymbolTableCollection symbols;
+};
+
+struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+
+  /// The model is a member of the module, created in its constructor and
+  /// deleted in its destructor; the outputs are locals of the member that
+  /// evaluates it.
+  LogicalResult prepare(InteropVerilatedOp op,
+                        EmissionPreparation &prep) const override {
+    FailureOr<VerilatedInstanceSite> site =
+        checkVerilatedInstance(op, prep.getState<InteropState>().symbols);
+    if (failed(site))
+      return failure();
+    if (site->module.getOperation() != prep.getEnclosingClass())
+      return op.emitOpError() << "is not evaluated in the class of its "
+                                 "'systemc.module'";
+    prep.requireInclude(getVerilatorHeaderName(op.getModuleName()));
+    StringRef instance = op.getInstanceName();
+    if (failed(prep.declareClassMemberName(op.getOperation(),
+                                           getModelMemberName(instance))) ||
+        failed(prep.addClassPart(ClassPart::Member)) ||
+        failed(prep.addClassPart(ClassPart::ConstructorStatement)) ||
+        failed(prep.addClassPart(ClassPart::DestructorStatement)))
+      return failure();
+    for (auto [name, result] :
+         llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
+                   op.getResults()))
+      prep.declareMadeUpName(result, getModelOutputName(instance, name));
+    return success();
+  }
+
+  /// Every input but the first is written after the assignment of the one
+  /// before.
+  bool acceptsFoldedOperand(InteropVerilatedOp, unsigned index) const override {
+    return index == 0;
+  }
+
+  LogicalResult emitClassPart(InteropVerilatedOp op, ClassPart part,
+                              EmissionPrinter &p) const override {
+    auto &os = p.stream();
+    std::string className = getVerilatorClassName(op.getModuleName());
+    StringRef model = p.getName(op.getOperation());
+    switch (part) {
+    case ClassPart::Member:
+      os << className << "* " << model << "{};\n";
+      return success();
+    case ClassPart::ConstructorStatement: {
+      // Named after the instance, so that the model's own messages (`%m`)
+      // tell the models apart.
+      StringRef created = p.claimNumberedName("v");
+      os << className << "* " << created << " = new " << className << "(";
+      writeStringLiteral(os, op.getInstanceName());
+      os << ");\n" << model << " = " << created << ";\n";
+      return success();
+    }
+    case ClassPart::DestructorStatement:
+      os << "(" << model << "->final)();\n"
+         << "delete " << model << ";\n";
+      return success();
+    }
+    llvm_unreachable("unknown class part");
+  }
+
+  /// Drives the inputs, evaluates, copies the outputs: each output is copied
+  /// before a later evaluation of the same model can change it.
+  LogicalResult emitStatement(InteropVerilatedOp op,
+                              EmissionPrinter &p) const override {
+    auto &os = p.stream();
+    StringRef model = p.getName(op.getOperation());
+    for (auto [name, input] :
+         llvm::zip(op.getInputNames().getAsValueRange<StringAttr>(),
+                   op.getInputs())) {
+      os << model << "->" << getVerilatorMemberName(name) << " = ";
+      if (failed(p.emitValue(input, Precedence::Assignment)))
+        return failure();
+      os << ";\n";
+    }
+    os << "(" << model << "->eval)();\n";
+    for (auto [name, result] :
+         llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
+                   op.getResults())) {
+      if (failed(p.emitType(result.getType(), op.getLoc())))
+        return failure();
+      os << " " << p.getName(result) << " = " << model << "->"
+         << getVerilatorMemberName(name) << ";\n";
+    }
+    return success();
+  }
+};
+
+/// A hardware module stands for a generated model, `V` and its name, whose
+/// header calls `sc_time_stamp()` unqualified once SystemC is included.
+struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult declareSymbols(hw::HWModuleExternOp op,
+                               FileDeclarations &file) const override {
+    file.reserveName(getVerilatorClassName(op.getSymName()));
+    file.requirePreamble(
+        "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
+        "using sc_core::sc_time_stamp;\n");
+    return success();
+  }
+  LogicalResult emitStatement(hw::HWModuleExternOp,
+                              EmissionPrinter &) const override {
+    return success();
+  }
+};
+
+struct TypeAliasRule : TypeEmissionRuleBase<hw::TypeAliasType> {
+  TypeAliasRule(MLIRContext *) {}
+  LogicalResult emitType(hw::TypeAliasType type, Location loc,
+                         EmissionPrinter &p) const override {
+    return p.emitType(type.getInnerType(), loc);
+  }
+};
+} // namespace
+
+void trelm::systemc::populateInteropRules(EmissionRuleSet &rules) {
+  rules.add<InteropVerilatedRule, HWModuleExternRule, TypeAliasRule>();
+}

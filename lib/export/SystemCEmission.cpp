@@ -1,0 +1,596 @@
+//===- SystemCEmission.cpp - Modules, members, signals, processes ---------===//
+//
+// A `systemc.module` is a class deriving from `sc_core::sc_module`: its
+// ports first, in port order, then its members in IR order; the constructor
+// binds instances' ports, registers processes and states their
+// sensitivity. Every port, signal and instance passes its IR name to
+// SystemC as its object name. A class comes after the classes of the
+// modules it instantiates. Also the C++ spellings of SystemC's types.
+//
+//===----------------------------------------------------------------------===//
+
+#include "EmissionRules.h"
+
+#include "systemc/CppNames.h"
+#include "systemc/SystemCOps.h"
+#include "systemc/SystemCTypes.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/StringMap.h"
+
+#include <algorithm>
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+namespace {
+//===----------------------------------------------------------------------===//
+// What SystemC's rules keep
+//===----------------------------------------------------------------------===//
+
+/// The modules of the file, and the C++ names of the ports of those whose
+/// class is written: a binding in a later class names the port of an
+/// instance's module, whose class comes first (a module depends on the
+/// modules it instantiates).
+struct SystemCState : EmissionState {
+  llvm::StringMap<SCModuleOp> modules;
+  llvm::StringMap<SmallVector<StringRef>> portNames;
+};
+
+/// The SystemC object name for an IR name: blanks and dots become `_`.
+std::string getObjectName(StringRef name) {
+  std::string result = name.str();
+  for (char &c : result)
+    if (c == ' ' || c == '.')
+      c = '_';
+  return result;
+}
+
+/// The unqualified name of the class of the module that holds `op`.
+StringRef getClassName(Operation *op, EmissionSession &session) {
+  auto module = op->getParentOfType<SCModuleOp>();
+  return session.getDeclaredSymbolName(module.getModuleName());
+}
+
+/// Writes `{"name"}`, the initialiser that gives a port, signal or instance
+/// its SystemC object name.
+void emitObjectNameInit(EmissionPrinter &p, StringRef irName) {
+  p.stream() << "{";
+  writeStringLiteral(p.stream(), getObjectName(irName));
+  p.stream() << "}";
+}
+
+/// Declares a named member: `Type name{"object name"};`.
+LogicalResult emitNamedMember(EmissionPrinter &p, Value value, StringRef irName,
+                              Location loc) {
+  if (failed(p.emitType(value.getType(), loc)))
+    return failure();
+  p.stream() << " " << p.getName(value);
+  emitObjectNameInit(p, irName);
+  p.stream() << ";\n";
+  return success();
+}
+
+/// A class holds members: ports, signals, instances, variables, member
+/// functions, its constructor and destructor, and the values their
+/// initialisers use, whatever a rule says may stand there. A statement has
+/// no place there.
+LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
+  const OpEmissionRule *rule = p.getRules().lookup(op->getName());
+  if (rule && rule->isClassMember(op))
+    return success();
+  return op->emitError() << "'" << op->getName()
+                         << "' has no C++ form in a module body, where a "
+                            "class holds members only";
+}
+
+/// The SystemC object names of a module's ports, signals, instances and
+/// processes must differ (SystemC renames a second one, with warning W505);
+/// writing `_` for blanks and dots can make two IR names one, or one like the
+/// C++ name of a member function that a process runs (the process's object
+/// name). The names that stand as they are come first, so the error is at a
+/// name that was rewritten.
+LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
+  struct Entry {
+    StringRef irName;
+    const char *what;
+    Location loc;
+  };
+  SmallVector<Entry> entries;
+  Block &body = op.getBody().front();
+  for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
+    entries.push_back({cast<StringAttr>(name).getValue(),
+                       "'systemc.module' port", arg.getLoc()});
+  for (Operation &member : body) {
+    if (auto signal = dyn_cast<SignalOp>(member))
+      entries.push_back(
+          {signal.getName(), "'systemc.signal'", signal.getLoc()});
+    else if (auto instance = dyn_cast<InstanceDeclOp>(member))
+      entries.push_back(
+          {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
+  }
+  llvm::SmallDenseSet<Value> processes;
+  auto addProcess = [&](Value handle) {
+    StringRef name = p.getName(handle);
+    if (!name.empty() && processes.insert(handle).second)
+      entries.push_back(
+          {name, "the process of 'systemc.func'", handle.getLoc()});
+  };
+  for (auto ctor : body.getOps<CtorOp>())
+    for (Operation &nested : ctor.getBody().front())
+      if (isa<MethodOp, ThreadOp>(nested))
+        addProcess(nested.getOperand(0));
+  // The IR names are unique in the module (its unique-name check): when none
+  // is rewritten and every process is named as its function, they stay so.
+  bool rewritten = llvm::any_of(entries, [&](const Entry &entry) {
+    return entry.irName.find_first_of(" .") != StringRef::npos;
+  });
+  for (Value handle : processes)
+    if (auto func = dyn_cast_or_null<SCFuncOp>(handle.getDefiningOp()))
+      rewritten |= func.getName() != p.getName(handle);
+  if (!rewritten)
+    return success();
+  std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
+    return getObjectName(e.irName) == e.irName;
+  });
+  llvm::StringMap<Location> taken;
+  for (const Entry &entry : entries) {
+    std::string objectName = getObjectName(entry.irName);
+    auto [it, inserted] = taken.try_emplace(objectName, entry.loc);
+    if (!inserted)
+      return (emitError(entry.loc)
+              << entry.what << " \"" << entry.irName
+              << "\" would have the SystemC object name '" << objectName
+              << "', which another port, signal, instance or process of the "
+                 "module has")
+                 .attachNote(it->second)
+             << "that one is here";
+  }
+  return success();
+}
+
+/// Remembers `member` in `only` when it is an `OpTy`, the first one of its
+/// module; a second one is an error.
+template <typename OpTy>
+LogicalResult takeOnly(OpTy &only, Operation &member, StringRef what) {
+  auto op = dyn_cast<OpTy>(member);
+  if (!op)
+    return success();
+  if (only)
+    return (op.emitError() << "a module has one " << what
+                           << ", but this is a second '"
+                           << OpTy::getOperationName() << "'")
+               .attachNote(only.getLoc())
+           << "the first one is here";
+  only = op;
+  return success();
+}
+
+/// Writes `{`, the parts that operations of `module` add at the start
+/// (`ConstructorStatement`) or end (`DestructorStatement`) of the body,
+/// the statements of `body` (if any) and `}`, in the scope of `member` (a
+/// new one if null).
+LogicalResult emitMemberBody(EmissionPrinter &p, Operation *member,
+                             Region *body, SCModuleOp module, ClassPart part) {
+  EmissionPrinter::Scope scope(p, member);
+  p.stream() << "{\n";
+  {
+    EmissionPrinter::Indent indent(p);
+    if (part == ClassPart::ConstructorStatement &&
+        failed(p.emitClassParts(module, part)))
+      return failure();
+    if (body && !body->empty()) {
+      if (!body->hasOneBlock())
+        return emitError(body->getLoc())
+               << "a region of more than one block has no C++ form";
+      if (failed(p.emitBlock(body->front())))
+        return failure();
+    }
+    if (part == ClassPart::DestructorStatement &&
+        failed(p.emitClassParts(module, part)))
+      return failure();
+  }
+  p.stream() << "}\n";
+  return success();
+}
+
+/// The constructor (`ctor`, or one for the parts operations add if null):
+/// the process macros need the class's name; the base class takes its
+/// object name from the `sc_module_name` being constructed.
+LogicalResult emitConstructor(EmissionPrinter &p, SCModuleOp module,
+                              CtorOp ctor) {
+  StringRef className = p.getDeclaredSymbolName(module.getModuleName());
+  p.stream() << "\nSC_HAS_PROCESS(" << className << ");\n"
+             << className << "(sc_core::sc_module_name) ";
+  return emitMemberBody(p, ctor, ctor ? &ctor.getBody() : nullptr, module,
+                        ClassPart::ConstructorStatement);
+}
+
+LogicalResult emitDestructor(EmissionPrinter &p, SCModuleOp module,
+                             DestructorOp destructor) {
+  StringRef className = p.getDeclaredSymbolName(module.getModuleName());
+  p.stream() << "\n~" << className << "() override ";
+  return emitMemberBody(p, destructor,
+                        destructor ? &destructor.getBody() : nullptr, module,
+                        ClassPart::DestructorStatement);
+}
+
+//===----------------------------------------------------------------------===//
+// Modules and members
+//===----------------------------------------------------------------------===//
+
+struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+
+  LogicalResult declareSymbols(SCModuleOp op,
+                               FileDeclarations &file) const override {
+    file.declareSymbol(SymbolTable::getSymbolName(op), op);
+    file.getState<SystemCState>().modules[op.getModuleName()] = op;
+    return success();
+  }
+
+  /// A class comes after the classes of the modules it instantiates.
+  LogicalResult collectDependencies(SCModuleOp op,
+                                    FileDependencies &deps) const override {
+    auto &state = deps.getState<SystemCState>();
+    for (auto decl : op.getBody().front().getOps<InstanceDeclOp>()) {
+      SCModuleOp target = state.modules.lookup(decl.getModuleName());
+      if (!target)
+        return decl.emitError() << "instance '" << decl.getName()
+                                << "' names no 'systemc.module' '"
+                                << decl.getModuleName() << "'";
+      deps.addDependency(target, decl);
+    }
+    return success();
+  }
+
+  LogicalResult
+  reportDependencyCycle(SCModuleOp op, Operation *where,
+                        ArrayRef<Operation *> cycle) const override {
+    auto target = cast<SCModuleOp>(cycle.front());
+    InFlightDiagnostic diag =
+        where->emitError() << "module '" << target.getModuleName()
+                           << "' instantiates itself, which no C++ class can: ";
+    for (Operation *module : cycle)
+      diag << "'" << cast<SCModuleOp>(module).getModuleName() << "' -> ";
+    diag << "'" << target.getModuleName() << "'";
+    return diag;
+  }
+
+  /// A member must neither take the class's own name nor hide or override
+  /// what `sc_core::sc_module` has; the ports come first.
+  LogicalResult prepare(SCModuleOp op,
+                        EmissionPreparation &prep) const override {
+    prep.openScope(ScopeKind::Class, &isSCModuleMemberName);
+    prep.reserveName(prep.getDeclaredSymbolName(op.getModuleName()));
+    Block &body = op.getBody().front();
+    for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
+      prep.declareInnerName(arg, cast<StringAttr>(name).getValue());
+    return success();
+  }
+
+  bool isClassMember(SCModuleOp) const override { return false; }
+
+  LogicalResult emitStatement(SCModuleOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(checkObjectNames(op, p)))
+      return failure();
+    Block &body = op.getBody().front();
+    SmallVector<StringRef> &ports =
+        p.getState<SystemCState>().portNames[op.getModuleName()];
+    ports.clear();
+    for (BlockArgument arg : body.getArguments())
+      ports.push_back(p.getName(arg));
+
+    StringRef className = p.getDeclaredSymbolName(op.getModuleName());
+    auto &os = p.stream();
+    // A blank line before every class, as before every function.
+    os << "\nclass " << className << " : public sc_core::sc_module {\n"
+       << "public:\n";
+    {
+      EmissionPrinter::Scope scope(p, op);
+      EmissionPrinter::Indent indent(p);
+      for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
+        if (failed(emitNamedMember(p, arg, cast<StringAttr>(name).getValue(),
+                                   arg.getLoc())))
+          return failure();
+
+      CtorOp ctor;
+      DestructorOp destructor;
+      for (Operation &member : body) {
+        if (failed(checkMember(&member, p)))
+          return failure();
+        if (failed(takeOnly(ctor, member, "constructor")) ||
+            failed(takeOnly(destructor, member, "destructor")))
+          return failure();
+      }
+      // What operations add to a constructor or destructor the module lacks
+      // comes in one of its own: the constructor first, the destructor last.
+      bool ownConstructor =
+          !ctor && p.hasClassParts(op, ClassPart::ConstructorStatement);
+      if (ownConstructor && failed(emitConstructor(p, op, nullptr)))
+        return failure();
+      if (failed(p.emitBlock(body)))
+        return failure();
+      if (!destructor && p.hasClassParts(op, ClassPart::DestructorStatement) &&
+          failed(emitDestructor(p, op, nullptr)))
+        return failure();
+      // Every module is constructible from its name.
+      if (!ctor && !ownConstructor)
+        os << "\nSC_HAS_PROCESS(" << className << ");\n"
+           << className << "(sc_core::sc_module_name) {}\n";
+    }
+    os << "};\n";
+    return success();
+  }
+};
+
+struct CtorRule : OpEmissionRuleBase<CtorOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult prepare(CtorOp, EmissionPreparation &prep) const override {
+    prep.openScope(ScopeKind::Body);
+    return success();
+  }
+  bool isClassMember(CtorOp) const override { return true; }
+  LogicalResult emitStatement(CtorOp op, EmissionPrinter &p) const override {
+    return emitConstructor(p, op->getParentOfType<SCModuleOp>(), op);
+  }
+};
+
+struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult prepare(DestructorOp,
+                        EmissionPreparation &prep) const override {
+    prep.openScope(ScopeKind::Body);
+    return success();
+  }
+  bool isClassMember(DestructorOp) const override { return true; }
+  LogicalResult emitStatement(DestructorOp op,
+                              EmissionPrinter &p) const override {
+    return emitDestructor(p, op->getParentOfType<SCModuleOp>(), op);
+  }
+};
+
+struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult prepare(SCFuncOp op, EmissionPreparation &prep) const override {
+    prep.declareName(op.getHandle(), op.getName());
+    prep.openScope(ScopeKind::Body);
+    return success();
+  }
+  bool isClassMember(SCFuncOp) const override { return true; }
+  LogicalResult emitStatement(SCFuncOp op, EmissionPrinter &p) const override {
+    p.stream() << "\nvoid " << p.getName(op.getHandle()) << "() ";
+    EmissionPrinter::Scope scope(p, op);
+    LogicalResult result = p.emitBracedRegion(op.getBody());
+    p.stream() << "\n";
+    return result;
+  }
+};
+
+struct SignalRule : OpEmissionRuleBase<SignalOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult prepare(SignalOp op, EmissionPreparation &prep) const override {
+    prep.declareName(op.getSignal(), op.getName());
+    return success();
+  }
+  bool isClassMember(SignalOp) const override { return true; }
+  LogicalResult emitStatement(SignalOp op, EmissionPrinter &p) const override {
+    return emitNamedMember(p, op.getSignal(), op.getName(), op.getLoc());
+  }
+};
+
+struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult prepare(InstanceDeclOp op,
+                        EmissionPreparation &prep) const override {
+    prep.declareName(op.getInstanceHandle(), op.getName());
+    return success();
+  }
+  bool isClassMember(InstanceDeclOp) const override { return true; }
+  LogicalResult emitStatement(InstanceDeclOp op,
+                              EmissionPrinter &p) const override {
+    return emitNamedMember(p, op.getInstanceHandle(), op.getName(),
+                           op.getLoc());
+  }
+};
+
+struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(BindPortOp op,
+                              EmissionPrinter &p) const override {
+    auto type = cast<ModuleType>(op.getInstance().getType());
+    StringRef moduleName = type.getModuleName().getValue();
+    uint64_t index = op.getPortId().getZExtValue();
+    auto &portNames = p.getState<SystemCState>().portNames;
+    auto it = portNames.find(moduleName);
+    if (it == portNames.end() || index >= it->second.size())
+      return op.emitError()
+             << "module '" << moduleName << "' has no port #" << index;
+    if (failed(p.emitValue(op.getInstance(), Precedence::Postfix)))
+      return failure();
+    p.stream() << "." << it->second[index] << "(";
+    if (failed(p.emitValue(op.getChannel(), Precedence::Assignment)))
+      return failure();
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+/// `SC_METHOD(f);` and `SC_THREAD(f);`.
+template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
+  ProcessRule(MLIRContext *context, StringRef macro)
+      : OpEmissionRuleBase<OpTy>(context), macro(macro) {}
+  LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
+    StringRef name = p.getName(op.getFuncHandle());
+    if (name.empty() ||
+        !isa_and_nonnull<SCFuncOp>(op.getFuncHandle().getDefiningOp()))
+      return op.emitError() << "a process runs a 'systemc.func' of its module";
+    p.stream() << macro << "(" << name << ");\n";
+    return success();
+  }
+  StringRef macro;
+};
+
+struct MethodRule : ProcessRule<MethodOp> {
+  MethodRule(MLIRContext *context) : ProcessRule(context, "SC_METHOD") {}
+};
+struct ThreadRule : ProcessRule<ThreadOp> {
+  ThreadRule(MLIRContext *context) : ProcessRule(context, "SC_THREAD") {}
+};
+
+struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(SensitiveOp op,
+                              EmissionPrinter &p) const override {
+    if (op.getSensitivities().empty())
+      return success();
+    p.stream() << "sensitive";
+    for (Value channel : op.getSensitivities()) {
+      p.stream() << " << ";
+      if (failed(p.emitValue(channel, Precedence::Additive)))
+        return failure();
+    }
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+//===----------------------------------------------------------------------===//
+// Signals
+//===----------------------------------------------------------------------===//
+
+struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  ResultKind getResultKind(SignalReadOp) const override {
+    return ResultKind::Expression;
+  }
+  Precedence getPrecedence(SignalReadOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitExpression(SignalReadOp op,
+                               EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getInput(), Precedence::Postfix)))
+      return failure();
+    p.stream() << ".read()";
+    return success();
+  }
+};
+
+struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(SignalWriteOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getDest(), Precedence::Postfix)))
+      return failure();
+    p.stream() << ".write(";
+    if (failed(p.emitValue(op.getSrc(), Precedence::Assignment)))
+      return failure();
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+//===----------------------------------------------------------------------===//
+// Types
+//===----------------------------------------------------------------------===//
+
+/// A type spelled by a fixed word.
+template <typename TypeTy> struct FixedTypeRule : TypeEmissionRuleBase<TypeTy> {
+  FixedTypeRule(StringRef spelling) : spelling(spelling) {}
+  LogicalResult emitType(TypeTy, Location, EmissionPrinter &p) const override {
+    p.stream() << spelling;
+    return success();
+  }
+  StringRef spelling;
+};
+
+/// `sc_dt::sc_int<W>` and the other SystemC types with a width. The
+/// `int`/`uint` classes hold at most 64 bits; no class holds zero.
+template <typename TypeTy> struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
+  WidthTypeRule(StringRef spelling, unsigned maxWidth = 0)
+      : spelling(spelling), maxWidth(maxWidth) {}
+  LogicalResult emitType(TypeTy type, Location loc,
+                         EmissionPrinter &p) const override {
+    unsigned width = type.getWidth();
+    if (width == 0)
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: SystemC holds no value of "
+                               "zero bits";
+    if (maxWidth && width > maxWidth)
+      return emitError(loc)
+             << "type " << type << " has no C++ form: sc_dt::" << spelling
+             << " holds at most " << maxWidth << " bits";
+    p.stream() << "sc_dt::" << spelling << "<" << width << ">";
+    return success();
+  }
+  StringRef spelling;
+  unsigned maxWidth;
+};
+
+/// `sc_core::sc_in<T>` and the other ports and channels.
+template <typename TypeTy>
+struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
+  ChannelTypeRule(StringRef spelling) : spelling(spelling) {}
+  LogicalResult emitType(TypeTy type, Location loc,
+                         EmissionPrinter &p) const override {
+    p.stream() << "sc_core::" << spelling << "<";
+    if (failed(p.emitType(type.getBaseType(), loc)))
+      return failure();
+    p.stream() << ">";
+    return success();
+  }
+  StringRef spelling;
+};
+
+/// The class of the module.
+struct ModuleTypeRule : TypeEmissionRuleBase<ModuleType> {
+  ModuleTypeRule(MLIRContext *) {}
+  LogicalResult emitType(ModuleType type, Location loc,
+                         EmissionPrinter &p) const override {
+    std::string name = p.getSymbolName(type.getModuleName().getValue());
+    if (name.empty())
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: there is no 'systemc.module' "
+                            << type.getModuleName();
+    p.stream() << name;
+    return success();
+  }
+};
+
+void populateTypeRules(EmissionRuleSet &rules) {
+  rules.add<ModuleTypeRule>();
+  auto add = [&](auto rule) {
+    rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
+  };
+  add(WidthTypeRule<IntType>("sc_int", 64));
+  add(WidthTypeRule<UIntType>("sc_uint", 64));
+  add(WidthTypeRule<BigIntType>("sc_bigint"));
+  add(WidthTypeRule<BigUIntType>("sc_biguint"));
+  add(WidthTypeRule<BitVectorType>("sc_bv"));
+  add(WidthTypeRule<LogicVectorType>("sc_lv"));
+  add(FixedTypeRule<IntBaseType>("sc_dt::sc_int_base"));
+  add(FixedTypeRule<UIntBaseType>("sc_dt::sc_uint_base"));
+  add(FixedTypeRule<SignedType>("sc_dt::sc_signed"));
+  add(FixedTypeRule<UnsignedType>("sc_dt::sc_unsigned"));
+  add(FixedTypeRule<BitVectorBaseType>("sc_dt::sc_bv_base"));
+  add(FixedTypeRule<LogicVectorBaseType>("sc_dt::sc_lv_base"));
+  add(FixedTypeRule<LogicType>("sc_dt::sc_logic"));
+
+  add(ChannelTypeRule<InputType>("sc_in"));
+  add(ChannelTypeRule<OutputType>("sc_out"));
+  add(ChannelTypeRule<InOutType>("sc_inout"));
+  add(ChannelTypeRule<SignalType>("sc_signal"));
+}
+} // namespace
+
+void trelm::systemc::populateSystemCOpRules(EmissionRuleSet &rules) {
+  // Every header is SystemC's.
+  rules.addPreamble("#include <systemc>\n");
+  rules.add<SCModuleRule, CtorRule, DestructorRule, SCFuncRule, SignalRule,
+            InstanceDeclRule, BindPortRule, MethodRule, ThreadRule,
+            SensitiveRule, SignalReadRule, SignalWriteRule>();
+  populateTypeRules(rules);
+}

@@ -1,0 +1,205 @@
+//===- VerilatorModels.cpp - Verilator's C++ models of hardware -----------===//
+
+#include "systemc/VerilatorModels.h"
+#include "systemc/CppNames.h"
+
+#include "hw/HWTypes.h"
+
+#include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/StringSet.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+//===----------------------------------------------------------------------===//
+// Names
+//===----------------------------------------------------------------------===//
+
+std::string trelm::systemc::getVerilatorClassName(StringRef moduleName) {
+  return ("V" + moduleName).str();
+}
+
+std::string trelm::systemc::getVerilatorHeaderName(StringRef moduleName) {
+  return ("V" + moduleName + ".h").str();
+}
+
+/// `text` with every character that cannot stand in a C++ identifier written
+/// as `_`, for readable names.
+static std::string sanitize(StringRef text) {
+  std::string out;
+  for (char c : text)
+    out += llvm::isAlnum(c) ? c : '_';
+  if (!out.empty() && llvm::isDigit(out[0]))
+    out.insert(out.begin(), '_');
+  return out;
+}
+
+std::string trelm::systemc::getModelMemberName(StringRef instanceName) {
+  std::string prefix = sanitize(instanceName);
+  return prefix.empty() ? "model" : prefix + "_model";
+}
+
+std::string trelm::systemc::getModelOutputName(StringRef instanceName,
+                                               StringRef portName) {
+  std::string prefix = sanitize(instanceName);
+  std::string port = sanitize(portName);
+  return prefix.empty() ? port : prefix + "_" + port;
+}
+
+/// The words for which Verilator 5.006 gives a port member the prefix
+/// `__SYM__` (its warning SYMRSVDWORD), as it does them. Verilator's list is
+/// its own: it has `uint8_t` but not `int8_t`, `override` but not `final`.
+static bool isVerilatorReservedWord(StringRef name) {
+  static const llvm::StringSet<> words = {
+      "abort",       "alignas",      "alignof",   "and",
+      "and_eq",      "asm",          "auto",      "bitand",
+      "bitor",       "bool",         "break",     "case",
+      "catch",       "cdecl",        "char",      "char16_t",
+      "char32_t",    "class",        "compl",     "concept",
+      "const",       "const_cast",   "constexpr", "continue",
+      "decltype",    "default",      "delete",    "do",
+      "double",      "dynamic_cast", "else",      "enum",
+      "explicit",    "export",       "extern",    "false",
+      "far",         "float",        "for",       "friend",
+      "goto",        "if",           "import",    "inline",
+      "int",         "long",         "module",    "mutable",
+      "namespace",   "near",         "new",       "noexcept",
+      "not",         "not_eq",       "nullptr",   "operator",
+      "or",          "or_eq",        "override",  "pascal",
+      "private",     "protected",    "public",    "register",
+      "requires",    "restrict",     "return",    "short",
+      "signed",      "sizeof",       "static",    "static_assert",
+      "static_cast", "struct",       "switch",    "template",
+      "this",        "thread_local", "throw",     "true",
+      "try",         "typedef",      "typeid",    "typename",
+      "uint16_t",    "uint32_t",     "uint8_t",   "union",
+      "unsigned",    "using",        "virtual",   "void",
+      "volatile",    "wchar_t",      "while",     "xor",
+      "xor_eq"};
+  return words.contains(name);
+}
+
+std::string trelm::systemc::getVerilatorMemberName(StringRef portName) {
+  std::string out;
+  for (size_t i = 0, e = portName.size(); i != e; ++i) {
+    char c = portName[i];
+    if (i == 0 ? llvm::isAlpha(c) : llvm::isAlnum(c)) {
+      out += c;
+    } else if (c == '_') {
+      // Verilator keeps `__` for its own names: the second underscore of a
+      // pair is written out.
+      out += c;
+      if (i + 1 != e && portName[i + 1] == '_') {
+        out += "__05F";
+        ++i;
+      }
+    } else {
+      out += "__0";
+      out += llvm::hexdigit((static_cast<unsigned char>(c) >> 4) & 0xF,
+                            /*LowerCase=*/true);
+      out += llvm::hexdigit(static_cast<unsigned char>(c) & 0xF,
+                            /*LowerCase=*/true);
+    }
+  }
+  if (isVerilatorReservedWord(out))
+    return "__SYM__" + out;
+  return out;
+}
+
+//===----------------------------------------------------------------------===//
+// Checking an instance
+//===----------------------------------------------------------------------===//
+
+/// Checks the port list of one direction: each port has a name and a type
+/// that one of Verilator's C integer types holds.
+static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
+                                StringRef direction, ArrayAttr names,
+                                TypeRange types) {
+  if (!names || names.size() != types.size())
+    return op.emitOpError() << "has " << (names ? names.size() : 0) << " "
+                            << direction << " port names for " << types.size()
+                            << " " << direction << " ports";
+
+  for (auto [nameAttr, type] : llvm::zip(names, types)) {
+    auto name = llvm::dyn_cast<StringAttr>(nameAttr);
+    if (!name || name.getValue().empty())
+      return op.emitOpError()
+             << "has an " << direction << " port without a name";
+    auto intType = hw::type_dyn_cast<IntegerType>(type);
+    if (intType && intType.getWidth() >= 1 && intType.getWidth() <= 64)
+      continue;
+    // The type as IR text, without the quotes a diagnostic would add.
+    std::string typeText;
+    llvm::raw_string_ostream(typeText) << type;
+    return op.emitOpError()
+           << "port '" << name.getValue() << "' of hardware module '"
+           << moduleName << "' has type " << typeText
+           << ", which a Verilator model cannot hold as a C++ integer "
+           << (intType && intType.getWidth() > 64
+                   ? "(at most 64 bits)"
+                   : "(an integer of 1 to 64 bits)");
+  }
+  return success();
+}
+
+FailureOr<VerilatedInstanceSite>
+trelm::systemc::checkVerilatedInstance(InteropVerilatedOp op,
+                                       SymbolTableCollection &symbols) {
+  StringAttr instanceNameAttr = op.getInstanceNameAttr();
+  FlatSymbolRefAttr moduleNameAttr = op.getModuleNameAttr();
+  if (!instanceNameAttr || !moduleNameAttr)
+    return op.emitOpError("needs an instance name and a hardware module");
+  StringRef moduleName = moduleNameAttr.getValue();
+
+  // The owner is the nearest enclosing `systemc.module`, reached without
+  // crossing an operation isolated from above (a `systemc.cpp.func`, say),
+  // which could not reach the module's members.
+  Operation *member = op;
+  Operation *parent = op->getParentOp();
+  while (parent && !llvm::isa<SCModuleOp>(parent) &&
+         !parent->hasTrait<OpTrait::IsIsolatedFromAbove>()) {
+    member = parent;
+    parent = parent->getParentOp();
+  }
+  auto module = llvm::dyn_cast_or_null<SCModuleOp>(parent);
+  if (!module) {
+    InFlightDiagnostic diag =
+        op.emitOpError()
+        << "instance '" << instanceNameAttr.getValue()
+        << "' of hardware module '" << moduleName
+        << "' must be inside a 'systemc.module', which owns the generated "
+           "model";
+    if (parent && parent->getParentOfType<SCModuleOp>())
+      diag.attachNote(parent->getLoc())
+          << "'" << parent->getName()
+          << "' is isolated from the module around it";
+    return diag;
+  }
+  if (member == op.getOperation())
+    return op.emitOpError()
+           << "instance '" << instanceNameAttr.getValue()
+           << "' of hardware module '" << moduleName
+           << "' must be inside a constructor, destructor or member function "
+              "of its 'systemc.module', where it is evaluated";
+
+  // The ports must be those of the hardware module. Verified IR has been
+  // checked already; a caller may hand over IR that has not.
+  if (failed(op.verifySymbolUses(symbols)))
+    return failure();
+  if (!isCppIdentifier(moduleName))
+    return op.emitOpError()
+           << "hardware module name '" << moduleName
+           << "' is no C++ identifier, so its Verilator model has no class "
+              "name";
+
+  if (failed(checkPorts(op, moduleName, "input", op.getInputNamesAttr(),
+                        op.getInputs().getTypes())) ||
+      failed(checkPorts(op, moduleName, "output", op.getResultNamesAttr(),
+                        op.getResultTypes())))
+    return failure();
+
+  return VerilatedInstanceSite{module, member,
+                               getVerilatorClassName(moduleName)};
+}
