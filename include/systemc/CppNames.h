@@ -16,6 +16,7 @@
 #define TRELM_SYSTEMC_CPPNAMES_H
 
 #include "llvm/ADT/ArrayRef.h"
+#include "llvm/ADT/CachedHashString.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/StringRef.h"
@@ -73,18 +74,19 @@ public:
   /// Whether `name` is reserved, or taken here or in an enclosing scope
   /// other than the file's (a nearer name may hide one of the file scope).
   bool isTaken(llvm::StringRef name) const;
+  bool isTaken(llvm::CachedHashStringRef name) const;
   /// Whether `name` is taken here or in a scope enclosing this one but
   /// nested in `outer`.
   bool isTakenBelow(llvm::StringRef name, const CppNameScope *outer) const;
+  bool isTakenBelow(llvm::CachedHashStringRef name,
+                    const CppNameScope *outer) const;
   /// Whether a name of the file scope called `name` is hidden here, by a
   /// nearer name or by a name that this scope keeps free (a member of a base
   /// class): a reference to it must be qualified.
-  bool hidesFileScopeName(llvm::StringRef name) const {
-    return isTakenBelow(name, outermost) || (taken && taken(name));
-  }
+  bool hidesFileScopeName(llvm::StringRef name) const;
 
   /// Takes `name` in this scope whatever it is (a name SystemC gives).
-  void reserve(llvm::StringRef name) { names.insert(saver.save(name)); }
+  void reserve(llvm::StringRef name) { take(name); }
   /// Takes `name` when it is a free, legal identifier; null otherwise. The
   /// scope keeps `name` as it is: it must outlive the scope (as the text of
   /// an attribute does).
@@ -102,14 +104,21 @@ public:
   /// scope (`v0`, `v1`, ...).
   llvm::StringRef claimNumbered(llvm::StringRef prefix);
 
+  /// Empties the scope and nests it in `parent` instead, as a new scope
+  /// would be, keeping its memory.
+  void reset(const CppNameScope *parent, TakenNames taken);
+
 private:
+  /// Takes a copy of `name`.
+  llvm::StringRef take(llvm::StringRef name);
+
   llvm::StringSaver &saver;
   const CppNameScope *parent;
   /// The scope of the file, where a nearer name may hide one.
   const CppNameScope *outermost;
   TakenNames taken;
   unsigned nextNumber = 0;
-  llvm::DenseSet<llvm::StringRef> names;
+  llvm::SmallDenseSet<llvm::CachedHashStringRef, 8> names;
 };
 
 } // namespace systemc

@@ -62,10 +62,11 @@ struct VerilatedInstanceSite {
 /// Checks that `op` can be turned into C++ that owns and evaluates its model:
 /// it stands in a member of a `systemc.module`, matches its hardware module,
 /// and every port has a type that Verilator holds in a C integer. Reports an
-/// error at `op` otherwise.
+/// error at `op` otherwise. With `symbols` null the operation is taken to
+/// have passed its symbol check (the IR verified), which is not made again.
 mlir::FailureOr<VerilatedInstanceSite>
 checkVerilatedInstance(InteropVerilatedOp op,
-                       mlir::SymbolTableCollection &symbols);
+                       mlir::SymbolTableCollection *symbols);
 
 } // namespace systemc
 } // namespace trelm

@@ -217,47 +217,77 @@ const char *const kSCModuleMembers[] = {
     "watching",
 };
 
-/// A hashed set of the names of some tables, made once.
-struct NameSet {
-  template <size_t... N> NameSet(const char *const (&...tables)[N]) {
-    (names.insert(std::begin(tables), std::end(tables)), ...);
-  }
-  bool contains(StringRef name) const { return names.contains(name); }
-  llvm::DenseSet<StringRef> names;
+/// What the tables say of a name.
+enum NameFlags : uint8_t {
+  Reserved = 1,
+  SCModuleMember = 2,
 };
 
-const NameSet &getReservedNames() {
-  static const NameSet set(kKeywords, kMacros);
-  return set;
-}
+/// The names of the tables with their flags, hashed once.
+struct NameTable {
+  NameTable() {
+    for (const char *name : kKeywords)
+      flags[llvm::CachedHashStringRef(name)] |= Reserved;
+    for (const char *name : kMacros)
+      flags[llvm::CachedHashStringRef(name)] |= Reserved;
+    for (const char *name : kSCModuleMembers)
+      flags[llvm::CachedHashStringRef(name)] |= SCModuleMember;
+  }
+  uint8_t lookup(llvm::CachedHashStringRef name) const {
+    return flags.lookup(name);
+  }
+  llvm::DenseMap<llvm::CachedHashStringRef, uint8_t> flags;
+};
 
-const NameSet &getSCModuleMemberNames() {
-  static const NameSet set(kSCModuleMembers);
-  return set;
+const NameTable nameTable;
+const NameTable &getNameTable() { return nameTable; }
+
+/// Identifiers with a double underscore, or an underscore and a capital
+/// letter first, belong to the implementation.
+bool isImplementationName(StringRef name) {
+  if (name.size() > 1 && name[0] == '_' && llvm::isUpper(name[1]))
+    return true;
+  for (size_t i = 1, e = name.size(); i < e; ++i)
+    if (name[i] == '_' && name[i - 1] == '_')
+      return true;
+  return false;
 }
 } // namespace
 
 bool trelm::systemc::isReservedCppName(StringRef name) {
-  // Identifiers with a double underscore, or an underscore and a capital
-  // letter first, belong to the implementation.
-  if (name.contains("__") ||
-      (name.size() > 1 && name[0] == '_' && llvm::isUpper(name[1])))
-    return true;
-  return getReservedNames().contains(name);
+  return isImplementationName(name) ||
+         (getNameTable().lookup(llvm::CachedHashStringRef(name)) & Reserved);
 }
 
 bool trelm::systemc::isSCModuleMemberName(StringRef name) {
-  return getSCModuleMemberNames().contains(name);
+  return getNameTable().lookup(llvm::CachedHashStringRef(name)) &
+         SCModuleMember;
 }
 
 bool CppNameScope::isTaken(StringRef name) const {
+  return isTaken(llvm::CachedHashStringRef(name));
+}
+
+bool CppNameScope::isTaken(llvm::CachedHashStringRef name) const {
   // A name may hide one of the file scope (references to that one are
   // qualified then), but not one of a class or body it is nested in.
-  return isReservedCppName(name) || (taken && taken(name)) ||
-         isTakenBelow(name, outermost == this ? nullptr : outermost);
+  if (isImplementationName(name.val()))
+    return true;
+  uint8_t flags = getNameTable().lookup(name);
+  if (flags & Reserved)
+    return true;
+  if (taken && (taken == &isSCModuleMemberName ? (flags & SCModuleMember)
+                                               : taken(name.val())))
+    return true;
+  return isTakenBelow(name, outermost == this ? nullptr : outermost);
 }
 
 bool CppNameScope::isTakenBelow(StringRef name,
+                                const CppNameScope *outer) const {
+  return isTakenBelow(llvm::CachedHashStringRef(name), outer);
+}
+
+bool CppNameScope::isTakenBelow(llvm::CachedHashStringRef name,
                                 const CppNameScope *outer) const {
   for (const CppNameScope *scope = this; scope && scope != outer;
        scope = scope->parent)
@@ -266,10 +296,20 @@ bool CppNameScope::isTakenBelow(StringRef name,
   return false;
 }
 
+bool CppNameScope::hidesFileScopeName(StringRef name) const {
+  llvm::CachedHashStringRef key(name);
+  if (isTakenBelow(key, outermost))
+    return true;
+  if (taken == &isSCModuleMemberName)
+    return getNameTable().lookup(key) & SCModuleMember;
+  return taken && taken(name);
+}
+
 StringRef CppNameScope::claimExact(StringRef name) {
-  if (!isCppIdentifier(name) || isTaken(name))
+  llvm::CachedHashStringRef key(name);
+  if (!isCppIdentifier(name) || isTaken(key))
     return {};
-  names.insert(name);
+  names.insert(key);
   return name;
 }
 
@@ -285,7 +325,7 @@ StringRef CppNameScope::claim(StringRef name) {
   if (base.size() > 1 && base[0] == '_' && llvm::isUpper(base[1]))
     base.insert(base.begin(), 'v');
   if (!isTaken(base))
-    return *names.insert(saver.save(StringRef(base))).first;
+    return take(base);
 
   // `name_1`, `name_2`, ...; a trailing `_` already there is not doubled.
   if (base.back() != '_')
@@ -295,8 +335,14 @@ StringRef CppNameScope::claim(StringRef name) {
     base.resize(stem);
     base += llvm::utostr(suffix);
     if (!isTaken(base))
-      return *names.insert(saver.save(StringRef(base))).first;
+      return take(base);
   }
+}
+
+StringRef CppNameScope::take(StringRef name) {
+  StringRef saved = saver.save(name);
+  names.insert(llvm::CachedHashStringRef(saved));
+  return saved;
 }
 
 void CppNameScope::claimAll(
@@ -317,10 +363,28 @@ StringRef CppNameScope::claimNumbered(StringRef prefix) {
   llvm::SmallString<16> name(prefix);
   for (;; ++nextNumber) {
     name.resize(prefix.size());
-    name += llvm::utostr(nextNumber);
+    char digits[16];
+    char *first = std::end(digits);
+    unsigned number = nextNumber;
+    do
+      *--first = '0' + number % 10;
+    while (number /= 10);
+    name.append(first, std::end(digits));
     if (!isTaken(name)) {
       ++nextNumber;
-      return *names.insert(saver.save(StringRef(name))).first;
+      return take(name);
     }
   }
+}
+
+void CppNameScope::reset(const CppNameScope *newParent, TakenNames newTaken) {
+  parent = newParent;
+  outermost = newParent ? newParent->outermost : this;
+  taken = newTaken ? newTaken : (newParent ? newParent->taken : nullptr);
+  nextNumber = 0;
+  // A large table is freed rather than swept.
+  if (names.getMemorySize() > 4096)
+    names = {};
+  else
+    names.clear();
 }

@@ -35,22 +35,22 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
     os << "void";
   else if (failed(p.emitType(type.getResult(0), func.getLoc())))
     return failure();
-  os << " " << p.getSymbolName(func.getSymName()) << "(";
+  os << ' ' << p.getSymbolName(func.getSymName()) << '(';
   for (unsigned i = 0; i < type.getNumInputs(); ++i) {
     if (i)
       os << ", ";
     if (failed(p.emitType(type.getInput(i), func.getLoc())))
       return failure();
     if (named)
-      os << " " << p.getName(func.getBody().getArgument(i));
+      os << ' ' << p.getName(func.getBody().getArgument(i));
   }
-  os << ")";
+  os << ')';
   return success();
 }
 
 /// Writes the prototype of `func` (`extern "C"` for C linkage).
 LogicalResult emitFunctionPrototype(FuncOp func, EmissionPrinter &p) {
-  p.stream() << "\n";
+  p.stream() << '\n';
   if (failed(emitFunctionHead(func, p, /*named=*/false)))
     return failure();
   p.stream() << ";\n";
@@ -68,6 +68,7 @@ bool isScalar(Type type) {
 
 struct FuncRule : OpEmissionRuleBase<FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(FuncOp) const override { return true; }
 
   /// Functions with C linkage keep their names: they are what the linker
   /// looks for.
@@ -108,22 +109,23 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
     if (op.isDeclaration())
       return emitFunctionPrototype(op, p);
     EmissionPrinter::Scope scope(p, op);
-    p.stream() << "\n";
+    p.stream() << '\n';
     if (failed(emitFunctionHead(op, p, /*named=*/true)))
       return failure();
-    p.stream() << " ";
+    p.stream() << ' ';
     LogicalResult result = p.emitBracedRegion(op.getBody());
-    p.stream() << "\n";
+    p.stream() << '\n';
     return result;
   }
 };
 
 struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(ReturnOp) const override { return false; }
   LogicalResult emitStatement(ReturnOp op, EmissionPrinter &p) const override {
     p.stream() << "return";
     if (!op.getReturnValues().empty()) {
-      p.stream() << " ";
+      p.stream() << ' ';
       if (failed(p.emitValue(op.getReturnValues().front(), Precedence::Lowest)))
         return failure();
     }
@@ -144,6 +146,7 @@ LogicalResult emitCallResult(Operation *op, EmissionPrinter &p) {
 
 struct CallRule : OpEmissionRuleBase<CallOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(CallOp) const override { return true; }
   /// A function called before its place gets a prototype first.
   LogicalResult prepare(CallOp op, EmissionPreparation &prep) const override {
     prep.noteSymbolUse(op.getCallee());
@@ -153,10 +156,10 @@ struct CallRule : OpEmissionRuleBase<CallOp> {
     std::string callee = p.getSymbolName(op.getCallee());
     if (callee.empty())
       return op.emitError()
-             << "'" << op.getCallee() << "' names no 'systemc.cpp.func'";
+             << '\'' << op.getCallee() << "' names no 'systemc.cpp.func'";
     if (failed(emitCallResult(op, p)))
       return failure();
-    p.stream() << callee << "(";
+    p.stream() << callee << '(';
     if (failed(p.emitValueList(op.getCalleeOperands())))
       return failure();
     p.stream() << ");\n";
@@ -166,6 +169,7 @@ struct CallRule : OpEmissionRuleBase<CallOp> {
 
 struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(CallIndirectOp) const override { return true; }
   LogicalResult emitStatement(CallIndirectOp op,
                               EmissionPrinter &p) const override {
     if (failed(emitCallResult(op, p)))
@@ -174,12 +178,12 @@ struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
     Value callee = op.getCallee();
     bool isMember = callee.getDefiningOp<MemberAccessOp>() != nullptr;
     if (isMember)
-      p.stream() << "(";
+      p.stream() << '(';
     if (failed(p.emitValue(callee, Precedence::Postfix)))
       return failure();
     if (isMember)
-      p.stream() << ")";
-    p.stream() << "(";
+      p.stream() << ')';
+    p.stream() << '(';
     if (failed(p.emitValueList(op.getCalleeOperands())))
       return failure();
     p.stream() << ");\n";
@@ -202,7 +206,7 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
                               EmissionPrinter &p) const override {
     if (failed(p.emitType(op.getType(), op.getLoc())))
       return failure();
-    p.stream() << " " << p.getName(op.getVariable());
+    p.stream() << ' ' << p.getName(op.getVariable());
     if (Value init = op.getInit()) {
       p.stream() << " = ";
       if (failed(p.emitValue(init, Precedence::Assignment)))
@@ -218,6 +222,7 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
 
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(AssignOp) const override { return true; }
   bool acceptsFoldedOperand(AssignOp, unsigned index) const override {
     return index != 0;
   }
@@ -234,18 +239,19 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
 
 struct NewRule : OpEmissionRuleBase<NewOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(NewOp) const override { return true; }
   LogicalResult emitStatement(NewOp op, EmissionPrinter &p) const override {
     Type pointee = op.getPointer().getType().getPointee();
     if (isScalar(pointee) && op.getArgs().size() > 1)
       return op.emitError()
-             << "'" << op->getName() << "' of " << pointee
+             << '\'' << op->getName() << "' of " << pointee
              << " takes at most one argument, not " << op.getArgs().size();
     if (failed(emitCallResult(op, p)))
       return failure();
     p.stream() << "new ";
     if (failed(p.emitType(op.getPointer().getType().getPointee(), op.getLoc())))
       return failure();
-    p.stream() << "(";
+    p.stream() << '(';
     if (failed(p.emitValueList(op.getArgs())))
       return failure();
     p.stream() << ");\n";
@@ -255,6 +261,7 @@ struct NewRule : OpEmissionRuleBase<NewOp> {
 
 struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(DeleteOp) const override { return true; }
   LogicalResult emitStatement(DeleteOp op, EmissionPrinter &p) const override {
     p.stream() << "delete ";
     if (failed(p.emitValue(op.getPointer(), Precedence::Unary)))
@@ -267,6 +274,7 @@ struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
 /// A member access denotes the member: every use writes `p->m` again.
 struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(MemberAccessOp) const override { return false; }
   ResultKind getResultKind(MemberAccessOp) const override {
     return ResultKind::Reference;
   }
@@ -286,7 +294,7 @@ struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
       object = pointer.getPointee();
     if (isScalar(object))
       return op.emitError()
-             << "'" << op->getName() << "' of member '" << op.getMemberName()
+             << '\'' << op->getName() << "' of member '" << op.getMemberName()
              << "': " << object << " has no members";
     if (failed(p.emitValue(op.getObject(), Precedence::Postfix)))
       return failure();

@@ -31,6 +31,8 @@
 #include "llvm/Support/StringSaver.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <array>
+#include <optional>
 #include <queue>
 
 using namespace mlir;
@@ -43,23 +45,30 @@ namespace {
 // Output
 //===----------------------------------------------------------------------===//
 
-/// A buffered stream into a string that starts every line with the current
-/// indentation. The indentation only changes with the buffer flushed.
-class IndentedStream : public llvm::raw_ostream {
+/// The body of the header: a buffered stream into a string that starts every
+/// line with the indentation in force where the line starts. Indentation is
+/// recorded where it changes, by the offset of the unindented text, and
+/// given to the lines as the buffer is flushed, so that changing it costs no
+/// flush.
+class BodyStream : public llvm::raw_ostream {
 public:
-  explicit IndentedStream(std::string &out) : out(out) { SetBufferSize(8192); }
-  ~IndentedStream() override { flush(); }
+  explicit BodyStream(std::string &out) : out(out) { SetBufferSize(65536); }
+  ~BodyStream() override { flush(); }
 
   void changeIndent(int levels) {
-    flush();
-    indentation += 2 * levels;
+    level += levels;
+    changes.push_back({tell(), level});
   }
 
-  /// Flushes and writes the indentation of a line not begun yet, so that
-  /// what is written next starts at the end of the output string.
+  /// Where in the output string what is written next starts, with the
+  /// indentation of a line not begun yet written.
   size_t beginText() {
     flush();
     if (atLineStart) {
+      for (; nextChange != changes.size() &&
+             changes[nextChange].first <= written;
+           ++nextChange)
+        indentation = 2 * changes[nextChange].second;
       out.append(indentation, ' ');
       atLineStart = false;
     }
@@ -68,26 +77,50 @@ public:
 
 private:
   void write_impl(const char *ptr, size_t size) override {
-    StringRef text(ptr, size);
-    while (!text.empty()) {
-      if (atLineStart && text.front() != '\n')
-        out.append(indentation, ' ');
-      size_t end = text.find('\n');
-      if (end == StringRef::npos) {
-        out.append(text.data(), text.size());
-        atLineStart = false;
-        return;
+    static const std::string spaces(256, ' ');
+    const char *end = ptr + size;
+    uint64_t offset = written;
+    written += size;
+    if (out.capacity() - out.size() < 2 * size)
+      out.reserve(std::max(2 * out.capacity(), out.size() + 2 * size));
+    while (ptr != end) {
+      if (atLineStart) {
+        for (; nextChange != changes.size() &&
+               changes[nextChange].first <= offset;
+             ++nextChange)
+          indentation = 2 * changes[nextChange].second;
+        if (*ptr != '\n')
+          for (unsigned left = indentation; left;) {
+            unsigned chunk = std::min<unsigned>(left, spaces.size());
+            out.append(spaces.data(), chunk);
+            left -= chunk;
+          }
       }
-      out.append(text.data(), end + 1);
-      atLineStart = true;
-      text = text.drop_front(end + 1);
+      const char *newline =
+          static_cast<const char *>(memchr(ptr, '\n', end - ptr));
+      const char *stop = newline ? newline + 1 : end;
+      out.append(ptr, stop - ptr);
+      offset += stop - ptr;
+      ptr = stop;
+      atLineStart = newline != nullptr;
+    }
+    // What is behind is needed no more.
+    if (nextChange > 1024) {
+      changes.erase(changes.begin(), changes.begin() + nextChange);
+      nextChange = 0;
     }
   }
-  uint64_t current_pos() const override { return out.size(); }
+  uint64_t current_pos() const override { return written; }
 
   std::string &out;
+  /// The unindented text written so far.
+  uint64_t written = 0;
+  int level = 0;
   unsigned indentation = 0;
   bool atLineStart = true;
+  /// Where the level changes, by offset in the unindented text.
+  SmallVector<std::pair<uint64_t, int>> changes;
+  unsigned nextChange = 0;
 };
 
 //===----------------------------------------------------------------------===//
@@ -236,6 +269,7 @@ private:
   friend class Printer;
 
   const OpEmissionRule *getRule(Operation *op);
+  StringRef getSuggestedName(Value value);
   /// The rule of `op`; null, with an error at `op`, when there is none.
   const OpEmissionRule *requireRule(Operation *op);
 
@@ -248,19 +282,34 @@ private:
   LogicalResult emitTopLevel(Operation *op);
   LogicalResult prepareTopLevel(Operation *op);
   void visitForPreparation(Operation *op);
-  void leaveAfterPreparation(Operation *op, bool openedScope, bool openedClass);
+  void leaveAfterPreparation(Operation *op);
   void makeUpNames();
   void nameScopes();
   void claimNow(CppNameScope &scope, const void *key, StringRef irName);
 
-  void analyzeFolding(Block &block);
-  bool isEvaluationBarrier(Operation *op);
+  /// An operation with its rule.
+  using RuledOp = std::pair<Operation *, const OpEmissionRule *>;
+  void analyzeFolding(Block &block, SmallVectorImpl<RuledOp> &toWrite);
 
+  /// A scope for the top-level operation being written; scopes are kept for
+  /// the next one.
   ScopeInfo *newScope(const CppNameScope *parent,
                       CppNameScope::TakenNames taken, ScopeKind kind) {
-    ownedScopes.push_back(
-        std::make_unique<ScopeInfo>(saver, parent, taken, kind));
-    return ownedScopes.back().get();
+    if (scopesUsed == scopePool.size()) {
+      scopePool.push_back(
+          std::make_unique<ScopeInfo>(saver, parent, taken, kind));
+    } else {
+      ScopeInfo &scope = *scopePool[scopesUsed];
+      scope.names.reset(parent, taken);
+      scope.kind = kind;
+      scope.requests.clear();
+      scope.requestsBefore.clear();
+    }
+    return scopePool[scopesUsed++].get();
+  }
+  ArrayRef<std::unique_ptr<ScopeInfo>> usedScopes() const {
+    return ArrayRef<std::unique_ptr<ScopeInfo>>(scopePool).take_front(
+        scopesUsed);
   }
   CppNameScope &currentScope() { return *scopes.back(); }
 
@@ -289,21 +338,37 @@ private:
   SmallVector<StringRef> includes;
   llvm::StringSet<> includeSeen;
   std::string bodyText;
-  IndentedStream body;
+  BodyStream body;
 
   llvm::DenseMap<TypeID, std::unique_ptr<EmissionState>> states;
-  /// The rule of each operation name met.
-  llvm::DenseMap<void *, const OpEmissionRule *> ruleOf;
+  /// The rules of the operation names met, in a direct-mapped table.
+  struct RuleSlot {
+    void *name = nullptr;
+    const OpEmissionRule *rule = nullptr;
+    /// Whether operations of the name suggest names for their results.
+    bool suggestsNames = false;
+  };
+  RuleSlot &getSlot(Operation *op);
+  std::array<RuleSlot, 256> ruleOf;
   /// Top-level operations written or declared ahead.
   llvm::DenseSet<Operation *> declared;
 
   // The top-level operation being prepared and written; cleared after it.
-  std::vector<std::unique_ptr<ScopeInfo>> ownedScopes;
+  std::vector<std::unique_ptr<ScopeInfo>> scopePool;
+  unsigned scopesUsed = 0;
   llvm::DenseMap<Operation *, ScopeInfo *> scopeOf;
   llvm::DenseMap<Operation *, ClassInfo> classes;
   llvm::DenseMap<const void *, StringRef> names;
   llvm::DenseSet<Value> folded;
   llvm::SetVector<Operation *> forwardDeclarations;
+  /// What the folding analysis of a block uses, kept between blocks.
+  struct {
+    SmallVector<RuledOp, 32> ops;
+    SmallVector<bool, 32> candidate;
+    llvm::DenseMap<Operation *, unsigned> position;
+    SmallVector<unsigned, 32> lastEffect;
+    SmallVector<unsigned, 32> evaluatedAt;
+  } foldScratch;
   /// The made-up names asked for, in the order asked: where they are.
   struct MadeUpName {
     ScopeInfo *scope;
@@ -320,6 +385,8 @@ private:
   Operation *preparing = nullptr;
   ScopeInfo *opened = nullptr;
   SmallVector<ScopeInfo *> prepScopes;
+  /// The operations that opened the scopes in `prepScopes` but the file's.
+  SmallVector<Operation *> scopeOwners;
   struct ClassFrame {
     Operation *op;
     ScopeInfo *scope;
@@ -331,8 +398,9 @@ private:
 
   // While writing: the scopes entered.
   SmallVector<CppNameScope *> scopes;
-  /// The spellings of types that read the same everywhere.
-  llvm::DenseMap<Type, std::string> typeSpellings;
+  /// The spellings of types that read the same everywhere; none for those
+  /// whose spelling depends on the scope.
+  llvm::DenseMap<Type, std::optional<std::string>> typeSpellings;
   /// Set while a type is spelled with a name that depends on the scope.
   bool spellingDependsOnScope = false;
 
@@ -593,7 +661,8 @@ void Preparation::declareMadeUpName(Value value, StringRef base) {
   ScopeInfo *scope = d.prepScopes.back();
   if (scope == &d.fileScope)
     return d.claimNow(scope->names, value.getAsOpaquePointer(), base);
-  d.madeUpNames.push_back({scope, false, scope->requests.size()});
+  d.madeUpNames.push_back(
+      {scope, false, static_cast<unsigned>(scope->requests.size())});
   scope->requests.push_back(
       {value.getAsOpaquePointer(), d.saver.save(base), /*madeUp=*/true});
 }
@@ -603,7 +672,7 @@ LogicalResult Preparation::declareClassMemberName(const void *key,
   Driver &d = driver;
   if (d.classStack.empty())
     return d.preparing->emitError()
-           << "'" << d.preparing->getName()
+           << '\'' << d.preparing->getName()
            << "' adds a member to a class, but stands in none";
   Driver::ClassFrame &frame = d.classStack.back();
   d.madeUpNames.push_back(
@@ -617,7 +686,7 @@ LogicalResult Preparation::declareClassMemberName(const void *key,
 LogicalResult Preparation::addClassPart(ClassPart part) {
   Driver &d = driver;
   if (d.classStack.empty())
-    return d.preparing->emitError() << "'" << d.preparing->getName()
+    return d.preparing->emitError() << '\'' << d.preparing->getName()
                                     << "' adds to a class, but stands in none";
   Driver::ClassFrame &frame = d.classStack.back();
   ClassInfo &info = d.classes[frame.op];
@@ -655,16 +724,50 @@ void Driver::visitForPreparation(Operation *op) {
   if (const OpEmissionRule *rule = getRule(op))
     if (failed(rule->prepare(op, preparation)))
       preparationFailed = true;
+  if (!opened)
+    return;
+  prepScopes.push_back(opened);
+  scopeOwners.push_back(op);
+  if (opened->kind == ScopeKind::Class)
+    classStack.push_back({op, opened, nullptr, 0});
 }
 
-void Driver::leaveAfterPreparation(Operation *op, bool openedScope,
-                                   bool openedClass) {
-  if (openedClass)
-    classStack.pop_back();
-  if (openedScope)
+void Driver::leaveAfterPreparation(Operation *op) {
+  if (!scopeOwners.empty() && scopeOwners.back() == op) {
+    if (!classStack.empty() && classStack.back().op == op)
+      classStack.pop_back();
     prepScopes.pop_back();
+    scopeOwners.pop_back();
+  }
   if (!classStack.empty() && classStack.back().member == op)
     classStack.back().member = nullptr;
+}
+
+/// The first operation nested in `op`, if any.
+static Operation *getFirstNested(Operation *op) {
+  for (Region &region : op->getRegions())
+    for (Block &block : region)
+      if (!block.empty())
+        return &block.front();
+  return nullptr;
+}
+
+/// The operation after `op` in the walk of its parent, if any.
+static Operation *getNextInParent(Operation *op) {
+  if (Operation *next = op->getNextNode())
+    return next;
+  Block *block = op->getBlock();
+  for (Block *next = block->getNextNode(); next; next = next->getNextNode())
+    if (!next->empty())
+      return &next->front();
+  Region *region = block->getParent();
+  Operation *parent = region->getParentOp();
+  for (unsigned i = region->getRegionNumber() + 1, e = parent->getNumRegions();
+       i != e; ++i)
+    for (Block &next : parent->getRegion(i))
+      if (!next.empty())
+        return &next.front();
+  return nullptr;
 }
 
 /// Prepares `top` and everything nested in it, outer before inner, then
@@ -673,35 +776,27 @@ void Driver::leaveAfterPreparation(Operation *op, bool openedScope,
 LogicalResult Driver::prepareTopLevel(Operation *top) {
   prepScopes.assign({&fileScope});
   preparationFailed = false;
-
-  struct Frame {
-    Operation *op;
-    bool exit;
-    bool openedScope;
-    bool openedClass;
-  };
-  // An explicit stack: IR may nest deeply.
-  SmallVector<Frame> stack;
-  stack.push_back({top, false, false, false});
-  while (!stack.empty()) {
-    Frame frame = stack.pop_back_val();
-    if (frame.exit) {
-      leaveAfterPreparation(frame.op, frame.openedScope, frame.openedClass);
+  // A walk without a stack: IR may nest deeply.
+  Operation *op = top;
+  while (op) {
+    visitForPreparation(op);
+    if (Operation *nested = getFirstNested(op)) {
+      op = nested;
       continue;
     }
-    Operation *op = frame.op;
-    visitForPreparation(op);
-    bool openedScope = opened != nullptr;
-    bool openedClass = openedScope && opened->kind == ScopeKind::Class;
-    if (openedScope)
-      prepScopes.push_back(opened);
-    if (openedClass)
-      classStack.push_back({op, opened, nullptr, 0});
-    stack.push_back({op, true, openedScope, openedClass});
-    for (Region &region : llvm::reverse(op->getRegions()))
-      for (Block &block : llvm::reverse(region))
-        for (Operation &nested : llvm::reverse(block))
-          stack.push_back({&nested, false, false, false});
+    // Leave `op` and every operation whose last nested operation it is.
+    for (;;) {
+      leaveAfterPreparation(op);
+      if (op == top) {
+        op = nullptr;
+        break;
+      }
+      if (Operation *next = getNextInParent(op)) {
+        op = next;
+        break;
+      }
+      op = op->getParentOp();
+    }
   }
   prepScopes.clear();
   preparing = nullptr;
@@ -719,7 +814,7 @@ LogicalResult Driver::prepareTopLevel(Operation *top) {
 /// the base with the first numeric suffix that is free.
 void Driver::makeUpNames() {
   llvm::DenseSet<StringRef> taken;
-  for (std::unique_ptr<ScopeInfo> &scope : ownedScopes)
+  for (const std::unique_ptr<ScopeInfo> &scope : usedScopes())
     for (const NameRequest &request : scope->requests)
       if (!request.madeUp)
         taken.insert(request.irName);
@@ -742,7 +837,7 @@ void Driver::makeUpNames() {
 void Driver::nameScopes() {
   SmallVector<NameRequest> ordered;
   SmallVector<StringRef> wanted;
-  for (std::unique_ptr<ScopeInfo> &scope : ownedScopes) {
+  for (const std::unique_ptr<ScopeInfo> &scope : usedScopes()) {
     ArrayRef<NameRequest> requests = scope->requests;
     if (!scope->requestsBefore.empty()) {
       ordered.clear();
@@ -771,19 +866,25 @@ void Driver::nameScopes() {
 // Writing
 //===----------------------------------------------------------------------===//
 
-const OpEmissionRule *Driver::getRule(Operation *op) {
-  // Looked up by name once per operation name.
+Driver::RuleSlot &Driver::getSlot(Operation *op) {
+  // Looked up by name once per operation name, unless two names take turns
+  // in one slot.
   void *name = op->getName().getAsOpaquePointer();
-  auto [it, inserted] = ruleOf.try_emplace(name, nullptr);
-  if (inserted)
-    it->second = rules.lookup(op->getName());
-  return it->second;
+  auto bits = reinterpret_cast<uintptr_t>(name);
+  RuleSlot &slot = ruleOf[((bits >> 4) ^ (bits >> 12)) % ruleOf.size()];
+  if (slot.name != name)
+    slot = {name, rules.lookup(op->getName()), isa<OpAsmOpInterface>(op)};
+  return slot;
+}
+
+const OpEmissionRule *Driver::getRule(Operation *op) {
+  return getSlot(op).rule;
 }
 
 const OpEmissionRule *Driver::requireRule(Operation *op) {
   const OpEmissionRule *rule = getRule(op);
   if (!rule)
-    op->emitError() << "'" << op->getName() << "' has no C++ emission rule";
+    op->emitError() << '\'' << op->getName() << "' has no C++ emission rule";
   return rule;
 }
 
@@ -806,16 +907,22 @@ void Printer::leaveScope() { driver.scopes.pop_back(); }
 
 LogicalResult Printer::emitType(Type type, Location loc) {
   Driver &d = driver;
-  if (auto it = d.typeSpellings.find(type); it != d.typeSpellings.end()) {
-    d.body << it->second;
+  auto it = d.typeSpellings.find(type);
+  if (it != d.typeSpellings.end() && it->second) {
+    d.body << *it->second;
     return success();
   }
   const TypeEmissionRule *rule = d.rules.lookup(type.getTypeID());
   if (!rule)
     return emitError(loc) << "type " << type << " has no C++ form";
+  // A spelling with a name that depends on where it is written (a class
+  // that a member may hide) is written anew each time.
+  if (it != d.typeSpellings.end()) {
+    d.spellingDependsOnScope = true;
+    return rule->emitType(type, loc, *this);
+  }
 
-  // Keep the spelling unless a name in it depends on where it is written (a
-  // class that a member may hide).
+  // The first time: keep the spelling unless it depends on the scope.
   size_t start = d.body.beginText();
   bool outerDependsOnScope = d.spellingDependsOnScope;
   d.spellingDependsOnScope = false;
@@ -824,7 +931,9 @@ LogicalResult Printer::emitType(Type type, Location loc) {
   d.spellingDependsOnScope = outerDependsOnScope || dependsOnScope;
   if (failed(result))
     return failure();
-  if (!dependsOnScope) {
+  if (dependsOnScope) {
+    d.typeSpellings.try_emplace(type, std::nullopt);
+  } else {
     d.body.flush();
     d.typeSpellings.try_emplace(type, d.bodyText.substr(start));
   }
@@ -858,11 +967,11 @@ LogicalResult Printer::emitValue(Value value, Precedence context) {
   }
   bool parenthesize = rule->getPrecedence(op) < context;
   if (parenthesize)
-    d.body << "(";
+    d.body << '(';
   if (failed(rule->emitExpression(op, *this)))
     return failure();
   if (parenthesize)
-    d.body << ")";
+    d.body << ')';
   return success();
 }
 
@@ -883,26 +992,26 @@ LogicalResult Printer::emitResultDeclaration(Operation *op) {
   if (op->getNumResults() == 0)
     return success();
   if (op->getNumResults() > 1)
-    return op->emitError() << "'" << op->getName()
+    return op->emitError() << '\'' << op->getName()
                            << "' with more than one result has no C++ form";
   Value result = op->getResult(0);
   if (failed(emitType(result.getType(), op->getLoc())))
     return failure();
-  driver.body << " " << declareName(result) << " = ";
+  driver.body << ' ' << declareName(result) << " = ";
   return success();
 }
 
 /// The name that the operation defining `value` suggests for it, as the IR
 /// printer would print it; empty when there is none.
-static StringRef getSuggestedName(Value value) {
+StringRef Driver::getSuggestedName(Value value) {
   StringRef suggested;
   auto setName = [&](Value named, StringRef name) {
     if (named == value)
       suggested = name;
   };
   if (Operation *op = value.getDefiningOp()) {
-    if (auto asmOp = dyn_cast<OpAsmOpInterface>(op))
-      asmOp.getAsmResultNames(setName);
+    if (getSlot(op).suggestsNames)
+      cast<OpAsmOpInterface>(op).getAsmResultNames(setName);
   } else if (Operation *parent = value.getParentBlock()->getParentOp()) {
     if (auto asmOp = dyn_cast<OpAsmOpInterface>(parent))
       for (Region &region : parent->getRegions())
@@ -915,7 +1024,7 @@ StringRef Printer::declareName(Value value) {
   // Values without a name of their own are numbered in their body, as the
   // printer numbers them: `v0`, `v1`, ...
   Driver &d = driver;
-  StringRef suggested = getSuggestedName(value);
+  StringRef suggested = d.getSuggestedName(value);
   StringRef name = suggested.empty() ? d.currentScope().claimNumbered("v")
                                      : d.currentScope().claim(suggested);
   d.names[value.getAsOpaquePointer()] = name;
@@ -931,61 +1040,88 @@ LogicalResult Printer::emitOperation(Operation *op) {
   return rule ? rule->emitStatement(op, *this) : failure();
 }
 
-bool Driver::isEvaluationBarrier(Operation *op) {
-  const OpEmissionRule *rule = getRule(op);
-  return rule ? rule->isEvaluationBarrier(op) : hasSideEffects(op);
-}
 
-/// Decides which values of `block` fold into their user. An expression
-/// folds when it has one use, in an operation of the same block that takes
-/// a folded operand there, and no evaluation barrier stands between the
-/// expression and the place where its user is evaluated: the fold must not
-/// move the evaluation across anything that could change what it reads.
-void Driver::analyzeFolding(Block &block) {
-  SmallVector<Operation *, 32> ops;
-  llvm::DenseMap<Operation *, unsigned> position;
-  position.reserve(block.getOperations().size());
+/// Decides which values of `block` fold into their user, and lists the
+/// operations to write with their rules (null where there is none). An
+/// expression folds when it has one use, in an operation of the same block
+/// that takes a folded operand there, and no evaluation barrier stands
+/// between the expression and the place where its user is evaluated: the
+/// fold must not move the evaluation across anything that could change what
+/// it reads.
+void Driver::analyzeFolding(Block &block,
+                            SmallVectorImpl<RuledOp> &toWrite) {
+  // The candidates: expressions with one use, in an operation of this block
+  // that takes a folded operand there.
+  SmallVectorImpl<RuledOp> &ops = foldScratch.ops;
+  SmallVectorImpl<bool> &candidate = foldScratch.candidate;
+  ops.clear();
+  candidate.clear();
+  bool anyCandidate = false;
   for (Operation &op : block) {
-    position[&op] = ops.size();
-    ops.push_back(&op);
+    const OpEmissionRule *rule = getRule(&op);
+    ops.push_back({&op, rule});
+    candidate.push_back(false);
+    if (!rule || op.getNumResults() != 1 || !op.getResult(0).hasOneUse() ||
+        rule->getResultKind(&op) != ResultKind::Expression)
+      continue;
+    OpOperand &use = *op.getResult(0).use_begin();
+    Operation *owner = use.getOwner();
+    if (owner->getBlock() != &block)
+      continue;
+    const OpEmissionRule *userRule = getRule(owner);
+    if (!userRule || userRule->getResultKind(owner) == ResultKind::Reference ||
+        !userRule->acceptsFoldedOperand(owner, use.getOperandNumber()))
+      continue;
+    candidate.back() = true;
+    anyCandidate = true;
   }
+  if (!anyCandidate) {
+    toWrite.append(ops.begin(), ops.end());
+    return;
+  }
+
+  llvm::DenseMap<Operation *, unsigned> &position = foldScratch.position;
+  position.clear();
+  for (auto [index, op] : llvm::enumerate(ops))
+    position[op.first] = index;
   // lastEffect[i]: one past the position of the last evaluation barrier
   // before position i; 0 when there is none.
-  SmallVector<unsigned, 32> lastEffect(ops.size() + 1, 0);
-  for (unsigned i = 0; i < ops.size(); ++i)
-    lastEffect[i + 1] = isEvaluationBarrier(ops[i]) ? i + 1 : lastEffect[i];
+  SmallVectorImpl<unsigned> &lastEffect = foldScratch.lastEffect;
+  lastEffect.assign(ops.size() + 1, 0);
+  for (unsigned i = 0; i < ops.size(); ++i) {
+    auto [op, rule] = ops[i];
+    bool barrier = rule ? rule->isEvaluationBarrier(op) : hasSideEffects(op);
+    lastEffect[i + 1] = barrier ? i + 1 : lastEffect[i];
+  }
 
   // Where each operation is evaluated, filled from the back so that a
   // user's place is known before its operands are looked at.
-  SmallVector<unsigned, 32> evaluatedAt(ops.size());
+  SmallVectorImpl<unsigned> &evaluatedAt = foldScratch.evaluatedAt;
+  evaluatedAt.assign(ops.size(), 0);
   for (unsigned i = ops.size(); i-- > 0;) {
-    Operation *op = ops[i];
     evaluatedAt[i] = i;
-    if (op->getNumResults() != 1 || !op->getResult(0).hasOneUse())
+    if (!candidate[i])
       continue;
-    const OpEmissionRule *rule = getRule(op);
-    if (!rule || rule->getResultKind(op) != ResultKind::Expression ||
-        lastEffect[i + 1] == i + 1)
+    Operation *op = ops[i].first;
+    unsigned at =
+        evaluatedAt[position[op->getResult(0).use_begin()->getOwner()]];
+    // An expression with effects of its own is evaluated where it stands.
+    if (lastEffect[i + 1] == i + 1 || at < i || lastEffect[at] > i + 1) {
+      candidate[i] = false;
       continue;
-    OpOperand &use = *op->getResult(0).use_begin();
-    Operation *user = use.getOwner();
-    if (user->getBlock() != &block)
-      continue;
-    const OpEmissionRule *userRule = getRule(user);
-    if (!userRule || userRule->getResultKind(user) == ResultKind::Reference ||
-        !userRule->acceptsFoldedOperand(user, use.getOperandNumber()))
-      continue;
-    unsigned at = evaluatedAt[position[user]];
-    if (at < i || lastEffect[at] > i + 1)
-      continue;
+    }
     folded.insert(op->getResult(0));
     evaluatedAt[i] = at;
   }
+  for (auto [index, op] : llvm::enumerate(ops))
+    if (!candidate[index])
+      toWrite.push_back(op);
 }
 
 LogicalResult Printer::emitBlock(Block &block) {
   Driver &d = driver;
-  d.analyzeFolding(block);
+  SmallVector<Driver::RuledOp, 16> toWrite;
+  d.analyzeFolding(block, toWrite);
   // In a class, the members that operations nested in a member add come
   // before that member.
   ClassInfo *info = nullptr;
@@ -993,18 +1129,19 @@ LogicalResult Printer::emitBlock(Block &block) {
     if (auto it = d.classes.find(block.getParentOp()); it != d.classes.end())
       if (!it->second.membersBefore.empty())
         info = &it->second;
-  for (Operation &op : block) {
-    if (op.getNumResults() == 1 && d.folded.contains(op.getResult(0)))
-      continue;
+  for (auto [op, rule] : toWrite) {
     if (info)
-      if (auto it = info->membersBefore.find(&op);
+      if (auto it = info->membersBefore.find(op);
           it != info->membersBefore.end())
         for (Operation *contributor : it->second)
           if (failed(
                   d.getRule(contributor)
                       ->emitClassPart(contributor, ClassPart::Member, *this)))
             return failure();
-    if (failed(emitOperation(&op)))
+    if (!rule)
+      return op->emitError()
+             << '\'' << op->getName() << "' has no C++ emission rule";
+    if (failed(rule->emitStatement(op, *this)))
       return failure();
   }
   return success();
@@ -1022,7 +1159,7 @@ LogicalResult Printer::emitBracedRegion(Region &region) {
         return failure();
     }
   }
-  driver.body << "}";
+  driver.body << '}';
   return success();
 }
 
@@ -1067,7 +1204,7 @@ LogicalResult Driver::emitTopLevel(Operation *op) {
     result = rule->emitStatement(op, printer);
 
   // Every table is as small as one top-level operation.
-  ownedScopes.clear();
+  scopesUsed = 0;
   scopeOf.clear();
   classes.clear();
   names.clear();
@@ -1086,7 +1223,6 @@ LogicalResult Driver::run() {
   for (Operation *op : order)
     if (failed(emitTopLevel(op)))
       return failure();
-  body.flush();
   return success();
 }
 
@@ -1099,6 +1235,7 @@ void Driver::print(raw_ostream &os) {
     os << text;
   for (StringRef header : includes)
     os << "#include \"" << header << "\"\n";
+  body.flush();
   os << bodyText;
 }
 

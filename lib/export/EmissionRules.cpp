@@ -44,12 +44,12 @@ LogicalResult
 OpEmissionRule::reportDependencyCycle(Operation *where,
                                       ArrayRef<Operation *> cycle) const {
   return where->emitError()
-         << "'" << cycle.back()->getName() << "' depends on itself";
+         << '\'' << cycle.back()->getName() << "' depends on itself";
 }
 
 LogicalResult OpEmissionRule::emitExpression(Operation *op,
                                              EmissionPrinter &printer) const {
-  return op->emitError() << "'" << op->getName()
+  return op->emitError() << '\'' << op->getName()
                          << "' has no C++ expression form";
 }
 
@@ -67,12 +67,12 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
   case ResultKind::Statement:
     break;
   }
-  return op->emitError() << "'" << op->getName() << "' has no C++ form here";
+  return op->emitError() << '\'' << op->getName() << "' has no C++ form here";
 }
 
 LogicalResult OpEmissionRule::emitClassPart(Operation *op, ClassPart part,
                                             EmissionPrinter &printer) const {
-  return op->emitError() << "'" << op->getName()
+  return op->emitError() << '\'' << op->getName()
                          << "' has no part to add to its class";
 }
 

@@ -39,7 +39,7 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
     if (type && type.isUnsigned()) {
       os << value.getZExtValue();
       if (value.getBitWidth() > 32)
-        os << "u";
+        os << 'u';
       return success();
     }
     if (value.isMinSignedValue() && value.getBitWidth() == 64) {
@@ -62,7 +62,7 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
         !StringRef(text).contains('.'))
       os << ".0";
     if (real.getType().isF32())
-      os << "f";
+      os << 'f';
     return success();
   }
   return emitError(loc) << "the attribute " << attr << " has no C++ literal";
@@ -179,7 +179,7 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
     CppOperator binary = getOperator(op);
     if (failed(p.emitValue(op->getOperand(0), binary.precedence)))
       return failure();
-    p.stream() << " " << binary.token << " ";
+    p.stream() << ' ' << binary.token << ' ';
     return p.emitValue(op->getOperand(1), tighter(binary.precedence));
   }
   CppOperator fixed;
@@ -231,7 +231,7 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
   }
   LogicalResult emitExpression(emitc::CastOp op,
                                EmissionPrinter &p) const override {
-    p.stream() << "(";
+    p.stream() << '(';
     if (failed(p.emitType(op.getType(), op.getLoc())))
       return failure();
     p.stream() << ") ";
@@ -261,7 +261,7 @@ struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
              << "callee '" << op.getCallee() << "' is no C++ name";
     os << op.getCallee();
     if (ArrayAttr templateArgs = op.getTemplateArgsAttr()) {
-      os << "<";
+      os << '<';
       bool first = true;
       for (Attribute arg : templateArgs) {
         if (!first)
@@ -274,9 +274,9 @@ struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
         if (failed(result))
           return failure();
       }
-      os << ">";
+      os << '>';
     }
-    os << "(";
+    os << '(';
     if (ArrayAttr args = op.getArgsAttr()) {
       bool first = true;
       for (Attribute arg : args) {
@@ -294,7 +294,7 @@ struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
     } else if (failed(p.emitValueList(op.getOperands()))) {
       return failure();
     }
-    os << ")";
+    os << ')';
     return success();
   }
 };
@@ -321,7 +321,7 @@ struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
         return failure();
       }
     }
-    p.stream() << "\n";
+    p.stream() << '\n';
     return success();
   }
 };
@@ -353,7 +353,7 @@ struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
       if (failed(p.emitBracedRegion(op.getElseRegion())))
         return failure();
     }
-    p.stream() << "\n";
+    p.stream() << '\n';
     return success();
   }
 };
@@ -368,7 +368,7 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     if (failed(p.emitType(iv.getType(), op.getLoc())))
       return failure();
     StringRef name = p.declareName(iv);
-    os << " " << name << " = ";
+    os << ' ' << name << " = ";
     if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment)))
       return failure();
     os << "; " << name << " < ";
@@ -380,7 +380,7 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     os << ") ";
     if (failed(p.emitBracedRegion(op.getRegion())))
       return failure();
-    os << "\n";
+    os << '\n';
     return success();
   }
 };
@@ -454,7 +454,7 @@ struct PointerTypeRule : TypeEmissionRuleBase<emitc::PointerType> {
                          EmissionPrinter &p) const override {
     if (failed(p.emitType(type.getPointee(), loc)))
       return failure();
-    p.stream() << "*";
+    p.stream() << '*';
     return success();
   }
 };

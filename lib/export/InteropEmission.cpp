@@ -20,28 +20,24 @@
 #include "hw/HWOps.h"
 #include "hw/HWTypes.h"
 
-#include "mlir/IR/SymbolTable.h"
 
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
-/// The symbol tables that instances are checked against.
-struct InteropState : EmissionState {
-  SymbolTableCollection symbols;
-};
-
 struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(InteropVerilatedOp) const override { return true; }
 
   /// The model is a member of the module, created in its constructor and
   /// deleted in its destructor; the outputs are locals of the member that
   /// evaluates it.
   LogicalResult prepare(InteropVerilatedOp op,
                         EmissionPreparation &prep) const override {
+    // The IR verified: the instance matches its hardware module.
     FailureOr<VerilatedInstanceSite> site =
-        checkVerilatedInstance(op, prep.getState<InteropState>().symbols);
+        checkVerilatedInstance(op, /*symbols=*/nullptr);
     if (failed(site))
       return failure();
     if (site->module.getOperation() != prep.getEnclosingClass())
@@ -81,13 +77,13 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
       // Named after the instance, so that the model's own messages (`%m`)
       // tell the models apart.
       StringRef created = p.claimNumberedName("v");
-      os << className << "* " << created << " = new " << className << "(";
+      os << className << "* " << created << " = new " << className << '(';
       writeStringLiteral(os, op.getInstanceName());
       os << ");\n" << model << " = " << created << ";\n";
       return success();
     }
     case ClassPart::DestructorStatement:
-      os << "(" << model << "->final)();\n"
+      os << '(' << model << "->final)();\n"
          << "delete " << model << ";\n";
       return success();
     }
@@ -108,13 +104,13 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
         return failure();
       os << ";\n";
     }
-    os << "(" << model << "->eval)();\n";
+    os << '(' << model << "->eval)();\n";
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults())) {
       if (failed(p.emitType(result.getType(), op.getLoc())))
         return failure();
-      os << " " << p.getName(result) << " = " << model << "->"
+      os << ' ' << p.getName(result) << " = " << model << "->"
          << getVerilatorMemberName(name) << ";\n";
     }
     return success();
@@ -125,6 +121,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
 /// header calls `sc_time_stamp()` unqualified once SystemC is included.
 struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(hw::HWModuleExternOp) const override { return true; }
   LogicalResult declareSymbols(hw::HWModuleExternOp op,
                                FileDeclarations &file) const override {
     file.reserveName(getVerilatorClassName(op.getSymName()));

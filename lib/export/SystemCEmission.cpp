@@ -36,8 +36,14 @@ namespace {
 /// modules it instantiates).
 struct SystemCState : EmissionState {
   llvm::StringMap<SCModuleOp> modules;
-  llvm::StringMap<SmallVector<StringRef>> portNames;
+  /// By the module's symbol name.
+  llvm::DenseMap<StringAttr, SmallVector<StringRef>> portNames;
 };
+
+/// Whether SystemC takes `name` as an object name as it is.
+bool isObjectName(StringRef name) {
+  return llvm::none_of(name, [](char c) { return c == ' ' || c == '.'; });
+}
 
 /// The SystemC object name for an IR name: blanks and dots become `_`.
 std::string getObjectName(StringRef name) {
@@ -48,18 +54,15 @@ std::string getObjectName(StringRef name) {
   return result;
 }
 
-/// The unqualified name of the class of the module that holds `op`.
-StringRef getClassName(Operation *op, EmissionSession &session) {
-  auto module = op->getParentOfType<SCModuleOp>();
-  return session.getDeclaredSymbolName(module.getModuleName());
-}
-
 /// Writes `{"name"}`, the initialiser that gives a port, signal or instance
 /// its SystemC object name.
 void emitObjectNameInit(EmissionPrinter &p, StringRef irName) {
-  p.stream() << "{";
-  writeStringLiteral(p.stream(), getObjectName(irName));
-  p.stream() << "}";
+  p.stream() << '{';
+  if (isObjectName(irName))
+    writeStringLiteral(p.stream(), irName);
+  else
+    writeStringLiteral(p.stream(), getObjectName(irName));
+  p.stream() << '}';
 }
 
 /// Declares a named member: `Type name{"object name"};`.
@@ -67,7 +70,7 @@ LogicalResult emitNamedMember(EmissionPrinter &p, Value value, StringRef irName,
                               Location loc) {
   if (failed(p.emitType(value.getType(), loc)))
     return failure();
-  p.stream() << " " << p.getName(value);
+  p.stream() << ' ' << p.getName(value);
   emitObjectNameInit(p, irName);
   p.stream() << ";\n";
   return success();
@@ -81,7 +84,7 @@ LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
   const OpEmissionRule *rule = p.getRules().lookup(op->getName());
   if (rule && rule->isClassMember(op))
     return success();
-  return op->emitError() << "'" << op->getName()
+  return op->emitError() << '\'' << op->getName()
                          << "' has no C++ form in a module body, where a "
                             "class holds members only";
 }
@@ -93,13 +96,34 @@ LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
 /// name). The names that stand as they are come first, so the error is at a
 /// name that was rewritten.
 LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
+  // The IR names are unique in the module (its unique-name check): when none
+  // is rewritten and every process is named as its function, they stay so.
+  Block &body = op.getBody().front();
+  bool rewritten = llvm::any_of(op.getPortNames(), [](Attribute name) {
+    return !isObjectName(cast<StringAttr>(name).getValue());
+  });
+  for (Operation &member : body) {
+    if (rewritten)
+      break;
+    if (auto signal = dyn_cast<SignalOp>(member))
+      rewritten = !isObjectName(signal.getName());
+    else if (auto instance = dyn_cast<InstanceDeclOp>(member))
+      rewritten = !isObjectName(instance.getName());
+    else if (auto ctor = dyn_cast<CtorOp>(member))
+      for (Operation &nested : ctor.getBody().front())
+        if (isa<MethodOp, ThreadOp>(nested))
+          if (auto func = nested.getOperand(0).getDefiningOp<SCFuncOp>())
+            rewritten |= func.getName() != p.getName(func.getHandle());
+  }
+  if (!rewritten)
+    return success();
+
   struct Entry {
     StringRef irName;
     const char *what;
     Location loc;
   };
   SmallVector<Entry> entries;
-  Block &body = op.getBody().front();
   for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
     entries.push_back({cast<StringAttr>(name).getValue(),
                        "'systemc.module' port", arg.getLoc()});
@@ -122,16 +146,6 @@ LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
     for (Operation &nested : ctor.getBody().front())
       if (isa<MethodOp, ThreadOp>(nested))
         addProcess(nested.getOperand(0));
-  // The IR names are unique in the module (its unique-name check): when none
-  // is rewritten and every process is named as its function, they stay so.
-  bool rewritten = llvm::any_of(entries, [&](const Entry &entry) {
-    return entry.irName.find_first_of(" .") != StringRef::npos;
-  });
-  for (Value handle : processes)
-    if (auto func = dyn_cast_or_null<SCFuncOp>(handle.getDefiningOp()))
-      rewritten |= func.getName() != p.getName(handle);
-  if (!rewritten)
-    return success();
   std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
     return getObjectName(e.irName) == e.irName;
   });
@@ -161,7 +175,7 @@ LogicalResult takeOnly(OpTy &only, Operation &member, StringRef what) {
   if (only)
     return (op.emitError() << "a module has one " << what
                            << ", but this is a second '"
-                           << OpTy::getOperationName() << "'")
+                           << OpTy::getOperationName() << '\'')
                .attachNote(only.getLoc())
            << "the first one is here";
   only = op;
@@ -223,6 +237,7 @@ LogicalResult emitDestructor(EmissionPrinter &p, SCModuleOp module,
 
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(SCModuleOp) const override { return true; }
 
   LogicalResult declareSymbols(SCModuleOp op,
                                FileDeclarations &file) const override {
@@ -240,7 +255,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
       if (!target)
         return decl.emitError() << "instance '" << decl.getName()
                                 << "' names no 'systemc.module' '"
-                                << decl.getModuleName() << "'";
+                                << decl.getModuleName() << '\'';
       deps.addDependency(target, decl);
     }
     return success();
@@ -254,8 +269,8 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
         where->emitError() << "module '" << target.getModuleName()
                            << "' instantiates itself, which no C++ class can: ";
     for (Operation *module : cycle)
-      diag << "'" << cast<SCModuleOp>(module).getModuleName() << "' -> ";
-    diag << "'" << target.getModuleName() << "'";
+      diag << '\'' << cast<SCModuleOp>(module).getModuleName() << "' -> ";
+    diag << '\'' << target.getModuleName() << '\'';
     return diag;
   }
 
@@ -279,7 +294,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
       return failure();
     Block &body = op.getBody().front();
     SmallVector<StringRef> &ports =
-        p.getState<SystemCState>().portNames[op.getModuleName()];
+        p.getState<SystemCState>().portNames[SymbolTable::getSymbolName(op)];
     ports.clear();
     for (BlockArgument arg : body.getArguments())
       ports.push_back(p.getName(arg));
@@ -329,6 +344,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
 
 struct CtorRule : OpEmissionRuleBase<CtorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(CtorOp) const override { return true; }
   LogicalResult prepare(CtorOp, EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
     return success();
@@ -341,6 +357,7 @@ struct CtorRule : OpEmissionRuleBase<CtorOp> {
 
 struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(DestructorOp) const override { return true; }
   LogicalResult prepare(DestructorOp,
                         EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
@@ -355,6 +372,7 @@ struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
 
 struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(SCFuncOp) const override { return true; }
   LogicalResult prepare(SCFuncOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getHandle(), op.getName());
     prep.openScope(ScopeKind::Body);
@@ -365,13 +383,14 @@ struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
     p.stream() << "\nvoid " << p.getName(op.getHandle()) << "() ";
     EmissionPrinter::Scope scope(p, op);
     LogicalResult result = p.emitBracedRegion(op.getBody());
-    p.stream() << "\n";
+    p.stream() << '\n';
     return result;
   }
 };
 
 struct SignalRule : OpEmissionRuleBase<SignalOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(SignalOp) const override { return true; }
   LogicalResult prepare(SignalOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getSignal(), op.getName());
     return success();
@@ -384,6 +403,7 @@ struct SignalRule : OpEmissionRuleBase<SignalOp> {
 
 struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(InstanceDeclOp) const override { return true; }
   LogicalResult prepare(InstanceDeclOp op,
                         EmissionPreparation &prep) const override {
     prep.declareName(op.getInstanceHandle(), op.getName());
@@ -399,19 +419,20 @@ struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
 
 struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(BindPortOp) const override { return true; }
   LogicalResult emitStatement(BindPortOp op,
                               EmissionPrinter &p) const override {
     auto type = cast<ModuleType>(op.getInstance().getType());
     StringRef moduleName = type.getModuleName().getValue();
     uint64_t index = op.getPortId().getZExtValue();
     auto &portNames = p.getState<SystemCState>().portNames;
-    auto it = portNames.find(moduleName);
+    auto it = portNames.find(type.getModuleName());
     if (it == portNames.end() || index >= it->second.size())
       return op.emitError()
              << "module '" << moduleName << "' has no port #" << index;
     if (failed(p.emitValue(op.getInstance(), Precedence::Postfix)))
       return failure();
-    p.stream() << "." << it->second[index] << "(";
+    p.stream() << '.' << it->second[index] << '(';
     if (failed(p.emitValue(op.getChannel(), Precedence::Assignment)))
       return failure();
     p.stream() << ");\n";
@@ -423,12 +444,13 @@ struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
 template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
   ProcessRule(MLIRContext *context, StringRef macro)
       : OpEmissionRuleBase<OpTy>(context), macro(macro) {}
+  bool isEvaluationBarrier(OpTy) const override { return true; }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     StringRef name = p.getName(op.getFuncHandle());
     if (name.empty() ||
         !isa_and_nonnull<SCFuncOp>(op.getFuncHandle().getDefiningOp()))
       return op.emitError() << "a process runs a 'systemc.func' of its module";
-    p.stream() << macro << "(" << name << ");\n";
+    p.stream() << macro << '(' << name << ");\n";
     return success();
   }
   StringRef macro;
@@ -443,6 +465,7 @@ struct ThreadRule : ProcessRule<ThreadOp> {
 
 struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(SensitiveOp) const override { return true; }
   LogicalResult emitStatement(SensitiveOp op,
                               EmissionPrinter &p) const override {
     if (op.getSensitivities().empty())
@@ -464,6 +487,7 @@ struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
 
 struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(SignalReadOp) const override { return false; }
   ResultKind getResultKind(SignalReadOp) const override {
     return ResultKind::Expression;
   }
@@ -481,6 +505,7 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
 
 struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(SignalWriteOp) const override { return true; }
   LogicalResult emitStatement(SignalWriteOp op,
                               EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getDest(), Precedence::Postfix)))
@@ -523,7 +548,7 @@ template <typename TypeTy> struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
       return emitError(loc)
              << "type " << type << " has no C++ form: sc_dt::" << spelling
              << " holds at most " << maxWidth << " bits";
-    p.stream() << "sc_dt::" << spelling << "<" << width << ">";
+    p.stream() << "sc_dt::" << spelling << '<' << width << '>';
     return success();
   }
   StringRef spelling;
@@ -536,10 +561,10 @@ struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
   ChannelTypeRule(StringRef spelling) : spelling(spelling) {}
   LogicalResult emitType(TypeTy type, Location loc,
                          EmissionPrinter &p) const override {
-    p.stream() << "sc_core::" << spelling << "<";
+    p.stream() << "sc_core::" << spelling << '<';
     if (failed(p.emitType(type.getBaseType(), loc)))
       return failure();
-    p.stream() << ">";
+    p.stream() << '>';
     return success();
   }
   StringRef spelling;

@@ -199,7 +199,7 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   SmallVector<Instance> instances;
   bool failed = false;
   module.walk([&](InteropVerilatedOp op) {
-    FailureOr<VerilatedInstanceSite> site = checkVerilatedInstance(op, symbols);
+    FailureOr<VerilatedInstanceSite> site = checkVerilatedInstance(op, &symbols);
     if (mlir::failed(site))
       failed = true;
     else

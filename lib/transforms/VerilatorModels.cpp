@@ -146,7 +146,7 @@ static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
 
 FailureOr<VerilatedInstanceSite>
 trelm::systemc::checkVerilatedInstance(InteropVerilatedOp op,
-                                       SymbolTableCollection &symbols) {
+                                       SymbolTableCollection *symbols) {
   StringAttr instanceNameAttr = op.getInstanceNameAttr();
   FlatSymbolRefAttr moduleNameAttr = op.getModuleNameAttr();
   if (!instanceNameAttr || !moduleNameAttr)
@@ -186,7 +186,7 @@ trelm::systemc::checkVerilatedInstance(InteropVerilatedOp op,
 
   // The ports must be those of the hardware module. Verified IR has been
   // checked already; a caller may hand over IR that has not.
-  if (failed(op.verifySymbolUses(symbols)))
+  if (symbols && failed(op.verifySymbolUses(*symbols)))
     return failure();
   if (!isCppIdentifier(moduleName))
     return op.emitOpError()
