@@ -74,12 +74,9 @@ public:
   /// Whether `name` is reserved, or taken here or in an enclosing scope
   /// other than the file's (a nearer name may hide one of the file scope).
   bool isTaken(llvm::StringRef name) const;
-  bool isTaken(llvm::CachedHashStringRef name) const;
   /// Whether `name` is taken here or in a scope enclosing this one but
   /// nested in `outer`.
   bool isTakenBelow(llvm::StringRef name, const CppNameScope *outer) const;
-  bool isTakenBelow(llvm::CachedHashStringRef name,
-                    const CppNameScope *outer) const;
   /// Whether a name of the file scope called `name` is hidden here, by a
   /// nearer name or by a name that this scope keeps free (a member of a base
   /// class): a reference to it must be qualified.
@@ -109,6 +106,10 @@ public:
   void reset(const CppNameScope *parent, TakenNames taken);
 
 private:
+  /// The same with the name hashed (as the scope hashes names).
+  bool isTaken(llvm::CachedHashStringRef name) const;
+  bool isTakenBelow(llvm::CachedHashStringRef name,
+                    const CppNameScope *outer) const;
   /// Takes a copy of `name`.
   llvm::StringRef take(llvm::StringRef name);
 

@@ -401,6 +401,8 @@ public:
 
   /// The rules in use.
   virtual const EmissionRuleSet &getRules() const = 0;
+  /// The rule of `op`; null when there is none.
+  virtual const OpEmissionRule *getRule(mlir::Operation *op) = 0;
 
   /// The state of type `State` (an `EmissionState` that can be made with no
   /// arguments) of this emission; made on first use.

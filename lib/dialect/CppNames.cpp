@@ -6,6 +6,7 @@
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 
+#include <array>
 #include <iterator>
 
 using namespace trelm::systemc;
@@ -217,26 +218,52 @@ const char *const kSCModuleMembers[] = {
     "watching",
 };
 
+/// A name with its hash, made here rather than through LLVM's string hash:
+/// names are short, and the hash is taken of every name claimed.
+llvm::CachedHashStringRef hashed(StringRef name) {
+  // FNV-1a.
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : name)
+    hash = (hash ^ c) * 16777619u;
+  return llvm::CachedHashStringRef(name, hash);
+}
+
 /// What the tables say of a name.
 enum NameFlags : uint8_t {
   Reserved = 1,
   SCModuleMember = 2,
 };
 
-/// The names of the tables with their flags, hashed once.
+/// The names of the tables with their flags, hashed once. Most names asked
+/// about are in none of the tables; a small filter by hash, which stays in
+/// cache, answers for most of them without the table.
 struct NameTable {
   NameTable() {
+    auto add = [&](const char *name, uint8_t flag) {
+      llvm::CachedHashStringRef key = hashed(name);
+      flags[key] |= flag;
+      filter[bit(key) / 64] |= uint64_t(1) << (bit(key) % 64);
+    };
     for (const char *name : kKeywords)
-      flags[llvm::CachedHashStringRef(name)] |= Reserved;
+      add(name, Reserved);
     for (const char *name : kMacros)
-      flags[llvm::CachedHashStringRef(name)] |= Reserved;
+      add(name, Reserved);
     for (const char *name : kSCModuleMembers)
-      flags[llvm::CachedHashStringRef(name)] |= SCModuleMember;
+      add(name, SCModuleMember);
   }
   uint8_t lookup(llvm::CachedHashStringRef name) const {
+    if (!(filter[bit(name) / 64] & (uint64_t(1) << (bit(name) % 64))))
+      return 0;
     return flags.lookup(name);
   }
+
+private:
+  static constexpr unsigned kFilterBits = 1 << 15;
+  static unsigned bit(llvm::CachedHashStringRef name) {
+    return (name.hash() ^ (name.hash() >> 17)) % kFilterBits;
+  }
   llvm::DenseMap<llvm::CachedHashStringRef, uint8_t> flags;
+  std::array<uint64_t, kFilterBits / 64> filter = {};
 };
 
 const NameTable nameTable;
@@ -256,16 +283,15 @@ bool isImplementationName(StringRef name) {
 
 bool trelm::systemc::isReservedCppName(StringRef name) {
   return isImplementationName(name) ||
-         (getNameTable().lookup(llvm::CachedHashStringRef(name)) & Reserved);
+         (getNameTable().lookup(hashed(name)) & Reserved);
 }
 
 bool trelm::systemc::isSCModuleMemberName(StringRef name) {
-  return getNameTable().lookup(llvm::CachedHashStringRef(name)) &
-         SCModuleMember;
+  return getNameTable().lookup(hashed(name)) & SCModuleMember;
 }
 
 bool CppNameScope::isTaken(StringRef name) const {
-  return isTaken(llvm::CachedHashStringRef(name));
+  return isTaken(hashed(name));
 }
 
 bool CppNameScope::isTaken(llvm::CachedHashStringRef name) const {
@@ -284,7 +310,7 @@ bool CppNameScope::isTaken(llvm::CachedHashStringRef name) const {
 
 bool CppNameScope::isTakenBelow(StringRef name,
                                 const CppNameScope *outer) const {
-  return isTakenBelow(llvm::CachedHashStringRef(name), outer);
+  return isTakenBelow(hashed(name), outer);
 }
 
 bool CppNameScope::isTakenBelow(llvm::CachedHashStringRef name,
@@ -297,7 +323,7 @@ bool CppNameScope::isTakenBelow(llvm::CachedHashStringRef name,
 }
 
 bool CppNameScope::hidesFileScopeName(StringRef name) const {
-  llvm::CachedHashStringRef key(name);
+  llvm::CachedHashStringRef key = hashed(name);
   if (isTakenBelow(key, outermost))
     return true;
   if (taken == &isSCModuleMemberName)
@@ -306,7 +332,7 @@ bool CppNameScope::hidesFileScopeName(StringRef name) const {
 }
 
 StringRef CppNameScope::claimExact(StringRef name) {
-  llvm::CachedHashStringRef key(name);
+  llvm::CachedHashStringRef key = hashed(name);
   if (!isCppIdentifier(name) || isTaken(key))
     return {};
   names.insert(key);
@@ -341,7 +367,7 @@ StringRef CppNameScope::claim(StringRef name) {
 
 StringRef CppNameScope::take(StringRef name) {
   StringRef saved = saver.save(name);
-  names.insert(llvm::CachedHashStringRef(saved));
+  names.insert(hashed(saved));
   return saved;
 }
 

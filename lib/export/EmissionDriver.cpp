@@ -45,14 +45,15 @@ namespace {
 // Output
 //===----------------------------------------------------------------------===//
 
-/// The body of the header: a buffered stream into a string that starts every
-/// line with the indentation in force where the line starts. Indentation is
-/// recorded where it changes, by the offset of the unindented text, and
-/// given to the lines as the buffer is flushed, so that changing it costs no
-/// flush.
+/// The body of the header: a buffered stream into chunks of text, which
+/// starts every line with the indentation in force where the line starts.
+/// Indentation is recorded where it changes, by the offset of the
+/// unindented text, and given to the lines as the buffer is flushed, so that
+/// changing it costs no flush. Chunks are never moved: the text grows without
+/// being copied.
 class BodyStream : public llvm::raw_ostream {
 public:
-  explicit BodyStream(std::string &out) : out(out) { SetBufferSize(65536); }
+  BodyStream() { SetBufferSize(65536); }
   ~BodyStream() override { flush(); }
 
   void changeIndent(int levels) {
@@ -60,29 +61,73 @@ public:
     changes.push_back({tell(), level});
   }
 
-  /// Where in the output string what is written next starts, with the
-  /// indentation of a line not begun yet written.
-  size_t beginText() {
+  /// Where the text written next starts.
+  struct Position {
+    size_t chunk;
+    size_t offset;
+  };
+  /// Flushes, and writes the indentation of a line not begun yet, so that
+  /// what is written next starts at the position returned.
+  Position beginText() {
     flush();
     if (atLineStart) {
-      for (; nextChange != changes.size() &&
-             changes[nextChange].first <= written;
+      for (;
+           nextChange != changes.size() && changes[nextChange].first <= written;
            ++nextChange)
         indentation = 2 * changes[nextChange].second;
-      out.append(indentation, ' ');
+      appendSpaces(indentation);
       atLineStart = false;
     }
-    return out.size();
+    return {chunks.size(), chunks.empty() ? 0 : chunks.back().size()};
+  }
+  /// What was written since `start`.
+  std::string textSince(Position start) {
+    flush();
+    std::string text;
+    for (size_t i = start.chunk ? start.chunk - 1 : 0; i < chunks.size(); ++i) {
+      StringRef chunk = chunks[i];
+      if (i + 1 == start.chunk)
+        chunk = chunk.drop_front(start.offset);
+      text += chunk;
+    }
+    return text;
+  }
+
+  void print(raw_ostream &os) {
+    flush();
+    for (const std::string &chunk : chunks)
+      os << chunk;
   }
 
 private:
-  void write_impl(const char *ptr, size_t size) override {
+  static constexpr size_t kChunkSize = 1 << 20;
+
+  void append(const char *ptr, size_t size) {
+    while (size) {
+      if (chunks.empty() || chunks.back().size() == kChunkSize) {
+        chunks.emplace_back();
+        chunks.back().reserve(kChunkSize);
+      }
+      std::string &out = chunks.back();
+      size_t length = std::min(size, kChunkSize - out.size());
+      out.append(ptr, length);
+      ptr += length;
+      size -= length;
+    }
+  }
+  void appendSpaces(unsigned count) {
     static const std::string spaces(256, ' ');
+    while (count) {
+      unsigned length = std::min<unsigned>(count, spaces.size());
+      append(spaces.data(), length);
+      count -= length;
+    }
+  }
+
+  void write_impl(const char *ptr, size_t size) override {
     const char *end = ptr + size;
     uint64_t offset = written;
     written += size;
-    if (out.capacity() - out.size() < 2 * size)
-      out.reserve(std::max(2 * out.capacity(), out.size() + 2 * size));
     while (ptr != end) {
       if (atLineStart) {
         for (; nextChange != changes.size() &&
@@ -90,16 +135,12 @@ private:
              ++nextChange)
           indentation = 2 * changes[nextChange].second;
         if (*ptr != '\n')
-          for (unsigned left = indentation; left;) {
-            unsigned chunk = std::min<unsigned>(left, spaces.size());
-            out.append(spaces.data(), chunk);
-            left -= chunk;
-          }
+          appendSpaces(indentation);
       }
       const char *newline =
           static_cast<const char *>(memchr(ptr, '\n', end - ptr));
       const char *stop = newline ? newline + 1 : end;
-      out.append(ptr, stop - ptr);
+      append(ptr, stop - ptr);
       offset += stop - ptr;
       ptr = stop;
       atLineStart = newline != nullptr;
@@ -112,7 +153,7 @@ private:
   }
   uint64_t current_pos() const override { return written; }
 
-  std::string &out;
+  std::vector<std::string> chunks;
   /// The unindented text written so far.
   uint64_t written = 0;
   int level = 0;
@@ -171,6 +212,7 @@ public:
   explicit SessionOf(Driver &driver) : driver(driver) {}
 
   const EmissionRuleSet &getRules() const override;
+  const OpEmissionRule *getRule(Operation *op) override;
   void requirePreamble(StringRef text) override;
   void requireInclude(StringRef header) override;
   StringRef getDeclaredSymbolName(StringRef symbol) override;
@@ -198,7 +240,7 @@ public:
   Operation *lookupSymbol(StringRef symbol) override;
   void addDependency(Operation *dependency, Operation *where) override;
 
-  SmallVector<std::pair<Operation *, Operation *>> *current = nullptr;
+  SmallVectorImpl<std::pair<Operation *, Operation *>> *current = nullptr;
 };
 
 class Preparation final : public SessionOf<EmissionPreparation> {
@@ -251,8 +293,8 @@ public:
   Driver(ModuleOp module, const EmissionRuleSet &rules)
       : module(module), rules(rules), saver(allocator),
         fileScope(saver, nullptr, nullptr, ScopeKind::Body),
-        globalScope(fileScope.names), body(bodyText), declarations(*this),
-        dependencies(*this), preparation(*this), printer(*this) {}
+        globalScope(fileScope.names), declarations(*this), dependencies(*this),
+        preparation(*this), printer(*this) {}
 
   LogicalResult run();
   /// The header, once `run` succeeded.
@@ -273,12 +315,14 @@ private:
   /// The rule of `op`; null, with an error at `op`, when there is none.
   const OpEmissionRule *requireRule(Operation *op);
 
+  /// What each top-level operation depends on, and where.
+  using DependencyMap =
+      llvm::DenseMap<Operation *,
+                     SmallVector<std::pair<Operation *, Operation *>>>;
   LogicalResult declareFileScope();
-  LogicalResult orderTopLevel(SmallVectorImpl<Operation *> &order);
-  LogicalResult checkDependencyCycles(
-      ArrayRef<Operation *> ops,
-      const llvm::DenseMap<
-          Operation *, SmallVector<std::pair<Operation *, Operation *>>> &deps);
+  LogicalResult emitInOrder();
+  LogicalResult checkDependencyCycles(ArrayRef<Operation *> ops,
+                                      const DependencyMap &deps);
   LogicalResult emitTopLevel(Operation *op);
   LogicalResult prepareTopLevel(Operation *op);
   void visitForPreparation(Operation *op);
@@ -337,7 +381,6 @@ private:
   llvm::StringSet<> preambleSeen;
   SmallVector<StringRef> includes;
   llvm::StringSet<> includeSeen;
-  std::string bodyText;
   BodyStream body;
 
   llvm::DenseMap<TypeID, std::unique_ptr<EmissionState>> states;
@@ -418,6 +461,11 @@ private:
 template <typename Base>
 const EmissionRuleSet &SessionOf<Base>::getRules() const {
   return driver.rules;
+}
+
+template <typename Base>
+const OpEmissionRule *SessionOf<Base>::getRule(Operation *op) {
+  return driver.getRule(op);
 }
 
 template <typename Base> void SessionOf<Base>::requirePreamble(StringRef text) {
@@ -502,77 +550,77 @@ LogicalResult Driver::declareFileScope() {
   return success();
 }
 
-/// Orders the top-level operations so that every one comes after those it
-/// depends on, keeping the IR order otherwise: an operation whose
-/// dependencies come later in the IR waits until they are out, so nothing
-/// moves ahead of what precedes it in the IR (the helper types of an
-/// `emitc.verbatim` before it, say).
-LogicalResult Driver::orderTopLevel(SmallVectorImpl<Operation *> &order) {
+/// Writes the top-level operations, each after those it depends on, keeping
+/// the IR order otherwise: an operation whose dependencies come later in the
+/// IR waits until they are out, so nothing moves ahead of what precedes it
+/// in the IR (the helper types of an `emitc.verbatim` before it, say). An
+/// operation's dependencies are collected when the IR order reaches it, just
+/// before it is written. What still waits at the end waits on a cycle.
+LogicalResult Driver::emitInOrder() {
   SmallVector<Operation *> ops;
-  llvm::DenseMap<Operation *, SmallVector<std::pair<Operation *, Operation *>>>
-      deps;
+  llvm::DenseMap<Operation *, unsigned> position;
   for (Operation &op : *module.getBody()) {
+    position[&op] = ops.size();
     ops.push_back(&op);
-    const OpEmissionRule *rule = getRule(&op);
-    if (!rule)
-      continue;
-    SmallVector<std::pair<Operation *, Operation *>> opDeps;
-    dependencies.current = &opDeps;
-    if (failed(rule->collectDependencies(&op, dependencies)))
-      return failure();
-    if (!opDeps.empty())
-      deps[&op] = std::move(opDeps);
   }
-  if (deps.empty()) {
-    order.append(ops.begin(), ops.end());
-    return success();
-  }
-  if (failed(checkDependencyCycles(ops, deps)))
-    return failure();
-
-  llvm::DenseMap<Operation *, unsigned> position, waitingFor;
-  llvm::DenseMap<Operation *, SmallVector<Operation *>> dependents;
-  llvm::DenseSet<Operation *> done;
-  for (auto [index, op] : llvm::enumerate(ops))
-    position[op] = index;
   // The operations that may come out, first in IR order first.
   auto later = [&](Operation *a, Operation *b) {
     return position[a] > position[b];
   };
   std::priority_queue<Operation *, std::vector<Operation *>, decltype(later)>
       ready(later);
+  llvm::DenseSet<Operation *> done;
+  llvm::DenseMap<Operation *, unsigned> waitingFor;
+  llvm::DenseMap<Operation *, SmallVector<Operation *>> dependents;
+  DependencyMap waiting;
+  SmallVector<std::pair<Operation *, Operation *>> deps;
   for (Operation *op : ops) {
+    deps.clear();
+    if (const OpEmissionRule *rule = getRule(op)) {
+      dependencies.current = &deps;
+      if (failed(rule->collectDependencies(op, dependencies)))
+        return failure();
+    }
     llvm::SmallSetVector<Operation *, 4> pending;
-    if (auto it = deps.find(op); it != deps.end())
-      for (auto &[dependency, where] : it->second)
-        if (!done.contains(dependency))
-          pending.insert(dependency);
+    for (auto &[dependency, where] : deps)
+      if (!done.contains(dependency))
+        pending.insert(dependency);
     if (!pending.empty()) {
       waitingFor[op] = pending.size();
       for (Operation *dependency : pending)
         dependents[dependency].push_back(op);
+      waiting[op] = deps;
       continue;
     }
     ready.push(op);
     while (!ready.empty()) {
       Operation *next = ready.top();
       ready.pop();
-      order.push_back(next);
+      if (failed(emitTopLevel(next)))
+        return failure();
       done.insert(next);
+      waiting.erase(next);
       for (Operation *dependent : dependents.lookup(next))
         if (--waitingFor[dependent] == 0)
           ready.push(dependent);
     }
   }
-  return success();
+  if (waiting.empty())
+    return success();
+  SmallVector<Operation *> stuck;
+  for (Operation *op : ops)
+    if (waiting.count(op))
+      stuck.push_back(op);
+  if (failed(checkDependencyCycles(stuck, waiting)))
+    return failure();
+  return stuck.front()->emitError()
+         << "'" << stuck.front()->getName() << "' waits on what never comes";
 }
 
 /// Reports, through the rule of the operation that closes it, a cycle of
 /// dependencies: an operation that would have to come after itself.
-LogicalResult Driver::checkDependencyCycles(
-    ArrayRef<Operation *> ops,
-    const llvm::DenseMap<
-        Operation *, SmallVector<std::pair<Operation *, Operation *>>> &deps) {
+LogicalResult Driver::checkDependencyCycles(ArrayRef<Operation *> ops,
+                                            const DependencyMap &deps) {
   enum class State { Unvisited, Active, Done };
   llvm::DenseMap<Operation *, State> state;
   struct Frame {
@@ -923,7 +971,7 @@ LogicalResult Printer::emitType(Type type, Location loc) {
   }
 
   // The first time: keep the spelling unless it depends on the scope.
-  size_t start = d.body.beginText();
+  BodyStream::Position start = d.body.beginText();
   bool outerDependsOnScope = d.spellingDependsOnScope;
   d.spellingDependsOnScope = false;
   LogicalResult result = rule->emitType(type, loc, *this);
@@ -934,8 +982,7 @@ LogicalResult Printer::emitType(Type type, Location loc) {
   if (dependsOnScope) {
     d.typeSpellings.try_emplace(type, std::nullopt);
   } else {
-    d.body.flush();
-    d.typeSpellings.try_emplace(type, d.bodyText.substr(start));
+    d.typeSpellings.try_emplace(type, d.body.textSince(start));
   }
   return success();
 }
@@ -1040,7 +1087,6 @@ LogicalResult Printer::emitOperation(Operation *op) {
   return rule ? rule->emitStatement(op, *this) : failure();
 }
 
-
 /// Decides which values of `block` fold into their user, and lists the
 /// operations to write with their rules (null where there is none). An
 /// expression folds when it has one use, in an operation of the same block
@@ -1048,8 +1094,7 @@ LogicalResult Printer::emitOperation(Operation *op) {
 /// between the expression and the place where its user is evaluated: the
 /// fold must not move the evaluation across anything that could change what
 /// it reads.
-void Driver::analyzeFolding(Block &block,
-                            SmallVectorImpl<RuledOp> &toWrite) {
+void Driver::analyzeFolding(Block &block, SmallVectorImpl<RuledOp> &toWrite) {
   // The candidates: expressions with one use, in an operation of this block
   // that takes a folded operand there.
   SmallVectorImpl<RuledOp> &ops = foldScratch.ops;
@@ -1217,13 +1262,7 @@ LogicalResult Driver::emitTopLevel(Operation *op) {
 LogicalResult Driver::run() {
   if (failed(declareFileScope()))
     return failure();
-  SmallVector<Operation *> order;
-  if (failed(orderTopLevel(order)))
-    return failure();
-  for (Operation *op : order)
-    if (failed(emitTopLevel(op)))
-      return failure();
-  return success();
+  return emitInOrder();
 }
 
 void Driver::print(raw_ostream &os) {
@@ -1235,8 +1274,7 @@ void Driver::print(raw_ostream &os) {
     os << text;
   for (StringRef header : includes)
     os << "#include \"" << header << "\"\n";
-  body.flush();
-  os << bodyText;
+  body.print(os);
 }
 
 //===----------------------------------------------------------------------===//

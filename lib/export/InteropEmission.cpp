@@ -20,7 +20,6 @@
 #include "hw/HWOps.h"
 #include "hw/HWTypes.h"
 
-
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;

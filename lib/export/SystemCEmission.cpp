@@ -36,9 +36,19 @@ namespace {
 /// modules it instantiates).
 struct SystemCState : EmissionState {
   llvm::StringMap<SCModuleOp> modules;
+  /// The C++ names of the modules' classes.
+  llvm::DenseMap<Operation *, StringRef> classNames;
   /// By the module's symbol name.
   llvm::DenseMap<StringAttr, SmallVector<StringRef>> portNames;
 };
+
+/// The C++ name of the class of `module`.
+StringRef getClassName(SCModuleOp module, EmissionSession &session) {
+  StringRef &name = session.getState<SystemCState>().classNames[module];
+  if (name.empty())
+    name = session.getDeclaredSymbolName(module.getModuleName());
+  return name;
+}
 
 /// Whether SystemC takes `name` as an object name as it is.
 bool isObjectName(StringRef name) {
@@ -81,7 +91,7 @@ LogicalResult emitNamedMember(EmissionPrinter &p, Value value, StringRef irName,
 /// initialisers use, whatever a rule says may stand there. A statement has
 /// no place there.
 LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
-  const OpEmissionRule *rule = p.getRules().lookup(op->getName());
+  const OpEmissionRule *rule = p.getRule(op);
   if (rule && rule->isClassMember(op))
     return success();
   return op->emitError() << '\'' << op->getName()
@@ -215,7 +225,7 @@ LogicalResult emitMemberBody(EmissionPrinter &p, Operation *member,
 /// object name from the `sc_module_name` being constructed.
 LogicalResult emitConstructor(EmissionPrinter &p, SCModuleOp module,
                               CtorOp ctor) {
-  StringRef className = p.getDeclaredSymbolName(module.getModuleName());
+  StringRef className = getClassName(module, p);
   p.stream() << "\nSC_HAS_PROCESS(" << className << ");\n"
              << className << "(sc_core::sc_module_name) ";
   return emitMemberBody(p, ctor, ctor ? &ctor.getBody() : nullptr, module,
@@ -224,7 +234,7 @@ LogicalResult emitConstructor(EmissionPrinter &p, SCModuleOp module,
 
 LogicalResult emitDestructor(EmissionPrinter &p, SCModuleOp module,
                              DestructorOp destructor) {
-  StringRef className = p.getDeclaredSymbolName(module.getModuleName());
+  StringRef className = getClassName(module, p);
   p.stream() << "\n~" << className << "() override ";
   return emitMemberBody(p, destructor,
                         destructor ? &destructor.getBody() : nullptr, module,
@@ -279,7 +289,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   LogicalResult prepare(SCModuleOp op,
                         EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Class, &isSCModuleMemberName);
-    prep.reserveName(prep.getDeclaredSymbolName(op.getModuleName()));
+    prep.reserveName(getClassName(op, prep));
     Block &body = op.getBody().front();
     for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
       prep.declareInnerName(arg, cast<StringAttr>(name).getValue());
@@ -299,7 +309,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     for (BlockArgument arg : body.getArguments())
       ports.push_back(p.getName(arg));
 
-    StringRef className = p.getDeclaredSymbolName(op.getModuleName());
+    StringRef className = getClassName(op, p);
     auto &os = p.stream();
     // A blank line before every class, as before every function.
     os << "\nclass " << className << " : public sc_core::sc_module {\n"
