@@ -83,6 +83,87 @@ TEST_F(ExportSystemCTest, HostAddsAndReplacesRules) {
             std::string::npos);
 }
 
+/// A host's member of its own: `"host.counter"() {name = "..."}` directly in
+/// a module is an `int` member named in the class like any other member.
+struct HostCounterRule : OpEmissionRule {
+  HostCounterRule(MLIRContext *context)
+      : OpEmissionRule("host.counter", context) {}
+  bool isClassMember(Operation *) const override { return true; }
+  LogicalResult prepare(Operation *op,
+                        EmissionPreparation &prep) const override {
+    return prep.declareClassMemberName(
+        op, op->getAttrOfType<StringAttr>("name").getValue());
+  }
+  LogicalResult emitStatement(Operation *op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "int " << p.getName(op) << " = 0;\n";
+    return success();
+  }
+};
+
+/// The state the host's rules share in one emission.
+struct HostState : EmissionState {
+  Operation *counter = nullptr;
+  unsigned ticks = 0;
+};
+
+/// `"host.tick"() {counter = "..."}` in a member function counts, and has the
+/// constructor of its class say how many ticks there are.
+struct HostTickRule : OpEmissionRule {
+  HostTickRule(MLIRContext *context) : OpEmissionRule("host.tick", context) {}
+  LogicalResult prepare(Operation *op,
+                        EmissionPreparation &prep) const override {
+    ++prep.getState<HostState>().ticks;
+    return prep.addClassPart(ClassPart::ConstructorStatement);
+  }
+  LogicalResult emitClassPart(Operation *op, ClassPart part,
+                              EmissionPrinter &p) const override {
+    p.stream() << "// tick " << p.getState<HostState>().ticks << "\n";
+    return success();
+  }
+  LogicalResult emitStatement(Operation *op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "++ticks_1;\n";
+    return success();
+  }
+};
+
+TEST_F(ExportSystemCTest, HostMembersAndClassParts) {
+  context.allowUnregisteredDialects();
+  OwningOpRef<ModuleOp> module = parse(R"mlir(
+    systemc.module @m (%ticks: !systemc.in<i1>) {
+      "host.counter"() {name = "ticks"} : () -> ()
+      %f = systemc.func {
+        "host.tick"() : () -> ()
+        "host.tick"() : () -> ()
+      }
+    }
+  )mlir");
+  ASSERT_TRUE(module);
+  EmissionRuleSet rules(&context);
+  populateSystemCEmissionRules(rules);
+  rules.add<HostCounterRule, HostTickRule>();
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  ASSERT_TRUE(succeeded(exportSystemC(*module, os, rules)))
+      << (messages.empty() ? "" : messages[0]);
+  // The port keeps its name; the host's member gives way. The constructor
+  // the module lacks is made for the parts that the ticks add, first.
+  EXPECT_NE(text.find("  sc_core::sc_in<bool> ticks{\"ticks\"};\n"
+                      "\n"
+                      "  SC_HAS_PROCESS(m);\n"
+                      "  m(sc_core::sc_module_name) {\n"
+                      "    // tick 2\n"
+                      "    // tick 2\n"
+                      "  }\n"
+                      "  int ticks_1 = 0;\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("    ++ticks_1;\n    ++ticks_1;\n"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("{}"), std::string::npos) << text;
+}
+
 TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {
   OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(
       R"mlir(

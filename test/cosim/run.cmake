@@ -4,7 +4,8 @@
 # than in the build, so that a fault of the emitter fails this test and
 # leaves the rest of the suite to run.
 #
-# Usage: cmake -DTRANSLATE=<systemc-translate> -DMODEL=<model.mlir>
+# Usage: cmake -DTRANSLATE=<systemc-translate> [-DLOWER=<systemc-opt>]
+#   -DMODEL=<model.mlir>
 #   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> -DFLAGS=<include flags>
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -DNAME=<name> -P run.cmake
@@ -17,9 +18,17 @@ macro(run)
 endmacro()
 
 file(MAKE_DIRECTORY ${WORK_DIR})
-set(header ${WORK_DIR}/${NAME}.h)
+# The testbench includes the header named after the model.
+get_filename_component(model_name ${MODEL} NAME_WE)
+set(header ${WORK_DIR}/${model_name}.h)
 set(program ${WORK_DIR}/${NAME})
 file(REMOVE ${header} ${program})
+if(LOWER)
+  # Emit what the lowering pass makes of the model.
+  set(lowered ${WORK_DIR}/${NAME}.lowered.mlir)
+  run(${LOWER} --systemc-lower-interop ${MODEL} -o ${lowered})
+  set(MODEL ${lowered})
+endif()
 run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
 run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
     -lsystemc -pthread -o ${program})
