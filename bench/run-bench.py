@@ -357,27 +357,48 @@ EMIT_ROWS = [
 ]
 
 
-def measure_emission(build_dir, bench, emit, repeat, smoke):
-    """{kind: {flavour: seconds}} for one size."""
+def measure_emission(build_dir, bench, emit, repeat, smoke, baseline_dir=None):
+    """{kind: {flavour: seconds}} for one size. With a baseline build, its
+    SystemC emitter is measured on the same design too, as "before"."""
     paths = [emit[f][0] for f in ("systemc", "peer")]
-    in_process = emit_in_process(bench, paths, repeat,
-                                 "0.01" if smoke else "0.5")
+    min_time = "0.01" if smoke else "0.5"
     result = {"emit": {}, "export": {}, "tool": {}}
-    for flavour, path in zip(("systemc", "peer"), paths):
-        result["emit"][flavour] = in_process[("emit", path)]
-        if ("export", path) in in_process:
-            result["export"][flavour] = in_process[("export", path)]
-    translate = os.path.join(build_dir, "bin", "systemc-translate")
-    result["tool"]["systemc"] = time_tool(
-        [translate, "--export-systemc", paths[0], "-o", os.devnull], repeat)
-    result["tool"]["peer"] = time_tool(
-        [mlir_translate(build_dir), "--mlir-to-cpp", paths[1], "-o", os.devnull],
-        repeat)
+    baseline_bench = bench_tool(baseline_dir) if baseline_dir else None
+    # Each figure is the fastest of `repeat` rounds, and every round runs
+    # the emitters one after the other, so that a slow spell of the machine
+    # falls on all of them alike.
+    for _ in range(repeat):
+        in_process = emit_in_process(bench, paths, 1, min_time)
+        for flavour, path in zip(("systemc", "peer"), paths):
+            keep(result["emit"], flavour, in_process[("emit", path)])
+            if ("export", path) in in_process:
+                keep(result["export"], flavour, in_process[("export", path)])
+        if baseline_bench:
+            before = emit_in_process(baseline_bench, paths[:1], 1, min_time)
+            keep(result["emit"], "before", before[("emit", paths[0])])
+            keep(result["export"], "before", before[("export", paths[0])])
+        translate = os.path.join(build_dir, "bin", "systemc-translate")
+        keep(result["tool"], "systemc", time_tool(
+            [translate, "--export-systemc", paths[0], "-o", os.devnull], 1))
+        keep(result["tool"], "peer", time_tool(
+            [mlir_translate(build_dir), "--mlir-to-cpp", paths[1], "-o",
+             os.devnull], 1))
+        if baseline_dir:
+            keep(result["tool"], "before", time_tool(
+                [os.path.join(baseline_dir, "bin", "systemc-translate"),
+                 "--export-systemc", paths[0], "-o", os.devnull], 1))
     return result
+
+
+def keep(figures, key, seconds):
+    """Keeps the fastest of the figures given for `key`."""
+    figures[key] = min(figures.get(key, seconds), seconds)
 
 
 def emission_table(results, emits, sizes):
     """Markdown lines of the emission table."""
+    if any("before" in results[size]["emit"] for size in sizes):
+        return emission_table_before_after(results, emits, sizes)
     grow = (10 ** 5 in sizes and 10 ** 6 in sizes)
     head = ["", "ops", "SystemC", "peer (MLIR's emitter)", "SystemC/peer",
             "per module: SystemC", "per module: peer", "per module: SystemC/peer"]
@@ -408,6 +429,57 @@ def emission_table(results, emits, sizes):
                     cells.append(", ".join(
                         fmt(results[10 ** 6][key][f] / results[10 ** 5][key][f])
                         for f in ("systemc", "peer") if f in r))
+                else:
+                    cells.append("")
+            lines.append("| " + " | ".join(cells) + " |")
+    return lines
+
+
+def emission_table_before_after(results, emits, sizes):
+    """Markdown lines of the emission table with a baseline's SystemC emitter
+    ("before") beside the current one ("after")."""
+    grow = (10 ** 5 in sizes and 10 ** 6 in sizes)
+    head = ["", "ops", "SystemC before", "SystemC after", "peer (MLIR's emitter)",
+            "before/peer", "after/peer", "per module: before",
+            "per module: after", "per module: peer",
+            "per module: before/peer", "per module: after/peer"]
+    if grow:
+        head.append("growth 10^5→10^6 (before, after, peer)")
+    lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
+    for key, label in EMIT_ROWS:
+        for size in sizes:
+            r = results[size][key]
+            ops = emits[size]["systemc"][1]
+            modules = emits[size]["systemc"][2]
+            peer_ops = emits[size]["peer"][1]
+            peer_modules = emits[size]["peer"][2]
+            cells = [f"{label} (ns/op)", size_label(size)]
+
+            def per_op(f):
+                n = peer_ops if f == "peer" else ops
+                return r[f] * 1e9 / n if f in r else None
+
+            def per_module(f):
+                n = peer_modules if f == "peer" else modules
+                return r[f] * 1e6 / n if f in r else None
+
+            def show(value, unit=""):
+                return "-" if value is None else fmt(value) + unit
+
+            def ratio(a, b):
+                return "-" if a is None or b is None else fmt(a / b)
+            cells += [show(per_op(f)) for f in ("before", "systemc", "peer")]
+            cells += [ratio(per_op("before"), per_op("peer")),
+                      ratio(per_op("systemc"), per_op("peer"))]
+            cells += [show(per_module(f), " µs")
+                      for f in ("before", "systemc", "peer")]
+            cells += [ratio(per_module("before"), per_module("peer")),
+                      ratio(per_module("systemc"), per_module("peer"))]
+            if grow:
+                if size == 10 ** 6:
+                    cells.append(", ".join(
+                        fmt(results[10 ** 6][key][f] / results[10 ** 5][key][f])
+                        for f in ("before", "systemc", "peer") if f in r))
                 else:
                     cells.append("")
             lines.append("| " + " | ".join(cells) + " |")
@@ -496,6 +568,11 @@ def main():
     parser.add_argument("--json", help="also write the raw figures to this file")
     parser.add_argument("--smoke", action="store_true",
                         help="check that every run works; the figures mean nothing")
+    parser.add_argument("--emission-only", action="store_true",
+                        help="only the emission table")
+    parser.add_argument("--baseline-build-dir",
+                        help="a build of an earlier version whose SystemC emitter "
+                             "the emission table shows beside this one's")
     args = parser.parse_args()
 
     build_dir = os.path.abspath(args.build_dir)
@@ -516,9 +593,15 @@ def main():
         designs = prepare(tool, work, size, args.seed)
         if bench:
             emits[size] = prepare_emission(designs, work, size, args.seed)
-            emission[size] = measure_emission(build_dir, bench, emits[size],
-                                              args.repeat, args.smoke)
+            emission[size] = measure_emission(
+                build_dir, bench, emits[size], args.repeat, args.smoke,
+                os.path.abspath(args.baseline_build_dir)
+                if args.baseline_build_dir else None)
         results[size] = {}
+        if args.emission_only:
+            print(f"  measured {size_label(size)} ({time.time() - started:.0f} s)",
+                  file=sys.stderr)
+            continue
         for flavour in FLAVOURS:
             text, bc, _, modules = designs[flavour]
             results[size][flavour] = measure(tool, flavour, text, bc, args.repeat, baseline)
@@ -532,7 +615,8 @@ def main():
                     results[size][flavour]["v_" + mode] = verified[(path, mode)]
         print(f"  measured {size_label(size)} ({time.time() - started:.0f} s)",
               file=sys.stderr)
-    print("\n".join(table(results, sizes, bool(bench))))
+    if not args.emission_only:
+        print("\n".join(table(results, sizes, bool(bench))))
     if bench:
         print("\nEmission as C++:\n")
         print("\n".join(emission_table(emission, emits, sizes)))
