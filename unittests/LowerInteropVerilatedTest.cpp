@@ -45,6 +45,20 @@ TEST(LowerInteropVerilatedTest, MemberNamesFollowVerilator) {
       {"uint8_t", "__SYM__uint8_t"},
       {"int8_t", "int8_t"},
       {"final", "final"},
+      // Names of 128 characters or more, once escaped, are shortened (the
+      // first one escapes to 127).
+      {"gxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx__",
+       "gxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx___05F"},
+      {"pxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+       "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+       "pxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx__Vhsh5ta80tEYk9Peg2usgwT99og3alRY"
+       "B5Q2dzhnH6HU"},
+      {"ea__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba"
+       "__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__ba__b",
+       "ea___05Fba___05Fba___05Fba___05F__VhshEvrFTMksphXuv1YATwS07kqJVL6P"
+       "CfVQOhYAYOTA"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(getVerilatorMemberName(c.port), c.member) << c.port;

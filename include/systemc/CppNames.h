@@ -43,6 +43,11 @@ bool isReservedCppName(llvm::StringRef name);
 /// that name would hide or override them.
 bool isSCModuleMemberName(llvm::StringRef name);
 
+/// Whether `name` is a macro or a file-scope name of Verilator's headers
+/// (`CData`, `VL_MT_SAFE`, ...), which a header that includes a Verilator
+/// model must leave alone.
+bool isVerilatorName(llvm::StringRef name);
+
 /// One scope of C++ names.
 class CppNameScope {
 public:
@@ -77,6 +82,8 @@ public:
   /// Whether `name` is taken here or in a scope enclosing this one but
   /// nested in `outer`.
   bool isTakenBelow(llvm::StringRef name, const CppNameScope *outer) const;
+  /// Whether this scope itself holds `name`.
+  bool isTakenHere(llvm::StringRef name) const;
   /// Whether a name of the file scope called `name` is hidden here, by a
   /// nearer name or by a name that this scope keeps free (a member of a base
   /// class): a reference to it must be qualified.
@@ -84,13 +91,24 @@ public:
 
   /// Takes `name` in this scope whatever it is (a name SystemC gives).
   void reserve(llvm::StringRef name) { take(name); }
-  /// Takes `name` when it is a free, legal identifier; null otherwise. The
-  /// scope keeps `name` as it is: it must outlive the scope (as the text of
-  /// an attribute does).
-  llvm::StringRef claimExact(llvm::StringRef name);
+  /// Makes `taken` names taken in this scope and in every scope nested in
+  /// it, as reserved names are; for the file scope, the names that a header
+  /// it includes declares.
+  void reserveEverywhere(TakenNames taken) {
+    reservedEverywhere.push_back(taken);
+  }
+
+  /// Takes `name` when it is a free, legal identifier and no `alsoTaken`
+  /// name; null otherwise. The scope keeps `name` as it is: it must outlive
+  /// the scope (as the text of an attribute does).
+  llvm::StringRef claimExact(llvm::StringRef name,
+                             TakenNames alsoTaken = nullptr,
+                             bool hideNothing = false);
   /// Takes a legal identifier made from `name`, with a numeric suffix when
-  /// that is taken.
-  llvm::StringRef claim(llvm::StringRef name);
+  /// that is taken (or an `alsoTaken` name). With `hideNothing` it is no
+  /// name of the file scope either.
+  llvm::StringRef claim(llvm::StringRef name, TakenNames alsoTaken = nullptr,
+                        bool hideNothing = false);
   /// Claims a name for each of `names` (which must outlive the scope):
   /// first every one that can stand as it is, then the others, legalised
   /// and made unique, so that a legal name never gives way to one made from
@@ -98,7 +116,7 @@ public:
   void claimAll(llvm::ArrayRef<llvm::StringRef> names,
                 llvm::function_ref<void(unsigned, llvm::StringRef)> claimed);
   /// Takes the first free name of `prefix` and a number counted in this
-  /// scope (`v0`, `v1`, ...).
+  /// scope (`v0`, `v1`, ...) that is no name of the file scope either.
   llvm::StringRef claimNumbered(llvm::StringRef prefix);
 
   /// Empties the scope and nests it in `parent` instead, as a new scope
@@ -110,8 +128,10 @@ private:
   bool isTaken(llvm::CachedHashStringRef name) const;
   bool isTakenBelow(llvm::CachedHashStringRef name,
                     const CppNameScope *outer) const;
-  /// Takes a copy of `name`.
-  llvm::StringRef take(llvm::StringRef name);
+  bool isFree(llvm::CachedHashStringRef name, TakenNames alsoTaken,
+              bool hideNothing) const;
+  /// Takes a copy of `name`, and claims it unless told not to.
+  llvm::StringRef take(llvm::StringRef name, bool claim = true);
 
   llvm::StringSaver &saver;
   const CppNameScope *parent;
@@ -119,6 +139,10 @@ private:
   const CppNameScope *outermost;
   TakenNames taken;
   unsigned nextNumber = 0;
+  /// Where the search for a free suffix of a base goes on.
+  llvm::DenseMap<llvm::CachedHashStringRef, unsigned> nextSuffix;
+  /// Names taken in every scope nested in this one (kept by the file scope).
+  llvm::SmallVector<TakenNames, 2> reservedEverywhere;
   llvm::SmallDenseSet<llvm::CachedHashStringRef, 8> names;
 };
 

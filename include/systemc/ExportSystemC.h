@@ -327,6 +327,13 @@ public:
   /// `loc`.
   virtual mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc,
                                        EmissionPrinter &printer) const = 0;
+  /// Adds the file-scope symbols whose C++ names the spelling of `type`
+  /// (not of the types it nests) writes: where a type is used before the
+  /// definition of such a symbol, the symbol's forward declaration comes
+  /// first.
+  virtual void
+  collectSymbolUses(mlir::Type type,
+                    llvm::SmallVectorImpl<llvm::StringRef> &symbols) const {}
 
 private:
   mlir::TypeID typeID;
@@ -341,10 +348,19 @@ public:
   virtual mlir::LogicalResult emitType(TypeTy type, mlir::Location loc,
                                        EmissionPrinter &printer) const = 0;
 
+  virtual void
+  collectSymbolUses(TypeTy type,
+                    llvm::SmallVectorImpl<llvm::StringRef> &symbols) const {}
+
 private:
   mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc,
                                EmissionPrinter &printer) const final {
     return emitType(llvm::cast<TypeTy>(type), loc, printer);
+  }
+  void collectSymbolUses(
+      mlir::Type type,
+      llvm::SmallVectorImpl<llvm::StringRef> &symbols) const final {
+    collectSymbolUses(llvm::cast<TypeTy>(type), symbols);
   }
 };
 
@@ -434,10 +450,16 @@ public:
   /// Takes `name` at file scope for something the header includes declares
   /// (a generated model's class).
   virtual void reserveName(llvm::StringRef name) = 0;
+  /// Makes the names that `taken` says taken in every scope, as keywords are
+  /// (the macros and file-scope names of a header the emitted one includes).
+  virtual void reserveNamesEverywhere(bool (*taken)(llvm::StringRef)) = 0;
   /// Declares `op` as the definition of `symbol`. Once every top-level
   /// operation has declared its symbols, each gets a C++ name made from it,
-  /// legal and unique, the ones that can stand as they are first.
-  virtual void declareSymbol(mlir::StringAttr symbol, mlir::Operation *op) = 0;
+  /// legal and unique, the ones that can stand as they are first; none that
+  /// `alsoTaken` (if not null) says is taken for it (a class's own name
+  /// must not hide a member of its base class inside it, say).
+  virtual void declareSymbol(mlir::StringAttr symbol, mlir::Operation *op,
+                             bool (*alsoTaken)(llvm::StringRef) = nullptr) = 0;
   /// Declares `op` as the definition of `symbol`, whose C++ name must be
   /// `symbol` itself (a name the linker looks for). Should the name be taken
   /// when the names are handed out, the error `takenMessage` is reported at

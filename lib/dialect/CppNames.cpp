@@ -155,6 +155,14 @@ const char *const kMacros[] = {
 #include "ReservedMacros.inc"
 };
 
+const char *const kFileScopeNames[] = {
+#include "ReservedNames.inc"
+};
+
+const char *const kVerilatorNames[] = {
+#include "VerilatorNames.inc"
+};
+
 /// What `sc_core::sc_module` and its bases declare, and the callbacks a
 /// module may override.
 const char *const kSCModuleMembers[] = {
@@ -232,6 +240,7 @@ llvm::CachedHashStringRef hashed(StringRef name) {
 enum NameFlags : uint8_t {
   Reserved = 1,
   SCModuleMember = 2,
+  Verilator = 4,
 };
 
 /// The names of the tables with their flags, hashed once. Most names asked
@@ -248,8 +257,12 @@ struct NameTable {
       add(name, Reserved);
     for (const char *name : kMacros)
       add(name, Reserved);
+    for (const char *name : kFileScopeNames)
+      add(name, Reserved);
     for (const char *name : kSCModuleMembers)
       add(name, SCModuleMember);
+    for (const char *name : kVerilatorNames)
+      add(name, Verilator);
   }
   uint8_t lookup(llvm::CachedHashStringRef name) const {
     if (!(filter[bit(name) / 64] & (uint64_t(1) << (bit(name) % 64))))
@@ -290,6 +303,10 @@ bool trelm::systemc::isSCModuleMemberName(StringRef name) {
   return getNameTable().lookup(hashed(name)) & SCModuleMember;
 }
 
+bool trelm::systemc::isVerilatorName(StringRef name) {
+  return getNameTable().lookup(hashed(name)) & Verilator;
+}
+
 bool CppNameScope::isTaken(StringRef name) const {
   return isTaken(hashed(name));
 }
@@ -305,9 +322,12 @@ bool CppNameScope::isTaken(llvm::CachedHashStringRef name) const {
   if (taken && (taken == &isSCModuleMemberName ? (flags & SCModuleMember)
                                                : taken(name.val())))
     return true;
+  for (TakenNames reserved : outermost->reservedEverywhere)
+    if (reserved == &isVerilatorName ? (flags & Verilator)
+                                     : reserved(name.val()))
+      return true;
   return isTakenBelow(name, outermost == this ? nullptr : outermost);
 }
-
 bool CppNameScope::isTakenBelow(StringRef name,
                                 const CppNameScope *outer) const {
   return isTakenBelow(hashed(name), outer);
@@ -322,6 +342,10 @@ bool CppNameScope::isTakenBelow(llvm::CachedHashStringRef name,
   return false;
 }
 
+bool CppNameScope::isTakenHere(StringRef name) const {
+  return names.contains(hashed(name));
+}
+
 bool CppNameScope::hidesFileScopeName(StringRef name) const {
   llvm::CachedHashStringRef key = hashed(name);
   if (isTakenBelow(key, outermost))
@@ -331,15 +355,33 @@ bool CppNameScope::hidesFileScopeName(StringRef name) const {
   return taken && taken(name);
 }
 
-StringRef CppNameScope::claimExact(StringRef name) {
+/// Appends `number` in decimal.
+static void appendNumber(llvm::SmallVectorImpl<char> &text, unsigned number) {
+  char digits[16];
+  char *first = std::end(digits);
+  do
+    *--first = '0' + number % 10;
+  while (number /= 10);
+  text.append(first, std::end(digits));
+}
+
+bool CppNameScope::isFree(llvm::CachedHashStringRef name, TakenNames alsoTaken,
+                          bool hideNothing) const {
+  return !isTaken(name) && !(alsoTaken && alsoTaken(name.val())) &&
+         !(hideNothing && outermost != this && outermost->names.contains(name));
+}
+
+StringRef CppNameScope::claimExact(StringRef name, TakenNames alsoTaken,
+                                   bool hideNothing) {
   llvm::CachedHashStringRef key = hashed(name);
-  if (!isCppIdentifier(name) || isTaken(key))
+  if (!isCppIdentifier(name) || !isFree(key, alsoTaken, hideNothing))
     return {};
   names.insert(key);
   return name;
 }
 
-StringRef CppNameScope::claim(StringRef name) {
+StringRef CppNameScope::claim(StringRef name, TakenNames alsoTaken,
+                              bool hideNothing) {
   llvm::SmallString<32> base;
   for (char c : name)
     base.push_back(llvm::isAlnum(c) || c == '_' ? c : '_');
@@ -350,24 +392,28 @@ StringRef CppNameScope::claim(StringRef name) {
     base.insert(base.begin(), 'v');
   if (base.size() > 1 && base[0] == '_' && llvm::isUpper(base[1]))
     base.insert(base.begin(), 'v');
-  if (!isTaken(base))
+  if (isFree(hashed(base), alsoTaken, hideNothing))
     return take(base);
 
   // `name_1`, `name_2`, ...; a trailing `_` already there is not doubled.
+  // The search for a base goes on where it last stopped: what it passed is
+  // taken for good.
   if (base.back() != '_')
     base.push_back('_');
   size_t stem = base.size();
-  for (unsigned suffix = 1;; ++suffix) {
+  unsigned &suffix = nextSuffix[hashed(take(base.str(), /*claim=*/false))];
+  for (suffix = std::max(suffix, 1u);; ++suffix) {
     base.resize(stem);
-    base += llvm::utostr(suffix);
-    if (!isTaken(base))
+    appendNumber(base, suffix);
+    if (isFree(hashed(base), alsoTaken, hideNothing))
       return take(base);
   }
 }
 
-StringRef CppNameScope::take(StringRef name) {
+StringRef CppNameScope::take(StringRef name, bool claim) {
   StringRef saved = saver.save(name);
-  names.insert(hashed(saved));
+  if (claim)
+    names.insert(hashed(saved));
   return saved;
 }
 
@@ -389,14 +435,10 @@ StringRef CppNameScope::claimNumbered(StringRef prefix) {
   llvm::SmallString<16> name(prefix);
   for (;; ++nextNumber) {
     name.resize(prefix.size());
-    char digits[16];
-    char *first = std::end(digits);
-    unsigned number = nextNumber;
-    do
-      *--first = '0' + number % 10;
-    while (number /= 10);
-    name.append(first, std::end(digits));
-    if (!isTaken(name)) {
+    appendNumber(name, nextNumber);
+    // A name made up here hides no name of the file scope, which the scope
+    // may use.
+    if (isFree(hashed(name), nullptr, /*hideNothing=*/true)) {
       ++nextNumber;
       return take(name);
     }
@@ -408,6 +450,8 @@ void CppNameScope::reset(const CppNameScope *newParent, TakenNames newTaken) {
   outermost = newParent ? newParent->outermost : this;
   taken = newTaken ? newTaken : (newParent ? newParent->taken : nullptr);
   nextNumber = 0;
+  nextSuffix.clear();
+  reservedEverywhere.clear();
   // A large table is freed rather than swept.
   if (names.getMemorySize() > 4096)
     names = {};

@@ -129,9 +129,13 @@ constexpr Form kForms[][kSources] = {
      {"%T(%p.to_bool())", Precedence::Postfix}},
 };
 
-/// Both unsized: the target gets the source's length at run time.
-constexpr Form kUnsizedCopy = {"[&] { %T r(%p.length()); r = %a; return r; }()",
-                               Precedence::Postfix};
+/// Both unsized: the target gets the source's length at run time. The
+/// source is written once, as the argument of a lambda that captures
+/// nothing, so that no name of the lambda can stand for one of the model's.
+constexpr Form kUnsizedCopy = {
+    "[](const auto &value) { %T result(value.length()); result = value; "
+    "return result; }(%a)",
+    Precedence::Postfix};
 
 /// The classes without a width (exactly: the sized classes derive from
 /// them).

@@ -11,6 +11,7 @@
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
+#include "systemc/SystemCTypes.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "llvm/ADT/StringExtras.h"
@@ -35,7 +36,9 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
     os << "void";
   else if (failed(p.emitType(type.getResult(0), func.getLoc())))
     return failure();
-  os << ' ' << p.getSymbolName(func.getSymName()) << '(';
+  // The name declared, as it is: a parameter of the same name is no reason to
+  // qualify it, nor may a declaration be.
+  os << ' ' << p.getDeclaredSymbolName(func.getSymName()) << '(';
   for (unsigned i = 0; i < type.getNumInputs(); ++i) {
     if (i)
       os << ", ";
@@ -204,6 +207,13 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   bool isEvaluationBarrier(VariableOp) const override { return false; }
   LogicalResult emitStatement(VariableOp op,
                               EmissionPrinter &p) const override {
+    if (auto module = dyn_cast<ModuleType>(stripTypeAliases(op.getType())))
+      return op.emitError()
+             << "'" << op->getName() << "' of " << op.getType()
+             << " has no C++ form: the class of module '"
+             << module.getModuleName().getValue()
+             << "' has no default constructor; 'systemc.instance.decl' "
+                "instantiates a module";
     if (failed(p.emitType(op.getType(), op.getLoc())))
       return failure();
     p.stream() << ' ' << p.getName(op.getVariable());
@@ -220,6 +230,25 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   }
 };
 
+/// Whether `value` denotes storage that an assignment writes: a variable, a
+/// member of a pointee or of an object that is storage itself (a variable,
+/// a member, a parameter), or an EmitC lvalue. Anything else would be a
+/// temporary, whose assignment no later use sees; and a parameter assigned
+/// as a whole would change what the IR's later uses of it read.
+bool isAssignable(Value value, bool asObject = false) {
+  if (isa<emitc::LValueType>(value.getType()))
+    return true;
+  Operation *def = value.getDefiningOp();
+  if (!def)
+    return asObject;
+  if (isa<VariableOp>(def))
+    return true;
+  if (auto member = dyn_cast<MemberAccessOp>(def))
+    return member.getAccessKind() == ::MemberAccessKind::arrow ||
+           isAssignable(member.getObject(), /*asObject=*/true);
+  return false;
+}
+
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isEvaluationBarrier(AssignOp) const override { return true; }
@@ -229,6 +258,12 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
   LogicalResult emitStatement(AssignOp op, EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getDest(), Precedence::Unary)))
       return failure();
+    if (!isAssignable(op.getDest()))
+      return op.emitError()
+             << "'" << op->getName()
+             << "' writes to a value that denotes no variable or member; in "
+                "C++ it would assign a temporary or a parameter, and the IR's "
+                "later uses would not read what it writes";
     p.stream() << " = ";
     if (failed(p.emitValue(op.getSource(), Precedence::Assignment)))
       return failure();
@@ -242,6 +277,14 @@ struct NewRule : OpEmissionRuleBase<NewOp> {
   bool isEvaluationBarrier(NewOp) const override { return true; }
   LogicalResult emitStatement(NewOp op, EmissionPrinter &p) const override {
     Type pointee = op.getPointer().getType().getPointee();
+    if (auto module = dyn_cast<ModuleType>(stripTypeAliases(pointee));
+        module && !isModuleClassWritten(p, module))
+      return op.emitError()
+             << "'" << op->getName() << "' of module '"
+             << module.getModuleName().getValue()
+             << "' before its class: the class comes later in the header, "
+                "after the modules that come before it in the IR and those "
+                "it instantiates";
     if (isScalar(pointee) && op.getArgs().size() > 1)
       return op.emitError()
              << '\'' << op->getName() << "' of " << pointee

@@ -229,7 +229,9 @@ class Declarations final : public SessionOf<FileDeclarations> {
 public:
   using SessionOf::SessionOf;
   void reserveName(StringRef name) override;
-  void declareSymbol(StringAttr symbol, Operation *op) override;
+  void reserveNamesEverywhere(bool (*taken)(StringRef)) override;
+  void declareSymbol(StringAttr symbol, Operation *op,
+                     bool (*alsoTaken)(StringRef)) override;
   void declareExactSymbol(StringAttr symbol, Operation *op,
                           StringRef takenMessage) override;
 };
@@ -326,6 +328,7 @@ private:
   LogicalResult emitTopLevel(Operation *op);
   LogicalResult prepareTopLevel(Operation *op);
   void visitForPreparation(Operation *op);
+  void noteTypeUses(Type type);
   void leaveAfterPreparation(Operation *op);
   void makeUpNames();
   void nameScopes();
@@ -371,8 +374,10 @@ private:
     StringAttr symbol;
     Operation *op;
     std::string takenMessage; // for exact names
+    CppNameScope::TakenNames alsoTaken = nullptr;
   };
   SmallVector<std::string> reservedNames;
+  SmallVector<CppNameScope::TakenNames> reservedEverywhere;
   SmallVector<SymbolRequest> exactSymbols;
   SmallVector<SymbolRequest> symbols;
 
@@ -441,6 +446,8 @@ private:
 
   // While writing: the scopes entered.
   SmallVector<CppNameScope *> scopes;
+  /// The file-scope symbols that types name.
+  llvm::DenseMap<Type, SmallVector<StringRef, 1>> typeSymbolUses;
   /// The spellings of types that read the same everywhere; none for those
   /// whose spelling depends on the scope.
   llvm::DenseMap<Type, std::optional<std::string>> typeSpellings;
@@ -502,9 +509,15 @@ void Declarations::reserveName(StringRef name) {
   driver.reservedNames.push_back(name.str());
 }
 
-void Declarations::declareSymbol(StringAttr symbol, Operation *op) {
+void Declarations::reserveNamesEverywhere(bool (*taken)(StringRef)) {
+  if (!llvm::is_contained(driver.reservedEverywhere, taken))
+    driver.reservedEverywhere.push_back(taken);
+}
+
+void Declarations::declareSymbol(StringAttr symbol, Operation *op,
+                                 bool (*alsoTaken)(StringRef)) {
   driver.symbolOps[symbol.getValue()] = op;
-  driver.symbols.push_back({symbol, op, {}});
+  driver.symbols.push_back({symbol, op, {}, alsoTaken});
 }
 
 void Declarations::declareExactSymbol(StringAttr symbol, Operation *op,
@@ -531,6 +544,8 @@ LogicalResult Driver::declareFileScope() {
       if (failed(rule->declareSymbols(&op, declarations)))
         return failure();
 
+  for (CppNameScope::TakenNames taken : reservedEverywhere)
+    globalScope.reserveEverywhere(taken);
   for (const std::string &name : reservedNames)
     globalScope.reserve(name);
   for (SymbolRequest &request : exactSymbols) {
@@ -540,13 +555,19 @@ LogicalResult Driver::declareFileScope() {
     globalScope.reserve(name);
     symbolNames[name] = name;
   }
-  SmallVector<StringRef> wanted;
-  wanted.reserve(symbols.size());
-  for (SymbolRequest &request : symbols)
-    wanted.push_back(request.symbol.getValue());
-  globalScope.claimAll(wanted, [&](unsigned index, StringRef claimed) {
-    symbolNames[wanted[index]] = claimed;
-  });
+  // The names that can stand as they are first, then the others.
+  SmallVector<SymbolRequest *> rest;
+  for (SymbolRequest &request : symbols) {
+    StringRef name = request.symbol.getValue();
+    StringRef exact = globalScope.claimExact(name, request.alsoTaken);
+    if (exact.empty())
+      rest.push_back(&request);
+    else
+      symbolNames[name] = exact;
+  }
+  for (SymbolRequest *request : rest)
+    symbolNames[request->symbol.getValue()] =
+        globalScope.claim(request->symbol.getValue(), request->alsoTaken);
   return success();
 }
 
@@ -772,12 +793,30 @@ void Driver::visitForPreparation(Operation *op) {
   if (const OpEmissionRule *rule = getRule(op))
     if (failed(rule->prepare(op, preparation)))
       preparationFailed = true;
+  // The types of the values it defines may name symbols defined later.
+  for (Type type : op->getResultTypes())
+    noteTypeUses(type);
+  for (Region &region : op->getRegions())
+    if (!region.empty())
+      for (Type type : region.front().getArgumentTypes())
+        noteTypeUses(type);
   if (!opened)
     return;
   prepScopes.push_back(opened);
   scopeOwners.push_back(op);
   if (opened->kind == ScopeKind::Class)
     classStack.push_back({op, opened, nullptr, 0});
+}
+
+void Driver::noteTypeUses(Type type) {
+  auto [it, inserted] = typeSymbolUses.try_emplace(type);
+  if (inserted)
+    type.walk([&, &uses = it->second](Type nested) {
+      if (const TypeEmissionRule *rule = rules.lookup(nested.getTypeID()))
+        rule->collectSymbolUses(nested, uses);
+    });
+  for (StringRef symbol : typeSymbolUses.find(type)->second)
+    preparation.noteSymbolUse(symbol);
 }
 
 void Driver::leaveAfterPreparation(Operation *op) {
@@ -884,7 +923,7 @@ void Driver::makeUpNames() {
 /// unique, in the order asked for.
 void Driver::nameScopes() {
   SmallVector<NameRequest> ordered;
-  SmallVector<StringRef> wanted;
+  SmallVector<unsigned> rest;
   for (const std::unique_ptr<ScopeInfo> &scope : usedScopes()) {
     ArrayRef<NameRequest> requests = scope->requests;
     if (!scope->requestsBefore.empty()) {
@@ -901,12 +940,20 @@ void Driver::nameScopes() {
     }
     if (requests.empty())
       continue;
-    wanted.clear();
-    for (const NameRequest &request : requests)
-      wanted.push_back(request.irName);
-    scope->names.claimAll(wanted, [&](unsigned index, StringRef claimed) {
-      names[requests[index].key] = claimed;
-    });
+    // Made-up names hide no name of the file scope, which the scope may use.
+    rest.clear();
+    for (auto [index, request] : llvm::enumerate(requests)) {
+      StringRef exact = scope->names.claimExact(request.irName, nullptr,
+                                                /*hideNothing=*/request.madeUp);
+      if (exact.empty())
+        rest.push_back(index);
+      else
+        names[request.key] = exact;
+    }
+    for (unsigned index : rest)
+      names[requests[index].key] =
+          scope->names.claim(requests[index].irName, nullptr,
+                             /*hideNothing=*/requests[index].madeUp);
   }
 }
 

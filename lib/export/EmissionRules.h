@@ -9,6 +9,7 @@
 #define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
 
 #include "systemc/ExportSystemC.h"
+#include "systemc/SystemCTypes.h"
 
 namespace trelm {
 namespace systemc {
@@ -31,6 +32,10 @@ bool hasSideEffects(mlir::Operation *op);
 
 /// Looks through hardware type aliases.
 mlir::Type stripTypeAliases(mlir::Type type);
+
+/// Whether the class of the module of `type` is written by now (or being
+/// written): what needs the complete class, `new` say, needs that.
+bool isModuleClassWritten(EmissionSession &session, ModuleType type);
 
 } // namespace systemc
 } // namespace trelm

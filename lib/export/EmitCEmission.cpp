@@ -16,6 +16,7 @@
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/Target/Cpp/CppEmitter.h"
 #include "llvm/ADT/SmallString.h"
+#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 using namespace trelm;
@@ -68,16 +69,55 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
   return emitError(loc) << "the attribute " << attr << " has no C++ literal";
 }
 
-bool startsWithMinus(Value value, EmissionPrinter &p) {
-  if (!p.isFolded(value))
+/// Whether `name` is a C++ name, perhaps qualified (`std::max`).
+bool isQualifiedName(StringRef name) {
+  name.consume_front("::");
+  SmallVector<StringRef> parts;
+  name.split(parts, "::");
+  return llvm::all_of(parts, isCppIdentifier);
+}
+
+/// Whether `text` is a C++ number literal (`42`, `0x1Fu`, `1.5e-3f`).
+bool isNumberLiteral(StringRef text) {
+  if (text.empty() ||
+      !(llvm::isDigit(text[0]) ||
+        (text[0] == '.' && text.size() > 1 && llvm::isDigit(text[1]))))
     return false;
-  Operation *op = value.getDefiningOp();
-  if (isa<emitc::UnaryMinusOp, emitc::UnaryPlusOp>(op))
-    return true;
-  if (auto constant = dyn_cast<emitc::ConstantOp>(op))
-    if (auto integer = dyn_cast<IntegerAttr>(constant.getValue()))
-      return integer.getValue().isNegative();
-  return false;
+  for (size_t i = 1; i < text.size(); ++i) {
+    char c = text[i];
+    bool exponentSign =
+        (c == '+' || c == '-') && llvm::is_contained("eEpP", text[i - 1]);
+    if (!(llvm::isAlnum(c) || c == '.' || c == '\'' || exponentSign))
+      return false;
+  }
+  return true;
+}
+
+/// Whether `text` is one string or character literal.
+bool isQuotedLiteral(StringRef text) {
+  if (text.size() < 2 || (text[0] != '"' && text[0] != '\'') ||
+      text.back() != text[0])
+    return false;
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == text[0])
+      return false;
+  }
+  return true;
+}
+
+/// How tightly the text of a literal binds, as far as it can be told: a
+/// name, a number, a string or character literal is primary, a signed number
+/// unary; any other text is taken to bind loosest, so that it keeps its
+/// meaning wherever it stands.
+Precedence getLiteralPrecedence(StringRef text) {
+  if (isQualifiedName(text) || isNumberLiteral(text) || isQuotedLiteral(text))
+    return Precedence::Primary;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+') &&
+      isNumberLiteral(text.drop_front()))
+    return Precedence::Unary;
+  return Precedence::Lowest;
 }
 
 /// The rules of expression operations share their kind.
@@ -110,6 +150,9 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
 
 struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
   using ExpressionRule::ExpressionRule;
+  Precedence getPrecedence(emitc::LiteralOp op) const override {
+    return getLiteralPrecedence(op.getValue());
+  }
   LogicalResult emitExpression(emitc::LiteralOp op,
                                EmissionPrinter &p) const override {
     p.stream() << op.getValue();
@@ -161,6 +204,50 @@ template <typename OpTy> StringRef getUnaryOperator() {
     return "!";
 }
 
+/// Whether an operand that binds as `inner` gets parentheses as the operand
+/// of an operator that binds as `outer`, though C++ needs none: where g++
+/// would warn that the reader may misread it (`-Wparentheses`), an `&&`
+/// within an `||`, arithmetic, a comparison or another bitwise operator
+/// within a bitwise operator, a comparison within a comparison, arithmetic
+/// within a shift.
+bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
+  auto isComparison = [](Precedence p) {
+    return p == Precedence::Equality || p == Precedence::Relational ||
+           p == Precedence::ThreeWay;
+  };
+  switch (outer) {
+  case Precedence::LogicalOr:
+    return inner == Precedence::LogicalAnd;
+  case Precedence::BitwiseOr:
+  case Precedence::BitwiseXor:
+  case Precedence::BitwiseAnd:
+    return inner != outer && inner > outer && inner < Precedence::Unary;
+  case Precedence::Equality:
+  case Precedence::Relational:
+  case Precedence::ThreeWay:
+    return isComparison(inner);
+  case Precedence::Shift:
+    return inner == Precedence::Additive || inner == Precedence::Multiplicative;
+  default:
+    return false;
+  }
+}
+
+/// The precedence to ask of `operand` of a binary operator that binds as
+/// `outer`, where C++ would ask `needed`.
+Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
+                          Precedence needed) {
+  Operation *def = operand.getDefiningOp();
+  if (!def || !p.getName(operand).empty())
+    return needed;
+  const OpEmissionRule *rule = p.getRule(def);
+  if (!rule)
+    return needed;
+  Precedence inner = rule->getPrecedence(def);
+  return needsClarifyingParentheses(outer, inner) ? Precedence::Primary
+                                                  : needed;
+}
+
 /// `lhs op rhs`, left to right: the operator of the operation, or of the
 /// comparison's predicate.
 template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
@@ -177,10 +264,13 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
   }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     CppOperator binary = getOperator(op);
-    if (failed(p.emitValue(op->getOperand(0), binary.precedence)))
+    Value lhs = op->getOperand(0), rhs = op->getOperand(1);
+    if (failed(p.emitValue(
+            lhs, operandContext(p, lhs, binary.precedence, binary.precedence))))
       return failure();
     p.stream() << ' ' << binary.token << ' ';
-    return p.emitValue(op->getOperand(1), tighter(binary.precedence));
+    return p.emitValue(rhs, operandContext(p, rhs, binary.precedence,
+                                           tighter(binary.precedence)));
   }
   CppOperator fixed;
 };
@@ -198,12 +288,12 @@ template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     StringRef symbol = getUnaryOperator<OpTy>();
     p.stream() << symbol;
-    // `- -x` must not become the decrement `--x`.
+    // An operand that begins with an operator of its own comes in
+    // parentheses after a sign, so that `-` and `-1.5` do not become the
+    // decrement `--1.5`.
     bool sign = symbol == "-" || symbol == "+";
-    Precedence context = sign && startsWithMinus(op.getOperand(), p)
-                             ? Precedence::Postfix
-                             : Precedence::Unary;
-    return p.emitValue(op.getOperand(), context);
+    return p.emitValue(op.getOperand(),
+                       sign ? Precedence::Postfix : Precedence::Unary);
   }
 };
 
@@ -238,14 +328,6 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
     return p.emitValue(op.getSource(), Precedence::Unary);
   }
 };
-
-/// Whether `name` is a C++ name, perhaps qualified (`std::max`).
-bool isQualifiedName(StringRef name) {
-  name.consume_front("::");
-  SmallVector<StringRef> parts;
-  name.split(parts, "::");
-  return llvm::all_of(parts, isCppIdentifier);
-}
 
 struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
   using ExpressionRule::ExpressionRule;
@@ -360,6 +442,11 @@ struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
 
 struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// The bound and the step are evaluated at every iteration of a C++ loop,
+  /// once in the IR: only the lower bound may be an expression there.
+  bool acceptsFoldedOperand(emitc::ForOp, unsigned index) const override {
+    return index == 0;
+  }
   LogicalResult emitStatement(emitc::ForOp op,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();

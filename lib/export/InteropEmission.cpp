@@ -124,6 +124,7 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
   LogicalResult declareSymbols(hw::HWModuleExternOp op,
                                FileDeclarations &file) const override {
     file.reserveName(getVerilatorClassName(op.getSymName()));
+    file.reserveNamesEverywhere(&isVerilatorName);
     file.requirePreamble(
         "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
         "using sc_core::sc_time_stamp;\n");

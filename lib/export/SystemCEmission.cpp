@@ -17,9 +17,13 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/SymbolTable.h"
+#include "llvm/ADT/BitVector.h"
+#include "llvm/ADT/DenseSet.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringMap.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace mlir;
 using namespace trelm;
@@ -36,11 +40,24 @@ namespace {
 /// modules it instantiates).
 struct SystemCState : EmissionState {
   llvm::StringMap<SCModuleOp> modules;
+  /// The modules whose class is written, or being written.
+  llvm::DenseSet<StringAttr> written;
   /// The C++ names of the modules' classes.
   llvm::DenseMap<Operation *, StringRef> classNames;
   /// By the module's symbol name.
   llvm::DenseMap<StringAttr, SmallVector<StringRef>> portNames;
 };
+
+/// Whether the body of a module class uses `name` as a member of
+/// `sc_core::sc_module` (its process macros, sensitivity, waits), which the
+/// class's own name would hide.
+bool isUsedInModuleClass(StringRef name) {
+  return llvm::is_contained({"SC_CURRENT_USER_MODULE", "async_reset_signal_is",
+                             "dont_initialize", "next_trigger",
+                             "reset_signal_is", "sensitive", "sensitive_neg",
+                             "sensitive_pos", "wait"},
+                            name);
+}
 
 /// The C++ name of the class of `module`.
 StringRef getClassName(SCModuleOp module, EmissionSession &session) {
@@ -50,16 +67,21 @@ StringRef getClassName(SCModuleOp module, EmissionSession &session) {
   return name;
 }
 
+/// Whether SystemC rewrites character `c` of an object name (as `_`, with
+/// warning W506): white space, as the C library tells it, and the
+/// hierarchy's separator.
+bool isRewrittenInObjectName(char c) { return llvm::isSpace(c) || c == '.'; }
+
 /// Whether SystemC takes `name` as an object name as it is.
 bool isObjectName(StringRef name) {
-  return llvm::none_of(name, [](char c) { return c == ' ' || c == '.'; });
+  return llvm::none_of(name, isRewrittenInObjectName);
 }
 
-/// The SystemC object name for an IR name: blanks and dots become `_`.
+/// The SystemC object name for an IR name, as SystemC would make it.
 std::string getObjectName(StringRef name) {
   std::string result = name.str();
   for (char &c : result)
-    if (c == ' ' || c == '.')
+    if (isRewrittenInObjectName(c))
       c = '_';
   return result;
 }
@@ -175,6 +197,41 @@ LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
   return success();
 }
 
+/// Every port of every instance must be bound (SystemC stops at elaboration
+/// with error E109 otherwise).
+LogicalResult checkBindings(SCModuleOp op) {
+  Block &body = op.getBody().front();
+  llvm::SmallDenseMap<Value, llvm::BitVector> bound;
+  for (auto instance : body.getOps<InstanceDeclOp>())
+    bound[instance.getInstanceHandle()].resize(
+        cast<ModuleType>(instance.getInstanceHandle().getType())
+            .getPorts()
+            .size());
+  if (bound.empty())
+    return success();
+  for (auto ctor : body.getOps<CtorOp>())
+    for (auto bind : ctor.getBody().front().getOps<BindPortOp>()) {
+      auto it = bound.find(bind.getInstance());
+      uint64_t index = bind.getPortId().getZExtValue();
+      if (it != bound.end() && index < it->second.size())
+        it->second.set(index);
+    }
+  for (auto instance : body.getOps<InstanceDeclOp>()) {
+    llvm::BitVector &ports = bound[instance.getInstanceHandle()];
+    int unbound = ports.find_first_unset();
+    if (unbound < 0)
+      continue;
+    auto type = cast<ModuleType>(instance.getInstanceHandle().getType());
+    return instance.emitError()
+           << "'" << instance->getName() << "' \"" << instance.getName()
+           << "\" leaves port '" << type.getPorts()[unbound].name.getValue()
+           << "' of module '" << type.getModuleName().getValue()
+           << "' unbound; SystemC stops at elaboration when a port is bound "
+              "to nothing (E109)";
+  }
+  return success();
+}
+
 /// Remembers `member` in `only` when it is an `OpTy`, the first one of its
 /// module; a second one is an error.
 template <typename OpTy>
@@ -251,7 +308,10 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
 
   LogicalResult declareSymbols(SCModuleOp op,
                                FileDeclarations &file) const override {
-    file.declareSymbol(SymbolTable::getSymbolName(op), op);
+    // Inside the class, its name means the class: it must not hide what the
+    // class uses of `sc_core::sc_module` (`sensitive << clk;`).
+    file.declareSymbol(SymbolTable::getSymbolName(op), op,
+                       &isUsedInModuleClass);
     file.getState<SystemCState>().modules[op.getModuleName()] = op;
     return success();
   }
@@ -298,9 +358,17 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
 
   bool isClassMember(SCModuleOp) const override { return false; }
 
+  /// A class used through a pointer before its definition.
+  LogicalResult emitForwardDeclaration(SCModuleOp op,
+                                       EmissionPrinter &p) const override {
+    p.stream() << "\nclass " << getClassName(op, p) << ";\n";
+    return success();
+  }
+
   LogicalResult emitStatement(SCModuleOp op,
                               EmissionPrinter &p) const override {
-    if (failed(checkObjectNames(op, p)))
+    p.getState<SystemCState>().written.insert(SymbolTable::getSymbolName(op));
+    if (failed(checkObjectNames(op, p)) || failed(checkBindings(op)))
       return failure();
     Block &body = op.getBody().front();
     SmallVector<StringRef> &ports =
@@ -554,6 +622,11 @@ template <typename TypeTy> struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
       return emitError(loc) << "type " << type
                             << " has no C++ form: SystemC holds no value of "
                                "zero bits";
+    if (width > static_cast<unsigned>(std::numeric_limits<int>::max()))
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: SystemC takes a width as an "
+                               "int, which holds at most "
+                            << std::numeric_limits<int>::max();
     if (maxWidth && width > maxWidth)
       return emitError(loc)
              << "type " << type << " has no C++ form: sc_dt::" << spelling
@@ -571,6 +644,12 @@ struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
   ChannelTypeRule(StringRef spelling) : spelling(spelling) {}
   LogicalResult emitType(TypeTy type, Location loc,
                          EmissionPrinter &p) const override {
+    // SystemC's channels trace what they carry, and `sc_trace` has no
+    // overload for `_Float16` that is better than the others.
+    if (isa<Float16Type>(stripTypeAliases(type.getBaseType())))
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: SystemC cannot trace "
+                               "_Float16, which a port or signal must";
     p.stream() << "sc_core::" << spelling << '<';
     if (failed(p.emitType(type.getBaseType(), loc)))
       return failure();
@@ -583,6 +662,10 @@ struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
 /// The class of the module.
 struct ModuleTypeRule : TypeEmissionRuleBase<ModuleType> {
   ModuleTypeRule(MLIRContext *) {}
+  void collectSymbolUses(ModuleType type,
+                         SmallVectorImpl<StringRef> &symbols) const override {
+    symbols.push_back(type.getModuleName().getValue());
+  }
   LogicalResult emitType(ModuleType type, Location loc,
                          EmissionPrinter &p) const override {
     std::string name = p.getSymbolName(type.getModuleName().getValue());
@@ -620,6 +703,12 @@ void populateTypeRules(EmissionRuleSet &rules) {
   add(ChannelTypeRule<SignalType>("sc_signal"));
 }
 } // namespace
+
+bool trelm::systemc::isModuleClassWritten(EmissionSession &session,
+                                          ModuleType type) {
+  return session.getState<SystemCState>().written.contains(
+      type.getModuleName());
+}
 
 void trelm::systemc::populateSystemCOpRules(EmissionRuleSet &rules) {
   // Every header is SystemC's.

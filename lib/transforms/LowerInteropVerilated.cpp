@@ -64,14 +64,18 @@ public:
   /// `base`, or `base` with the first numeric suffix that is free.
   std::string claim(const std::string &base) {
     std::string name = base;
-    for (unsigned i = 1; taken.contains(name); ++i)
-      name = base + "_" + std::to_string(i);
+    // The search for a base goes on where it last stopped: what it passed
+    // is taken for good.
+    unsigned &next = nextSuffix[base];
+    for (next = std::max(next, 1u); taken.contains(name); ++next)
+      name = base + "_" + std::to_string(next);
     taken.insert(name);
     return name;
   }
 
 private:
   llvm::StringSet<> taken;
+  llvm::StringMap<unsigned> nextSuffix;
 };
 
 /// Per module: the names in use and where the constructor's model creations
@@ -80,6 +84,9 @@ struct ModuleState {
   explicit ModuleState(SCModuleOp module) : names(module) {}
   ModuleNames names;
   Operation *lastCreation = nullptr;
+  /// Found or made once: looking for them walks the module.
+  CtorOp ctor;
+  DestructorOp destructor;
 };
 } // namespace
 
@@ -115,7 +122,9 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
 
   // The constructor creates the model, named after the instance so that the
   // model's own messages (`%m`) tell the models apart.
-  CtorOp ctor = module.getOrCreateCtor(builder);
+  if (!state.ctor)
+    state.ctor = module.getOrCreateCtor(builder);
+  CtorOp ctor = state.ctor;
   if (state.lastCreation)
     builder.setInsertionPointAfter(state.lastCreation);
   else
@@ -128,7 +137,9 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
   state.lastCreation = AssignOp::create(builder, loc, model, created);
 
   // The destructor runs the model's final blocks, then deletes it.
-  DestructorOp destructor = module.getOrCreateDestructor();
+  if (!state.destructor)
+    state.destructor = module.getOrCreateDestructor();
+  DestructorOp destructor = state.destructor;
   builder.setInsertionPointToEnd(&destructor.getBody().front());
   Value final = MemberAccessOp::create(builder, loc, methodType, model, "final",
                                        MemberAccessKind::arrow);
@@ -199,7 +210,8 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   SmallVector<Instance> instances;
   bool failed = false;
   module.walk([&](InteropVerilatedOp op) {
-    FailureOr<VerilatedInstanceSite> site = checkVerilatedInstance(op, &symbols);
+    FailureOr<VerilatedInstanceSite> site =
+        checkVerilatedInstance(op, &symbols);
     if (mlir::failed(site))
       failed = true;
     else

@@ -8,6 +8,10 @@
 #include "mlir/IR/SymbolTable.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSet.h"
+#include "llvm/Support/Base64.h"
+#include "llvm/Support/SHA256.h"
+
+#include <array>
 
 using namespace mlir;
 using namespace trelm;
@@ -105,6 +109,17 @@ std::string trelm::systemc::getVerilatorMemberName(StringRef portName) {
   }
   if (isVerilatorReservedWord(out))
     return "__SYM__" + out;
+  // Verilator shortens a name of 128 characters or more: its first 32, then
+  // `__Vhsh` and the first 40 characters of the Base64 of its SHA-256, with
+  // `A` for `+` and `B` for `/`.
+  if (out.size() >= 128) {
+    std::array<uint8_t, 32> digest = llvm::SHA256::hash(llvm::ArrayRef(
+        reinterpret_cast<const uint8_t *>(out.data()), out.size()));
+    std::string hash = llvm::encodeBase64(digest).substr(0, 40);
+    for (char &c : hash)
+      c = c == '+' ? 'A' : c == '/' ? 'B' : c;
+    out = out.substr(0, 32) + "__Vhsh" + hash;
+  }
   return out;
 }
 

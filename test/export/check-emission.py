@@ -46,7 +46,9 @@ Usage: check-emission.py --translate BIN --cxx BIN --systemc-include DIR
 """
 
 import argparse
+import base64
 import concurrent.futures
+import hashlib
 import os
 import re
 import shutil
@@ -145,8 +147,35 @@ def hw_ports(text):
             yield match.group(1), match.group(2), int(widths[-1])
 
 
+# The words for which Verilator 5.006 prefixes a port member with `__SYM__`.
+VERILATOR_RESERVED = set("""
+abort alignas alignof and and_eq asm auto bitand bitor bool break case catch
+cdecl char char16_t char32_t class compl concept const const_cast constexpr
+continue decltype default delete do double dynamic_cast else enum explicit
+export extern false far float for friend goto if import inline int long module
+mutable namespace near new noexcept not not_eq nullptr operator or or_eq
+override pascal private protected public register requires restrict return
+short signed sizeof static static_assert static_cast struct switch template
+this thread_local throw true try typedef typeid typename uint16_t uint32_t
+uint8_t union unsigned using virtual void volatile wchar_t while xor
+xor_eq""".split())
+
+
 def verilator_member_name(port):
     """The member name Verilator 5 gives a port."""
+    name = verilator_escaped_name(port)
+    if name in VERILATOR_RESERVED:
+        return "__SYM__" + name
+    if len(name) >= 128:
+        digest = base64.b64encode(hashlib.sha256(name.encode()).digest())
+        hashed = digest.decode()[:40].replace("+", "A").replace("/", "B")
+        return name[:32] + "__Vhsh" + hashed
+    return name
+
+
+def verilator_escaped_name(port):
+    """A port name with what cannot stand in a C++ identifier escaped, as
+    Verilator 5 escapes it."""
     out = []
     i = 0
     while i < len(port):

@@ -46,7 +46,7 @@ systemc.cpp.func @convert(%i1: i1, %i8: i8, %u16: ui16, %int8: !systemc.int<8>,
   %15 = systemc.convert %i8 : (i8) -> !systemc.int_base
   // CHECK-NEXT: sc_dt::sc_bv_base v16 = sc_dt::sc_bv<4>(lv);
   %16 = systemc.convert %lv : (!systemc.lv<4>) -> !systemc.bv_base
-  // CHECK-NEXT: sc_dt::sc_int_base v17 = [&] { sc_dt::sc_int_base r(ub.length()); r = ub; return r; }();
+  // CHECK-NEXT: sc_dt::sc_int_base v17 = [](const auto &value) { sc_dt::sc_int_base result(value.length()); result = value; return result; }(ub);
   %17 = systemc.convert %ub : (!systemc.uint_base) -> !systemc.int_base
   // CHECK-NEXT: sc_dt::sc_uint<8> v18 = sc_dt::sc_uint<8>(lvb);
   %18 = systemc.convert %lvb : (!systemc.lv_base) -> !systemc.uint<8>

@@ -7,9 +7,10 @@
 // CHECK-LABEL: inline int32_t precedence(int32_t a, int32_t b, int32_t c, bool p) {
 // CHECK-NEXT:   int32_t v0 = a + b;
 // CHECK-NEXT:   bool v1 = (a & b) == c;
-// CHECK-NEXT:   bool v2 = a < b == p;
-// CHECK-NEXT:   bool v3 = !(a < b) || p && a != c;
-// CHECK-NEXT:   return v0 + (a - (b - c)) + (a - b - c) + (a + b) * c + (a + b * c) + -(-a) + -~a + -(a + b) + ((p ? a : b) + (int32_t) (v0 << 2)) + (p ? a : p ? b : c) + (-5 - -7);
+// Parentheses where g++ would warn that the reader may misread it.
+// CHECK-NEXT:   bool v2 = (a < b) == p;
+// CHECK-NEXT:   bool v3 = !(a < b) || (p && a != c);
+// CHECK-NEXT:   return v0 + (a - (b - c)) + (a - b - c) + (a + b) * c + (a + b * c) + -(-a) + -(~a) + -(a + b) + ((p ? a : b) + (int32_t) (v0 << 2)) + (p ? a : p ? b : c) + (-5 - -7);
 // CHECK-NEXT: }
 systemc.cpp.func @precedence(%a: i32, %b: i32, %c: i32, %p: i1) -> i32 {
   // v0 has several uses: a named local.
@@ -86,8 +87,12 @@ systemc.cpp.func @order(%a: i32) -> i32 {
 // CHECK-NEXT:   if (p) {
 // CHECK-NEXT:     next(v0);
 // CHECK-NEXT:   }
+// C++ evaluates a loop's bound and step at every iteration: they are no
+// expressions there, but names.
 // CHECK-NEXT:   int32_t v1 = next(a);
-// CHECK-NEXT:   for (size_t v2 = 0; v2 < 4; v2 += 1) {
+// CHECK-NEXT:   size_t v2 = 4;
+// CHECK-NEXT:   size_t v3 = 1;
+// CHECK-NEXT:   for (size_t v4 = 0; v4 < v2; v4 += v3) {
 // CHECK-NEXT:     next(v1);
 // CHECK-NEXT:   }
 // CHECK-NEXT:   return;

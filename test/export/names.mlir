@@ -3,7 +3,9 @@
 // SystemC object name stays the IR name (with `_` for blanks and dots).
 // RUN: systemc-translate --export-systemc %s | FileCheck %s
 
-// CHECK-LABEL: class wait : public sc_core::sc_module {
+// A class named like a member of sc_core::sc_module that its body uses
+// (`wait`, `sensitive`) would hide it there: it takes another name.
+// CHECK-LABEL: class wait_1 : public sc_core::sc_module {
 // CHECK-NEXT: public:
 // CHECK-NEXT:   sc_core::sc_in<bool> name_1{"name"};
 // CHECK-NEXT:   sc_core::sc_in<int32_t> class_1{"class"};
@@ -12,7 +14,7 @@
 // have become it.
 // CHECK-NEXT:   sc_core::sc_signal<int32_t> my_sig_1{"my_sig"};
 // CHECK-NEXT:   sc_core::sc_signal<int32_t> a_b{"a_b"};
-// CHECK-NEXT:   sc_core::sc_signal<int32_t> wait_1{"wait"};
+// CHECK-NEXT:   sc_core::sc_signal<int32_t> wait_2{"wait"};
 // CHECK-NEXT:   sc_core::sc_signal<int32_t> v1x{"1x"};
 // CHECK-NEXT:   sc_core::sc_signal<int32_t> q_uote{"q\"uote"};
 // CHECK-NEXT:   int32_t my_sig{};
@@ -24,8 +26,8 @@
 // CHECK-NEXT:     sensitive_1.write(int_1);
 // CHECK-NEXT:   }
 // CHECK-EMPTY:
-// CHECK-NEXT:   SC_HAS_PROCESS(wait);
-// CHECK-NEXT:   wait(sc_core::sc_module_name) {
+// CHECK-NEXT:   SC_HAS_PROCESS(wait_1);
+// CHECK-NEXT:   wait_1(sc_core::sc_module_name) {
 // CHECK-NEXT:     SC_METHOD(end_of_elaboration_1);
 // CHECK-NEXT:     sensitive << name_1 << class_1;
 // CHECK-NEXT:   }
