@@ -447,9 +447,46 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
   bool acceptsFoldedOperand(emitc::ForOp, unsigned index) const override {
     return index == 0;
   }
+  /// Whether a name written for `value` reads storage that the loop's body
+  /// may change: a variable, a member, an lvalue.
+  static bool readsStorage(Value value, EmissionPrinter &p) {
+    if (isa<emitc::LValueType>(value.getType()))
+      return true;
+    Operation *def = value.getDefiningOp();
+    if (!def)
+      return false;
+    if (def->getName().getStringRef() == "systemc.cpp.variable")
+      return true;
+    const OpEmissionRule *rule = p.getRule(def);
+    return rule && rule->getResultKind(def) == ResultKind::Reference;
+  }
+
+  /// Writes `value` as a loop's bound or step: what may change in the body
+  /// is read once, into a local, before the loop.
+  static FailureOr<std::string> evaluateOnce(Value value, Location loc,
+                                             EmissionPrinter &p) {
+    if (!readsStorage(value, p))
+      return std::string();
+    auto &os = p.stream();
+    if (failed(p.emitType(value.getType(), loc)))
+      return failure();
+    StringRef name = p.claimNumberedName("v");
+    os << ' ' << name << " = ";
+    if (failed(p.emitValue(value, Precedence::Assignment)))
+      return failure();
+    os << ";\n";
+    return name.str();
+  }
+
   LogicalResult emitStatement(emitc::ForOp op,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();
+    FailureOr<std::string> upper =
+        evaluateOnce(op.getUpperBound(), op.getLoc(), p);
+    FailureOr<std::string> step =
+        failed(upper) ? upper : evaluateOnce(op.getStep(), op.getLoc(), p);
+    if (failed(step))
+      return failure();
     Value iv = op.getInductionVar();
     os << "for (";
     if (failed(p.emitType(iv.getType(), op.getLoc())))
@@ -459,10 +496,14 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment)))
       return failure();
     os << "; " << name << " < ";
-    if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
+    if (!upper->empty())
+      os << *upper;
+    else if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
       return failure();
     os << "; " << name << " += ";
-    if (failed(p.emitValue(op.getStep(), Precedence::Assignment)))
+    if (!step->empty())
+      os << *step;
+    else if (failed(p.emitValue(op.getStep(), Precedence::Assignment)))
       return failure();
     os << ") ";
     if (failed(p.emitBracedRegion(op.getRegion())))

@@ -32,3 +32,14 @@ systemc.module @process () {
     systemc.thread %run_now
   }
 }
+
+// -----
+
+// SystemC rewrites every white-space character, as the C library tells them
+// (a tab, a line feed, ...), not only a blank.
+systemc.module @whitespace () {
+  // expected-error-re @below {{'systemc.signal' "a{{.}}b" would have the SystemC object name 'a_b'}}
+  %a = systemc.signal "a\09b" named : !systemc.signal<i32>
+  // expected-note @below {{that one is here}}
+  %b = systemc.signal "a_b" named : !systemc.signal<i32>
+}
