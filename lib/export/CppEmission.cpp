@@ -42,6 +42,8 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   for (unsigned i = 0; i < type.getNumInputs(); ++i) {
     if (i)
       os << ", ";
+    if (named && func.getBody().getArgument(i).use_empty())
+      os << "[[maybe_unused]] ";
     if (failed(p.emitType(type.getInput(i), func.getLoc())))
       return failure();
     if (named)
@@ -194,6 +196,14 @@ struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
   }
 };
 
+/// Whether a use of variable `variable` reads it: any use but as the target
+/// of an assignment.
+bool isRead(Value variable) {
+  return llvm::any_of(variable.getUses(), [](OpOperand &use) {
+    return !(isa<AssignOp>(use.getOwner()) && use.getOperandNumber() == 0);
+  });
+}
+
 struct VariableRule : OpEmissionRuleBase<VariableOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult prepare(VariableOp op,
@@ -214,6 +224,10 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
              << module.getModuleName().getValue()
              << "' has no default constructor; 'systemc.instance.decl' "
                 "instantiates a module";
+    // A local that nothing reads (g++ would warn of it) is no fault of the
+    // model's.
+    if (!isa<SCModuleOp>(op->getParentOp()) && !isRead(op.getVariable()))
+      p.stream() << "[[maybe_unused]] ";
     if (failed(p.emitType(op.getType(), op.getLoc())))
       return failure();
     p.stream() << ' ' << p.getName(op.getVariable());

@@ -59,8 +59,16 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
   case ResultKind::Reference:
     return success();
   case ResultKind::Expression:
-    if (failed(printer.emitResultDeclaration(op)) ||
-        failed(emitExpression(op, printer)))
+    // A value nothing uses needs no local (which g++ would warn about): it
+    // is evaluated for its effects, if it has any.
+    if (llvm::all_of(op->getResults(),
+                     [](Value result) { return result.use_empty(); })) {
+      if (!isEvaluationBarrier(op))
+        return success();
+    } else if (failed(printer.emitResultDeclaration(op))) {
+      return failure();
+    }
+    if (failed(emitExpression(op, printer)))
       return failure();
     printer.stream() << ";\n";
     return success();

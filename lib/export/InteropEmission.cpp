@@ -107,6 +107,8 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults())) {
+      if (result.use_empty())
+        continue;
       if (failed(p.emitType(result.getType(), op.getLoc())))
         return failure();
       os << ' ' << p.getName(result) << " = " << model << "->"

@@ -8,7 +8,8 @@ that expects a tool to fail with `not`) is a positive input; a file run with
 `systemc-translate --export-systemc` must either
 
   * succeed, and the header it writes must compile on its own with
-    `c++ -std=c++17 -fsyntax-only` against SystemC, or
+    `c++ -std=c++17 -fsyntax-only -Wall -Wextra -Werror` against SystemC
+    (included from a file of its own), or
   * fail with a diagnostic that names the operation (`'dialect.op'`) or the
     type (`type ...`) it cannot emit, exit with a non-zero status and leave no
     output file.
@@ -259,18 +260,20 @@ def check(args, pch_dir, rel, index, chunk):
 
     prelude, _ = UNDEFINED_NAMES.get((rel, index),
                                      UNDEFINED_NAMES.get((rel, None), ("", "")))
-    compiled = header
-    if prelude:
-        compiled = os.path.join(args.work, stem + ".cpp")
-        with open(compiled, "w", encoding="utf-8") as f:
+    # The header is included from a file of its own, as a user includes it.
+    compiled = os.path.join(args.work, stem + ".cpp")
+    with open(compiled, "w", encoding="utf-8") as f:
+        if prelude:
             # The prelude may use SystemC's types and <cstdint>.
-            f.write(f'#include <systemc>\n{prelude}\n#include "{stem}.h"\n')
+            f.write(f"#include <systemc>\n{prelude}\n")
+        f.write(f'#include "{stem}.h"\n')
     models = os.path.join(args.work, stem + ".models")
     include_models = (["-I", models]
                       if write_model_stand_ins(chunk, header, models) else [])
     result = subprocess.run(
         [args.cxx, "-std=c++17", "-fsyntax-only", "-Winvalid-pch",
-         "-I", pch_dir] + include_models + ["-x", "c++", compiled],
+         "-Wall", "-Wextra", "-Werror", "-I", pch_dir] + include_models +
+        ["-x", "c++", compiled],
         capture_output=True, text=True, cwd=args.work)
     if result.returncode != 0:
         errors = "\n".join(line for line in result.stderr.splitlines()

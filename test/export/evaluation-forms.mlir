@@ -15,7 +15,7 @@ systemc.cpp.func @chain(%result: !systemc.int_base) -> !systemc.bv_base {
   systemc.cpp.return %c : !systemc.bv_base
 }
 
-// CHECK-LABEL: inline double tokens(double a, int32_t b) {
+// CHECK-LABEL: inline double tokens({{\[\[maybe_unused\]\]}} double a, {{\[\[maybe_unused\]\]}} int32_t b) {
 // CHECK-NEXT:    return -(-1.50000000000000000e+00) + (double) (-(-2) + 2 * (a + b));
 systemc.cpp.func @tokens(%a: f64, %b: i32) -> f64 {
   %c = "emitc.constant"() <{value = -1.5 : f64}> : () -> f64

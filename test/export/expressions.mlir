@@ -3,13 +3,9 @@
 // side effects.
 // RUN: systemc-translate --export-systemc %s | FileCheck %s
 
-// Every value but v0 and the unused comparisons has one use and folds.
+// Every value but v0 has one use and folds.
 // CHECK-LABEL: inline int32_t precedence(int32_t a, int32_t b, int32_t c, bool p) {
 // CHECK-NEXT:   int32_t v0 = a + b;
-// CHECK-NEXT:   bool v1 = (a & b) == c;
-// Parentheses where g++ would warn that the reader may misread it.
-// CHECK-NEXT:   bool v2 = (a < b) == p;
-// CHECK-NEXT:   bool v3 = !(a < b) || (p && a != c);
 // CHECK-NEXT:   return v0 + (a - (b - c)) + (a - b - c) + (a + b) * c + (a + b * c) + -(-a) + -(~a) + -(a + b) + ((p ? a : b) + (int32_t) (v0 << 2)) + (p ? a : p ? b : c) + (-5 - -7);
 // CHECK-NEXT: }
 systemc.cpp.func @precedence(%a: i32, %b: i32, %c: i32, %p: i1) -> i32 {
@@ -29,15 +25,6 @@ systemc.cpp.func @precedence(%a: i32, %b: i32, %c: i32, %p: i1) -> i32 {
   %v6 = emitc.unary_minus %nota : (i32) -> i32
   %s2 = emitc.add %a, %b : (i32, i32) -> i32
   %v7 = emitc.unary_minus %s2 : (i32) -> i32
-  %and = emitc.bitwise_and %a, %b : (i32, i32) -> i32
-  %v8 = emitc.cmp eq, %and, %c : (i32, i32) -> i1
-  %lt = emitc.cmp lt, %a, %b : (i32, i32) -> i1
-  %v9 = emitc.cmp eq, %lt, %p : (i1, i1) -> i1
-  %lt2 = emitc.cmp lt, %a, %b : (i32, i32) -> i1
-  %not = emitc.logical_not %lt2 : i1
-  %ne = emitc.cmp ne, %a, %c : (i32, i32) -> i1
-  %pne = emitc.logical_and %p, %ne : i1, i1
-  %v10 = emitc.logical_or %not, %pne : i1, i1
   %sel = emitc.conditional %p, %a, %b : i32
   %two = emitc.literal "2" : i32
   %sh = emitc.bitwise_left_shift %v0, %two : (i32, i32) -> i32
@@ -59,6 +46,25 @@ systemc.cpp.func @precedence(%a: i32, %b: i32, %c: i32, %p: i1) -> i32 {
   %r8 = emitc.add %r7, %v12 : (i32, i32) -> i32
   %r9 = emitc.add %r8, %v13 : (i32, i32) -> i32
   systemc.cpp.return %r9 : i32
+}
+
+// Parentheses where C++ needs none but g++ would warn that the reader may
+// misread it: a comparison within a comparison, an `&&` within an `||`.
+// CHECK-LABEL: inline bool comparisons(int32_t a, int32_t b, int32_t c, bool p) {
+// CHECK-NEXT:   return (a & b) == c && (a < b) == p && (!(a < b) || (p && a != c));
+systemc.cpp.func @comparisons(%a: i32, %b: i32, %c: i32, %p: i1) -> i1 {
+  %and = emitc.bitwise_and %a, %b : (i32, i32) -> i32
+  %v8 = emitc.cmp eq, %and, %c : (i32, i32) -> i1
+  %lt = emitc.cmp lt, %a, %b : (i32, i32) -> i1
+  %v9 = emitc.cmp eq, %lt, %p : (i1, i1) -> i1
+  %lt2 = emitc.cmp lt, %a, %b : (i32, i32) -> i1
+  %not = emitc.logical_not %lt2 : i1
+  %ne = emitc.cmp ne, %a, %c : (i32, i32) -> i1
+  %pne = emitc.logical_and %p, %ne : i1, i1
+  %v10 = emitc.logical_or %not, %pne : i1, i1
+  %x = emitc.logical_and %v8, %v9 : i1, i1
+  %y = emitc.logical_and %x, %v10 : i1, i1
+  systemc.cpp.return %y : i1
 }
 
 // An operation that reads a variable is evaluated at its place when an

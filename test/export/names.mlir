@@ -54,7 +54,7 @@ systemc.module @wait (%name: !systemc.in<i1>, %class: !systemc.in<i32>, %sensiti
 
 // Function names that are keywords are renamed; calls follow, qualified
 // where a local hides the function.
-// CHECK-LABEL: inline void delete_1(int32_t new_1) {
+// CHECK-LABEL: inline void delete_1({{\[\[maybe_unused\]\]}} int32_t new_1) {
 // CHECK-NEXT:   return;
 // CHECK-NEXT: }
 // CHECK: inline void user() {
