@@ -9,8 +9,14 @@
                              module that instantiates every leaf
   generate-scale.py deep D   a C++ function whose body nests D regions, each
                              level declaring a variable and entering the next
+  generate-scale.py names N  a module of N members whose names are no C++
+                             identifiers and all come out as `x_` (x.,
+                             x!, x.., ...), so that each needs a suffix
+  generate-scale.py models N a module that evaluates N Verilator models in
+                             one member function
 """
 
+import itertools
 import sys
 
 # Operations a leaf module holds besides those per signal (see leaf()), and
@@ -92,11 +98,35 @@ def deep(out, depth):
     out.write("systemc.cpp.return\n}\n")
 
 
+def names(out, count):
+    out.write("systemc.module @names () {\n")
+    index = 0
+    for length in itertools.count(1):
+        for tail in itertools.product("!#$%&*+,-./:;<=>?@^|~", repeat=length):
+            if index == count:
+                out.write("}\n")
+                return
+            out.write(f'  %n{index} = systemc.cpp.variable "x{"".join(tail)}" : i8\n')
+            index += 1
+
+
+def models(out, count):
+    out.write("hw.module.extern @Core(in d: i8, out q: i8)\n"
+              "systemc.module @models (%x: !systemc.in<i8>, %y: !systemc.out<i8>) {\n"
+              "  %run = systemc.func {\n"
+              "    %v = systemc.signal.read %x : !systemc.in<i8>\n")
+    for i in range(count):
+        out.write(f'    %m{i}.q = systemc.interop.verilated "m{i}" @Core '
+                  f"(d: %v: i8) -> (q: i8)\n")
+    out.write(f"    systemc.signal.write %y, %m{count - 1}.q : !systemc.out<i8>\n"
+              "  }\n}\n")
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("wide", "deep"):
+    kinds = {"wide": wide, "deep": deep, "names": names, "models": models}
+    if len(sys.argv) != 3 or sys.argv[1] not in kinds:
         sys.exit(__doc__)
-    out = sys.stdout
-    {"wide": wide, "deep": deep}[sys.argv[1]](out, int(sys.argv[2]))
+    kinds[sys.argv[1]](sys.stdout, int(sys.argv[2]))
 
 
 if __name__ == "__main__":

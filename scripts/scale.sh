@@ -7,18 +7,26 @@
 # destroying the IR). Time that grows with the square of the size shows as a
 # ratio of about 100 between the rows of 10^5 and 10^6 operations.
 #
+# The emitter and the lowering of Verilator instances are timed on a module
+# of many names that need a suffix and on one of many model instances.
+#
 #   SCALE_WIDE    sizes of the wide design (default "100000 1000000")
 #   SCALE_DEEP    depths of the deep design (default "1000 3000 10000")
+#   SCALE_NAMES   member counts of the names design (default "10000 100000")
+#   SCALE_MODELS  instance counts of the models design (default "10000 100000")
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 SCALE_WIDE="${SCALE_WIDE:-100000 1000000}"
 SCALE_DEEP="${SCALE_DEEP:-1000 3000 10000}"
+SCALE_NAMES="${SCALE_NAMES:-10000 100000}"
+SCALE_MODELS="${SCALE_MODELS:-10000 100000}"
 
 ensure_packages "${SYSTEMC_PACKAGES[@]}"
 build_project >/dev/null
 
 opt="$SYSTEMC_BUILD/bin/systemc-opt"
+translate="$SYSTEMC_BUILD/bin/systemc-translate"
 work="$SYSTEMC_BUILD/scale"
 mkdir -p "$work"
 
@@ -55,3 +63,32 @@ printf '%-6s %8s %12s  %-22s%9s %9s %9s %9s\n' design size "" form \
   "parse s" "output s" "rest s" "total s"
 for size in $SCALE_WIDE; do measure wide "$size"; done
 for depth in $SCALE_DEEP; do measure deep "$depth"; done
+
+# Wall-clock seconds of a command, which must succeed.
+seconds() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null
+  end=$(date +%s.%N)
+  echo "$end - $start" | bc
+}
+
+echo
+printf '%-7s %8s  %-34s %9s\n' design size run "total s"
+for count in $SCALE_NAMES; do
+  file="$work/names-$count.mlir"
+  python3 "$SYSTEMC_ROOT/bench/generate-scale.py" names "$count" >"$file"
+  printf '%-7s %8s  %-34s %9.3f\n' names "$count" "emit (systemc-translate)" \
+    "$(seconds "$translate" --export-systemc "$file" -o /dev/null)"
+  rm -f "$file"
+done
+for count in $SCALE_MODELS; do
+  file="$work/models-$count.mlir"
+  python3 "$SYSTEMC_ROOT/bench/generate-scale.py" models "$count" >"$file"
+  printf '%-7s %8s  %-34s %9.3f\n' models "$count" "emit (systemc-translate)" \
+    "$(seconds "$translate" --export-systemc "$file" -o /dev/null)"
+  printf '%-7s %8s  %-34s %9.3f\n' models "$count" \
+    "lower (systemc-opt --systemc-lower-interop)" \
+    "$(seconds "$opt" --systemc-lower-interop "$file" -o /dev/null)"
+  rm -f "$file"
+done

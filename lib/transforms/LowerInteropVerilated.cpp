@@ -98,7 +98,37 @@ static std::string cStringLiteral(StringRef text) {
   return out;
 }
 
-static void lowerInstance(const Instance &instance, ModuleState &state) {
+namespace {
+/// The attributes and types that every instance's operations use, made once
+/// (each is uniqued in the context, which costs a lookup every time).
+struct Shared {
+  explicit Shared(MLIRContext *context)
+      : arrow(MemberAccessKindAttr::get(context, MemberAccessKind::arrow)),
+        eval(StringAttr::get(context, "eval")),
+        final(StringAttr::get(context, "final")),
+        methodType(FunctionType::get(context, {}, {})),
+        charPointer(emitc::PointerType::get(
+            emitc::OpaqueType::get(context, "const char"))) {}
+
+  /// The member of a port named `portName`.
+  StringAttr memberName(StringAttr portName) {
+    StringAttr &name = memberNames[portName];
+    if (!name)
+      name = StringAttr::get(portName.getContext(),
+                             getVerilatorMemberName(portName.getValue()));
+    return name;
+  }
+
+  MemberAccessKindAttr arrow;
+  StringAttr eval, final;
+  FunctionType methodType;
+  emitc::PointerType charPointer;
+  llvm::DenseMap<StringAttr, StringAttr> memberNames;
+};
+} // namespace
+
+static void lowerInstance(const Instance &instance, ModuleState &state,
+                          Shared &shared) {
   InteropVerilatedOp op = instance.op;
   SCModuleOp module = instance.site.module;
   Location loc = op.getLoc();
@@ -107,9 +137,9 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
 
   auto pointerType = emitc::PointerType::get(
       emitc::OpaqueType::get(context, instance.site.className));
-  auto methodType = FunctionType::get(context, {}, {});
-  auto memberName = [&](StringRef portName) {
-    return builder.getStringAttr(getVerilatorMemberName(portName));
+  FunctionType methodType = shared.methodType;
+  auto memberName = [&](StringAttr portName) {
+    return shared.memberName(portName);
   };
 
   // The member that holds the model, before the member that uses it.
@@ -129,9 +159,7 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
     builder.setInsertionPointAfter(state.lastCreation);
   else
     builder.setInsertionPointToStart(&ctor.getBody().front());
-  auto charPointer =
-      emitc::PointerType::get(emitc::OpaqueType::get(context, "const char"));
-  Value name = emitc::LiteralOp::create(builder, loc, charPointer,
+  Value name = emitc::LiteralOp::create(builder, loc, shared.charPointer,
                                         cStringLiteral(op.getInstanceName()));
   Value created = NewOp::create(builder, loc, pointerType, name);
   state.lastCreation = AssignOp::create(builder, loc, model, created);
@@ -141,8 +169,8 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
     state.destructor = module.getOrCreateDestructor();
   DestructorOp destructor = state.destructor;
   builder.setInsertionPointToEnd(&destructor.getBody().front());
-  Value final = MemberAccessOp::create(builder, loc, methodType, model, "final",
-                                       MemberAccessKind::arrow);
+  Value final = MemberAccessOp::create(builder, loc, methodType, model,
+                                       shared.final, shared.arrow);
   CallIndirectOp::create(builder, loc, final);
   DeleteOp::create(builder, loc, model);
 
@@ -150,24 +178,21 @@ static void lowerInstance(const Instance &instance, ModuleState &state) {
   // access is the member itself, so each output is copied before a later
   // evaluation of the same model can change it.
   builder.setInsertionPoint(op);
-  for (auto [portName, input] : llvm::zip(
-           op.getInputNames().getAsValueRange<StringAttr>(), op.getInputs())) {
-    Value port =
-        MemberAccessOp::create(builder, loc, input.getType(), model,
-                               memberName(portName), MemberAccessKind::arrow);
+  for (auto [portName, input] :
+       llvm::zip(op.getInputNames().getAsRange<StringAttr>(), op.getInputs())) {
+    Value port = MemberAccessOp::create(builder, loc, input.getType(), model,
+                                        memberName(portName), shared.arrow);
     AssignOp::create(builder, loc, port, input);
   }
-  Value eval = MemberAccessOp::create(builder, loc, methodType, model, "eval",
-                                      MemberAccessKind::arrow);
+  Value eval = MemberAccessOp::create(builder, loc, methodType, model,
+                                      shared.eval, shared.arrow);
   CallIndirectOp::create(builder, loc, eval);
-  for (auto [portName, result] :
-       llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
-                 op.getResults())) {
-    Value port =
-        MemberAccessOp::create(builder, loc, result.getType(), model,
-                               memberName(portName), MemberAccessKind::arrow);
-    std::string copyName =
-        state.names.claim(getModelOutputName(op.getInstanceName(), portName));
+  for (auto [portName, result] : llvm::zip(
+           op.getResultNames().getAsRange<StringAttr>(), op.getResults())) {
+    Value port = MemberAccessOp::create(builder, loc, result.getType(), model,
+                                        memberName(portName), shared.arrow);
+    std::string copyName = state.names.claim(
+        getModelOutputName(op.getInstanceName(), portName.getValue()));
     Value copy =
         VariableOp::create(builder, loc, result.getType(), copyName, port);
     result.replaceAllUsesWith(copy);
@@ -231,6 +256,7 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   // after the operations are gone.
   llvm::MapVector<Operation *, llvm::SetVector<StringRef>> headers;
   llvm::DenseMap<Operation *, std::unique_ptr<ModuleState>> states;
+  Shared shared(module.getContext());
   for (const Instance &instance : instances) {
     std::unique_ptr<ModuleState> &state = states[instance.site.module];
     if (!state)
@@ -238,7 +264,7 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
     headers[instance.site.module->getParentOp()].insert(
         StringAttr::get(module.getContext(), instance.site.className)
             .getValue());
-    lowerInstance(instance, *state);
+    lowerInstance(instance, *state, shared);
   }
 
   addIncludes(headers);
