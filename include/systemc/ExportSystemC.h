@@ -86,6 +86,10 @@ enum class ResultKind {
   /// The result denotes storage (a member, say): every use writes the
   /// expression again, and the operation itself writes no statement.
   Reference,
+  /// The result is a constant (a number, a literal): every use writes it
+  /// again, and the operation itself writes no statement; unlike a
+  /// reference it denotes no storage, so nothing can change what it reads.
+  Constant,
 };
 
 /// The kinds of C++ scopes that an operation may open for the names declared
@@ -174,10 +178,29 @@ public:
   /// another expression reads, so that no value folds across it. By default
   /// whatever MLIR's memory effects of the operation say.
   virtual bool isEvaluationBarrier(mlir::Operation *op) const;
+  /// Whether operand `index` is the first thing the operation evaluates (an
+  /// `if`'s condition, an assignment's source), so that an expression with
+  /// effects of its own may fold there when nothing stands between the two.
+  virtual bool evaluatesFirst(mlir::Operation *op, unsigned index) const {
+    return false;
+  }
+  /// Whether the expression reads only what no evaluation within the
+  /// process can change until it yields (the value of a SystemC channel,
+  /// which a write changes at the next update), so that it may fold across
+  /// evaluation barriers that do not suspend the process.
+  virtual bool readsOnlyStableState(mlir::Operation *op) const { return false; }
+  /// Whether evaluating the operation may suspend the process (a `wait`, or
+  /// a call that may wait), so that the channels it reads may change. By
+  /// default every evaluation barrier may.
+  virtual bool maySuspend(mlir::Operation *op) const {
+    return isEvaluationBarrier(op);
+  }
   /// Whether the operation may stand directly in a class, as a member. By
-  /// default the expressions that members' initialisers use.
+  /// default the expressions without effects, which members' initialisers
+  /// use.
   virtual bool isClassMember(mlir::Operation *op) const {
-    return getResultKind(op) != ResultKind::Statement;
+    return getResultKind(op) != ResultKind::Statement &&
+           !isEvaluationBarrier(op);
   }
 
   //===--------------------------------------------------------------------===//
@@ -243,6 +266,15 @@ public:
   virtual bool isEvaluationBarrier(OpTy op) const {
     return OpEmissionRule::isEvaluationBarrier(op);
   }
+  virtual bool evaluatesFirst(OpTy op, unsigned index) const {
+    return OpEmissionRule::evaluatesFirst(op, index);
+  }
+  virtual bool readsOnlyStableState(OpTy op) const {
+    return OpEmissionRule::readsOnlyStableState(op);
+  }
+  virtual bool maySuspend(OpTy op) const {
+    return OpEmissionRule::maySuspend(op);
+  }
   virtual bool isClassMember(OpTy op) const {
     return OpEmissionRule::isClassMember(op);
   }
@@ -292,6 +324,15 @@ private:
   }
   bool isEvaluationBarrier(mlir::Operation *op) const final {
     return isEvaluationBarrier(llvm::cast<OpTy>(op));
+  }
+  bool evaluatesFirst(mlir::Operation *op, unsigned index) const final {
+    return evaluatesFirst(llvm::cast<OpTy>(op), index);
+  }
+  bool readsOnlyStableState(mlir::Operation *op) const final {
+    return readsOnlyStableState(llvm::cast<OpTy>(op));
+  }
+  bool maySuspend(mlir::Operation *op) const final {
+    return maySuspend(llvm::cast<OpTy>(op));
   }
   bool isClassMember(mlir::Operation *op) const final {
     return isClassMember(llvm::cast<OpTy>(op));

@@ -186,12 +186,39 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
     return form ? form->precedence : Precedence::Primary;
   }
 
+  /// Whether the conversion is what C++ does anyway where the value goes: a
+  /// C integer becoming a SystemC integer of the type that it initialises,
+  /// is assigned to or is written into (`count = 0;`), whose constructor
+  /// and assignment agree.
+  static bool isImplicit(ConvertOp op, EmissionPrinter &p) {
+    Type from = stripTypeAliases(op.getInput().getType());
+    Type to = op.getResult().getType();
+    if (classifySource(from) != Source::CInteger ||
+        !isa<IntType, UIntType, BigIntType, BigUIntType>(stripTypeAliases(to)))
+      return false;
+    // Not folded: it initialises a local of its own type.
+    if (!p.isFolded(op.getResult()))
+      return true;
+    OpOperand &use = *op.getResult().use_begin();
+    Operation *user = use.getOwner();
+    if (auto assign = dyn_cast<AssignOp>(user))
+      return use.getOperandNumber() == 1 && assign.getDest().getType() == to;
+    if (auto write = dyn_cast<SignalWriteOp>(user))
+      return use.getOperandNumber() == 1 &&
+             getSignalBaseType(write.getDest().getType()) == to;
+    if (auto variable = dyn_cast<VariableOp>(user))
+      return variable.getType() == to;
+    return false;
+  }
+
   LogicalResult emitExpression(ConvertOp op,
                                EmissionPrinter &p) const override {
     Value input = op.getInput();
     const Form *form = getForm(op);
     if (!form)
       return p.emitValue(input, Precedence::Primary);
+    if (isImplicit(op, p))
+      return p.emitValue(input, Precedence::Assignment);
 
     // An unsized target with a source of known width is the class of that
     // width.

@@ -126,6 +126,7 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
 
 struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool evaluatesFirst(ReturnOp, unsigned) const override { return true; }
   bool isEvaluationBarrier(ReturnOp) const override { return false; }
   LogicalResult emitStatement(ReturnOp op, EmissionPrinter &p) const override {
     p.stream() << "return";
@@ -139,60 +140,70 @@ struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
   }
 };
 
-/// Writes the declaration of `op`'s result, if it has one that is used,
-/// before a call.
-LogicalResult emitCallResult(Operation *op, EmissionPrinter &p) {
-  // More than one result is the declaration's error to report.
-  if (op->getNumResults() > 1 ||
-      (op->getNumResults() == 1 && !op->getResult(0).use_empty()))
-    return p.emitResultDeclaration(op);
-  return success();
-}
 
+/// A call is an expression: where its user evaluates it first it folds
+/// there (`y.write(f(x));`), where its result is unused it is a statement
+/// of its own.
 struct CallRule : OpEmissionRuleBase<CallOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  ResultKind getResultKind(CallOp op) const override {
+    return op->getNumResults() > 1 ? ResultKind::Statement
+                                   : ResultKind::Expression;
+  }
+  Precedence getPrecedence(CallOp) const override {
+    return Precedence::Postfix;
+  }
   bool isEvaluationBarrier(CallOp) const override { return true; }
   /// A function called before its place gets a prototype first.
   LogicalResult prepare(CallOp op, EmissionPreparation &prep) const override {
     prep.noteSymbolUse(op.getCallee());
     return success();
   }
-  LogicalResult emitStatement(CallOp op, EmissionPrinter &p) const override {
+  LogicalResult emitExpression(CallOp op, EmissionPrinter &p) const override {
     std::string callee = p.getSymbolName(op.getCallee());
     if (callee.empty())
       return op.emitError()
-             << '\'' << op.getCallee() << "' names no 'systemc.cpp.func'";
-    if (failed(emitCallResult(op, p)))
-      return failure();
+             << "'" << op.getCallee() << "' names no 'systemc.cpp.func'";
     p.stream() << callee << '(';
     if (failed(p.emitValueList(op.getCalleeOperands())))
       return failure();
-    p.stream() << ");\n";
+    p.stream() << ')';
     return success();
+  }
+  LogicalResult emitStatement(CallOp op, EmissionPrinter &p) const override {
+    if (op->getNumResults() > 1)
+      return p.emitResultDeclaration(op);
+    return OpEmissionRuleBase::emitStatement(op, p);
   }
 };
 
+/// A call through a function value; a member called through its access is a
+/// method call, `p->eval()`.
 struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  ResultKind getResultKind(CallIndirectOp op) const override {
+    return op->getNumResults() > 1 ? ResultKind::Statement
+                                   : ResultKind::Expression;
+  }
+  Precedence getPrecedence(CallIndirectOp) const override {
+    return Precedence::Postfix;
+  }
   bool isEvaluationBarrier(CallIndirectOp) const override { return true; }
-  LogicalResult emitStatement(CallIndirectOp op,
-                              EmissionPrinter &p) const override {
-    if (failed(emitCallResult(op, p)))
+  LogicalResult emitExpression(CallIndirectOp op,
+                               EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getCallee(), Precedence::Postfix)))
       return failure();
-    // A member called through its access is a method call: `(p->eval)()`.
-    Value callee = op.getCallee();
-    bool isMember = callee.getDefiningOp<MemberAccessOp>() != nullptr;
-    if (isMember)
-      p.stream() << '(';
-    if (failed(p.emitValue(callee, Precedence::Postfix)))
-      return failure();
-    if (isMember)
-      p.stream() << ')';
     p.stream() << '(';
     if (failed(p.emitValueList(op.getCalleeOperands())))
       return failure();
-    p.stream() << ");\n";
+    p.stream() << ')';
     return success();
+  }
+  LogicalResult emitStatement(CallIndirectOp op,
+                              EmissionPrinter &p) const override {
+    if (op->getNumResults() > 1)
+      return p.emitResultDeclaration(op);
+    return OpEmissionRuleBase::emitStatement(op, p);
   }
 };
 
@@ -215,6 +226,7 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   bool isClassMember(VariableOp) const override { return true; }
   /// Declaring a variable changes nothing that another expression reads.
   bool isEvaluationBarrier(VariableOp) const override { return false; }
+  bool evaluatesFirst(VariableOp, unsigned) const override { return true; }
   LogicalResult emitStatement(VariableOp op,
                               EmissionPrinter &p) const override {
     if (auto module = dyn_cast<ModuleType>(stripTypeAliases(op.getType())))
@@ -266,8 +278,13 @@ bool isAssignable(Value value, bool asObject = false) {
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isEvaluationBarrier(AssignOp) const override { return true; }
+  bool maySuspend(AssignOp) const override { return false; }
   bool acceptsFoldedOperand(AssignOp, unsigned index) const override {
     return index != 0;
+  }
+  /// C++ evaluates an assignment's source before its target.
+  bool evaluatesFirst(AssignOp, unsigned index) const override {
+    return index == 1;
   }
   LogicalResult emitStatement(AssignOp op, EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getDest(), Precedence::Unary)))
@@ -278,6 +295,18 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
              << "' writes to a value that denotes no variable or member; in "
                 "C++ it would assign a temporary or a parameter, and the IR's "
                 "later uses would not read what it writes";
+    // A variable assigned an operation of itself: `b -= 2.8;`.
+    Value source = op.getSource();
+    if (Operation *def = source.getDefiningOp();
+        def && p.isFolded(source) && def->getNumOperands() == 2 &&
+        def->getOperand(0) == op.getDest())
+      if (std::optional<StringRef> compound = getCompoundAssignment(def)) {
+        p.stream() << ' ' << *compound << ' ';
+        if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment)))
+          return failure();
+        p.stream() << ";\n";
+        return success();
+      }
     p.stream() << " = ";
     if (failed(p.emitValue(op.getSource(), Precedence::Assignment)))
       return failure();
@@ -286,10 +315,16 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
   }
 };
 
+/// `new T(args)`: an expression, so that `p = new T(...)` is one statement.
 struct NewRule : OpEmissionRuleBase<NewOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  ResultKind getResultKind(NewOp) const override {
+    return ResultKind::Expression;
+  }
+  Precedence getPrecedence(NewOp) const override { return Precedence::Unary; }
   bool isEvaluationBarrier(NewOp) const override { return true; }
-  LogicalResult emitStatement(NewOp op, EmissionPrinter &p) const override {
+  bool maySuspend(NewOp) const override { return false; }
+  LogicalResult emitExpression(NewOp op, EmissionPrinter &p) const override {
     Type pointee = op.getPointer().getType().getPointee();
     if (auto module = dyn_cast<ModuleType>(stripTypeAliases(pointee));
         module && !isModuleClassWritten(p, module))
@@ -303,21 +338,20 @@ struct NewRule : OpEmissionRuleBase<NewOp> {
       return op.emitError()
              << '\'' << op->getName() << "' of " << pointee
              << " takes at most one argument, not " << op.getArgs().size();
-    if (failed(emitCallResult(op, p)))
-      return failure();
     p.stream() << "new ";
-    if (failed(p.emitType(op.getPointer().getType().getPointee(), op.getLoc())))
+    if (failed(p.emitType(pointee, op.getLoc())))
       return failure();
     p.stream() << '(';
     if (failed(p.emitValueList(op.getArgs())))
       return failure();
-    p.stream() << ");\n";
+    p.stream() << ')';
     return success();
   }
 };
 
 struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool maySuspend(DeleteOp) const override { return false; }
   bool isEvaluationBarrier(DeleteOp) const override { return true; }
   LogicalResult emitStatement(DeleteOp op, EmissionPrinter &p) const override {
     p.stream() << "delete ";

@@ -415,6 +415,7 @@ private:
     SmallVector<bool, 32> candidate;
     llvm::DenseMap<Operation *, unsigned> position;
     SmallVector<unsigned, 32> lastEffect;
+    SmallVector<unsigned, 32> lastSuspension;
     SmallVector<unsigned, 32> evaluatedAt;
   } foldScratch;
   /// The made-up names asked for, in the order asked: where they are.
@@ -1051,8 +1052,9 @@ LogicalResult Printer::emitValue(Value value, Precedence context) {
   }
   Operation *op = value.getDefiningOp();
   const OpEmissionRule *rule = op ? d.getRule(op) : nullptr;
-  if (!rule || !(d.folded.contains(value) ||
-                 rule->getResultKind(op) == ResultKind::Reference)) {
+  ResultKind kind = rule ? rule->getResultKind(op) : ResultKind::Statement;
+  if (!rule || !(d.folded.contains(value) || kind == ResultKind::Reference ||
+                 kind == ResultKind::Constant)) {
     // Only a value whose definition was not written yet gets here: a use
     // before its definition in a graph region, say.
     Location loc = op ? op->getLoc() : value.getParentRegion()->getLoc();
@@ -1161,7 +1163,10 @@ void Driver::analyzeFolding(Block &block, SmallVectorImpl<RuledOp> &toWrite) {
     if (owner->getBlock() != &block)
       continue;
     const OpEmissionRule *userRule = getRule(owner);
-    if (!userRule || userRule->getResultKind(owner) == ResultKind::Reference ||
+    ResultKind userKind = userRule ? userRule->getResultKind(owner)
+                                   : ResultKind::Statement;
+    if (!userRule || userKind == ResultKind::Reference ||
+        userKind == ResultKind::Constant ||
         !userRule->acceptsFoldedOperand(owner, use.getOperandNumber()))
       continue;
     candidate.back() = true;
@@ -1177,28 +1182,57 @@ void Driver::analyzeFolding(Block &block, SmallVectorImpl<RuledOp> &toWrite) {
   for (auto [index, op] : llvm::enumerate(ops))
     position[op.first] = index;
   // lastEffect[i]: one past the position of the last evaluation barrier
-  // before position i; 0 when there is none.
+  // before position i; 0 when there is none. lastSuspension[i] the same for
+  // the barriers that may suspend the process.
   SmallVectorImpl<unsigned> &lastEffect = foldScratch.lastEffect;
+  SmallVectorImpl<unsigned> &lastSuspension = foldScratch.lastSuspension;
   lastEffect.assign(ops.size() + 1, 0);
+  lastSuspension.assign(ops.size() + 1, 0);
   for (unsigned i = 0; i < ops.size(); ++i) {
     auto [op, rule] = ops[i];
     bool barrier = rule ? rule->isEvaluationBarrier(op) : hasSideEffects(op);
+    bool suspends = barrier && (!rule || rule->maySuspend(op));
     lastEffect[i + 1] = barrier ? i + 1 : lastEffect[i];
+    lastSuspension[i + 1] = suspends ? i + 1 : lastSuspension[i];
   }
 
   // Where each operation is evaluated, filled from the back so that a
-  // user's place is known before its operands are looked at.
+  // user's place is known before its operands are looked at. An expression
+  // with effects that folds takes its effects to where it is evaluated: for
+  // what is evaluated there too, it no longer stands between.
   SmallVectorImpl<unsigned> &evaluatedAt = foldScratch.evaluatedAt;
   evaluatedAt.assign(ops.size(), 0);
+  auto lastBarrierBefore = [&](SmallVectorImpl<unsigned> &barriers,
+                               unsigned at) {
+    unsigned last = barriers[at];
+    while (last && evaluatedAt[last - 1] == at && last - 1 != at)
+      last = barriers[last - 1];
+    return last;
+  };
   for (unsigned i = ops.size(); i-- > 0;) {
     evaluatedAt[i] = i;
     if (!candidate[i])
       continue;
-    Operation *op = ops[i].first;
-    unsigned at =
-        evaluatedAt[position[op->getResult(0).use_begin()->getOwner()]];
-    // An expression with effects of its own is evaluated where it stands.
-    if (lastEffect[i + 1] == i + 1 || at < i || lastEffect[at] > i + 1) {
+    auto [op, rule] = ops[i];
+    OpOperand &use = *op->getResult(0).use_begin();
+    unsigned userAt = position[use.getOwner()];
+    unsigned at = evaluatedAt[userAt];
+    bool fold = at >= i;
+    if (fold && lastEffect[i + 1] == i + 1) {
+      // An expression with effects of its own folds only into what its user
+      // evaluates first, with nothing evaluated between the two.
+      fold = at == userAt && lastBarrierBefore(lastEffect, at) == i + 1 &&
+             ops[userAt].second->evaluatesFirst(use.getOwner(),
+                                                use.getOperandNumber());
+      for (unsigned k = i + 1; fold && k < userAt; ++k)
+        fold = evaluatedAt[k] >= userAt;
+    } else if (fold) {
+      // What reads only the channels may pass what does not suspend.
+      SmallVectorImpl<unsigned> &barriers =
+          rule->readsOnlyStableState(op) ? lastSuspension : lastEffect;
+      fold = lastBarrierBefore(barriers, at) <= i + 1;
+    }
+    if (!fold) {
       candidate[i] = false;
       continue;
     }

@@ -57,6 +57,7 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
                                             EmissionPrinter &printer) const {
   switch (getResultKind(op)) {
   case ResultKind::Reference:
+  case ResultKind::Constant:
     return success();
   case ResultKind::Expression:
     // A value nothing uses needs no local (which g++ would warn about): it

@@ -11,6 +11,8 @@
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCTypes.h"
 
+#include <optional>
+
 namespace trelm {
 namespace systemc {
 
@@ -32,6 +34,10 @@ bool hasSideEffects(mlir::Operation *op);
 
 /// Looks through hardware type aliases.
 mlir::Type stripTypeAliases(mlir::Type type);
+
+/// The compound assignment (`-=`) of an EmitC binary operation, if it has
+/// one.
+std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);
 
 /// Whether the class of the module of `type` is written by now (or being
 /// written): what needs the complete class, `new` say, needs that.

@@ -17,12 +17,38 @@
 #include "mlir/Target/Cpp/CppEmitter.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/TypeSwitch.h"
+#include "llvm/Support/Error.h"
+
+#include <limits>
 
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// The shortest decimal that reads back as `value`, exactly (`2.8`, not
+/// `2.79999999999999980e+00`).
+llvm::SmallString<32> getShortestDecimal(const APFloat &value) {
+  llvm::SmallString<32> text;
+  for (unsigned digits = 1; digits <= 40; ++digits) {
+    text.clear();
+    value.toString(text, digits, /*FormatMaxPadding=*/3, /*TruncateZero=*/true);
+    APFloat back(value.getSemantics());
+    auto status = back.convertFromString(text, APFloat::rmNearestTiesToEven);
+    if (!status) {
+      llvm::consumeError(status.takeError());
+      continue;
+    }
+    if (back.bitwiseIsEqual(value))
+      return text;
+  }
+  text.clear();
+  value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
+                 /*TruncateZero=*/false);
+  return text;
+}
+
 /// Writes a constant attribute as a C++ literal.
 LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
   auto &os = p.stream();
@@ -31,33 +57,50 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
     return success();
   }
   if (auto integer = dyn_cast<IntegerAttr>(attr)) {
+    // A decimal literal is an int, or the first of long and long long that
+    // holds its value; C++ converts it where it meets a value of the
+    // constant's type. Only a value that no signed type of the constant's
+    // width holds needs a suffix to keep its sign (`4000000000u`).
     APInt value = integer.getValue();
-    auto type = dyn_cast<IntegerType>(integer.getType());
-    if (type && type.getWidth() == 1) {
+    Type type = integer.getType();
+    if (type.isInteger(1)) {
       os << (value.isZero() ? "false" : "true");
       return success();
     }
-    if (type && type.isUnsigned()) {
-      os << value.getZExtValue();
-      if (value.getBitWidth() > 32)
+    if (value.getBitWidth() > 64)
+      return emitError(loc) << "the constant " << attr
+                            << " has no C++ literal: it has more than 64 bits";
+    bool isUnsigned =
+        isa<IndexType>(type) ||
+        (isa<IntegerType>(type) && cast<IntegerType>(type).isUnsigned());
+    if (isUnsigned) {
+      uint64_t number = value.getZExtValue();
+      os << number;
+      if (number > uint64_t(std::numeric_limits<int64_t>::max()))
+        os << "UL";
+      else if (value.getBitWidth() <= 32 &&
+               number > uint64_t(std::numeric_limits<int32_t>::max()))
         os << 'u';
       return success();
     }
-    if (value.isMinSignedValue() && value.getBitWidth() == 64) {
-      // `-9223372036854775808` would negate a literal no signed type holds.
-      os << "(-9223372036854775807 - 1)";
+    // The smallest value would negate a literal that its type cannot hold.
+    int64_t number = value.getSExtValue();
+    if (number == std::numeric_limits<int64_t>::min()) {
+      os << "(-9223372036854775807L - 1)";
       return success();
     }
-    os << value.getSExtValue();
+    if (value.getBitWidth() == 32 && number == std::numeric_limits<int32_t>::min()) {
+      os << "(-2147483647 - 1)";
+      return success();
+    }
+    os << number;
     return success();
   }
   if (auto real = dyn_cast<FloatAttr>(attr)) {
     APFloat value = real.getValue();
     if (!value.isFinite())
       return emitError(loc) << "the constant " << attr << " has no C++ literal";
-    llvm::SmallString<32> text;
-    value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
-                   /*TruncateZero=*/false);
+    llvm::SmallString<32> text = getShortestDecimal(value);
     os << text;
     if (!StringRef(text).contains_insensitive('e') &&
         !StringRef(text).contains('.'))
@@ -128,8 +171,12 @@ template <typename OpTy> struct ExpressionRule : OpEmissionRuleBase<OpTy> {
   }
 };
 
+/// A constant is written where it is used, with its value's own type.
 struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
   using ExpressionRule::ExpressionRule;
+  ResultKind getResultKind(emitc::ConstantOp) const override {
+    return ResultKind::Constant;
+  }
   Precedence getPrecedence(emitc::ConstantOp op) const override {
     if (auto integer = dyn_cast<IntegerAttr>(op.getValue())) {
       auto type = dyn_cast<IntegerType>(integer.getType());
@@ -148,8 +195,12 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
   }
 };
 
+/// A literal is written where it is used, as MLIR's emitter writes it.
 struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
   using ExpressionRule::ExpressionRule;
+  ResultKind getResultKind(emitc::LiteralOp) const override {
+    return ResultKind::Constant;
+  }
   Precedence getPrecedence(emitc::LiteralOp op) const override {
     return getLiteralPrecedence(op.getValue());
   }
@@ -422,6 +473,10 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
 
 struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// The condition is tested before either branch runs.
+  bool evaluatesFirst(emitc::IfOp, unsigned index) const override {
+    return index == 0;
+  }
   LogicalResult emitStatement(emitc::IfOp op,
                               EmissionPrinter &p) const override {
     p.stream() << "if (";
@@ -595,6 +650,22 @@ struct LValueTypeRule : TypeEmissionRuleBase<emitc::LValueType> {
   }
 };
 } // namespace
+
+std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
+  using namespace emitc;
+  return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
+      .Case<AddOp>([](auto) { return "+="; })
+      .Case<SubOp>([](auto) { return "-="; })
+      .Case<MulOp>([](auto) { return "*="; })
+      .Case<DivOp>([](auto) { return "/="; })
+      .Case<RemOp>([](auto) { return "%="; })
+      .Case<BitwiseAndOp>([](auto) { return "&="; })
+      .Case<BitwiseOrOp>([](auto) { return "|="; })
+      .Case<BitwiseXorOp>([](auto) { return "^="; })
+      .Case<BitwiseLeftShiftOp>([](auto) { return "<<="; })
+      .Case<BitwiseRightShiftOp>([](auto) { return ">>="; })
+      .Default([](auto) { return std::nullopt; });
+}
 
 void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
   using namespace emitc;

@@ -57,11 +57,9 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     return success();
   }
 
-  /// Every input but the first is written after the assignment of the one
-  /// before.
-  bool acceptsFoldedOperand(InteropVerilatedOp, unsigned index) const override {
-    return index == 0;
-  }
+  /// Evaluating the model never suspends the process, and what the inputs
+  /// are written from cannot read the model.
+  bool maySuspend(InteropVerilatedOp) const override { return false; }
 
   LogicalResult emitClassPart(InteropVerilatedOp op, ClassPart part,
                               EmissionPrinter &p) const override {
@@ -75,14 +73,13 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     case ClassPart::ConstructorStatement: {
       // Named after the instance, so that the model's own messages (`%m`)
       // tell the models apart.
-      StringRef created = p.claimNumberedName("v");
-      os << className << "* " << created << " = new " << className << '(';
+      os << model << " = new " << className << '(';
       writeStringLiteral(os, op.getInstanceName());
-      os << ");\n" << model << " = " << created << ";\n";
+      os << ");\n";
       return success();
     }
     case ClassPart::DestructorStatement:
-      os << '(' << model << "->final)();\n"
+      os << model << "->final();\n"
          << "delete " << model << ";\n";
       return success();
     }
@@ -103,7 +100,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
         return failure();
       os << ";\n";
     }
-    os << '(' << model << "->eval)();\n";
+    os << model << "->eval();\n";
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults())) {

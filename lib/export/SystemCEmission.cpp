@@ -565,6 +565,9 @@ struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
 
 struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// A channel's value changes at SystemC's next update, never within an
+  /// evaluation of the process that reads it.
+  bool readsOnlyStableState(SignalReadOp) const override { return true; }
   bool isEvaluationBarrier(SignalReadOp) const override { return false; }
   ResultKind getResultKind(SignalReadOp) const override {
     return ResultKind::Expression;
@@ -583,6 +586,10 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
 
 struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool maySuspend(SignalWriteOp) const override { return false; }
+  bool evaluatesFirst(SignalWriteOp, unsigned index) const override {
+    return index == 1;
+  }
   bool isEvaluationBarrier(SignalWriteOp) const override { return true; }
   LogicalResult emitStatement(SignalWriteOp op,
                               EmissionPrinter &p) const override {

@@ -1,5 +1,6 @@
 // Conversions with SystemC's value semantics: a cast to a C++ integer, the
-// target's constructor otherwise; a `bool` goes through `unsigned` into a
+// target's constructor otherwise (none where C++ converts implicitly to the
+// type a value initialises); a `bool` goes through `unsigned` into a
 // vector (whose `bool` constructor would set every bit), an `sc_logic`
 // becomes `bool` or a one-bit vector first, an unsized target takes the
 // source's width.
@@ -12,48 +13,48 @@ systemc.cpp.func @convert(%i1: i1, %i8: i8, %u16: ui16, %int8: !systemc.int<8>,
                           %lv: !systemc.lv<4>, %l: !systemc.logic,
                           %ib: !systemc.int_base, %ub: !systemc.uint_base,
                           %lvb: !systemc.lv_base) {
-  // CHECK-NEXT: int16_t v0 = static_cast<int16_t>(int8);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}int16_t v0 = static_cast<int16_t>(int8);
   %0 = systemc.convert %int8 : (!systemc.int<8>) -> i16
-  // CHECK-NEXT: sc_dt::sc_int<16> v1 = sc_dt::sc_int<16>(i8);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_int<16> v1 = i8;
   %1 = systemc.convert %i8 : (i8) -> !systemc.int<16>
-  // CHECK-NEXT: sc_dt::sc_bigint<70> v2 = sc_dt::sc_bigint<70>(int8);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_bigint<70> v2 = sc_dt::sc_bigint<70>(int8);
   %2 = systemc.convert %int8 : (!systemc.int<8>) -> !systemc.bigint<70>
-  // CHECK-NEXT: sc_dt::sc_uint<4> v3 = sc_dt::sc_uint<4>(u16);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_uint<4> v3 = u16;
   %3 = systemc.convert %u16 : (ui16) -> !systemc.uint<4>
-  // CHECK-NEXT: int8_t v4 = static_cast<int8_t>(ubig.to_uint64());
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}int8_t v4 = static_cast<int8_t>(ubig.to_uint64());
   %4 = systemc.convert %ubig : (!systemc.biguint<80>) -> i8
-  // CHECK-NEXT: int64_t v5 = static_cast<int64_t>(big.to_int64());
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}int64_t v5 = static_cast<int64_t>(big.to_int64());
   %5 = systemc.convert %big : (!systemc.bigint<70>) -> i64
-  // CHECK-NEXT: sc_dt::sc_bv<4> v6 = sc_dt::sc_bv<4>(lv);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_bv<4> v6 = sc_dt::sc_bv<4>(lv);
   %6 = systemc.convert %lv : (!systemc.lv<4>) -> !systemc.bv<4>
-  // CHECK-NEXT: bool v7 = l.to_bool();
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}bool v7 = l.to_bool();
   %7 = systemc.convert %l : (!systemc.logic) -> i1
-  // CHECK-NEXT: uint16_t v8 = static_cast<uint16_t>(bv.to_uint64());
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}uint16_t v8 = static_cast<uint16_t>(bv.to_uint64());
   %8 = systemc.convert %bv : (!systemc.bv<8>) -> ui16
-  // CHECK-NEXT: sc_dt::sc_bv<8> v9 = sc_dt::sc_bv<8>(static_cast<unsigned>(i1));
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_bv<8> v9 = sc_dt::sc_bv<8>(static_cast<unsigned>(i1));
   %9 = systemc.convert %i1 : (i1) -> !systemc.bv<8>
-  // CHECK-NEXT: sc_dt::sc_lv<4> v10 = sc_dt::sc_lv<4>(sc_dt::sc_lv<1>(l));
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_lv<4> v10 = sc_dt::sc_lv<4>(sc_dt::sc_lv<1>(l));
   %10 = systemc.convert %l : (!systemc.logic) -> !systemc.lv<4>
-  // CHECK-NEXT: sc_dt::sc_logic v11 = sc_dt::sc_logic(lv.get_bit(0));
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_logic v11 = sc_dt::sc_logic(lv.get_bit(0));
   %11 = systemc.convert %lv : (!systemc.lv<4>) -> !systemc.logic
-  // CHECK-NEXT: sc_dt::sc_logic v12 = sc_dt::sc_logic(static_cast<bool>(i8));
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_logic v12 = sc_dt::sc_logic(static_cast<bool>(i8));
   %12 = systemc.convert %i8 : (i8) -> !systemc.logic
-  // CHECK-NEXT: bool v13 = !big.iszero();
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}bool v13 = !big.iszero();
   %13 = systemc.convert %big : (!systemc.bigint<70>) -> i1
-  // CHECK-NEXT: bool v14 = lv.or_reduce() == sc_dt::Log_1;
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}bool v14 = lv.or_reduce() == sc_dt::Log_1;
   %14 = systemc.convert %lv : (!systemc.lv<4>) -> i1
-  // CHECK-NEXT: sc_dt::sc_int_base v15 = sc_dt::sc_int<8>(i8);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_int_base v15 = sc_dt::sc_int<8>(i8);
   %15 = systemc.convert %i8 : (i8) -> !systemc.int_base
-  // CHECK-NEXT: sc_dt::sc_bv_base v16 = sc_dt::sc_bv<4>(lv);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_bv_base v16 = sc_dt::sc_bv<4>(lv);
   %16 = systemc.convert %lv : (!systemc.lv<4>) -> !systemc.bv_base
-  // CHECK-NEXT: sc_dt::sc_int_base v17 = [](const auto &value) { sc_dt::sc_int_base result(value.length()); result = value; return result; }(ub);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_int_base v17 = [](const auto &value) { sc_dt::sc_int_base result(value.length()); result = value; return result; }(ub);
   %17 = systemc.convert %ub : (!systemc.uint_base) -> !systemc.int_base
-  // CHECK-NEXT: sc_dt::sc_uint<8> v18 = sc_dt::sc_uint<8>(lvb);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_uint<8> v18 = sc_dt::sc_uint<8>(lvb);
   %18 = systemc.convert %lvb : (!systemc.lv_base) -> !systemc.uint<8>
-  // CHECK-NEXT: sc_dt::sc_int<8> v19 = sc_dt::sc_int<8>(uint8);
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}sc_dt::sc_int<8> v19 = sc_dt::sc_int<8>(uint8);
   %19 = systemc.convert %uint8 : (!systemc.uint<8>) -> !systemc.int<8>
   // An identity conversion is the value itself.
-  // CHECK-NEXT: int8_t v20 = i8;
+  // CHECK-NEXT: {{\[\[maybe_unused\]\] }}int8_t v20 = i8;
   %20 = systemc.convert %i8 : (i8) -> i8
   %v0 = systemc.cpp.variable %0 : i16
   %v1 = systemc.cpp.variable %1 : !systemc.int<16>

@@ -11,8 +11,7 @@ emitc.verbatim "struct Point { int32_t x = 0; int32_t y = 0; int32_t sum() { ret
 // CHECK-LABEL: int32_t twice(int32_t);
 // CHECK-EMPTY:
 // CHECK-NEXT: inline int32_t caller(int32_t a) {
-// CHECK-NEXT:   int32_t v0 = twice(a);
-// CHECK-NEXT:   int32_t r = v0;
+// CHECK-NEXT:   int32_t r = twice(a);
 // CHECK-NEXT:   return r;
 // CHECK-NEXT: }
 systemc.cpp.func @caller(%a: i32) -> i32 {
@@ -50,18 +49,16 @@ systemc.cpp.func externC @notify(%v: i32) {
 // The member access denotes the member: the assignment writes it, and the
 // use after it reads the new value.
 // CHECK-NEXT:     point->x = count;
-// CHECK-NEXT:     point->x = point->x + 1;
+// CHECK-NEXT:     point->x += 1;
 // CHECK-NEXT:     local.y = point->x;
 // A member of function type called is a method call.
-// CHECK-NEXT:     int32_t v0 = (point->sum)();
-// CHECK-NEXT:     count = v0;
+// CHECK-NEXT:     count = point->sum();
 // CHECK-NEXT:     caller(count);
 // CHECK-NEXT:   }
 // CHECK-EMPTY:
 // CHECK-NEXT:   SC_HAS_PROCESS(holder);
 // CHECK-NEXT:   holder(sc_core::sc_module_name) {
-// CHECK-NEXT:     Point* v0 = new Point();
-// CHECK-NEXT:     point = v0;
+// CHECK-NEXT:     point = new Point();
 // CHECK-NEXT:   }
 // CHECK-EMPTY:
 // CHECK-NEXT:   ~holder() override {

@@ -16,7 +16,7 @@ systemc.cpp.func @chain(%result: !systemc.int_base) -> !systemc.bv_base {
 }
 
 // CHECK-LABEL: inline double tokens({{\[\[maybe_unused\]\]}} double a, {{\[\[maybe_unused\]\]}} int32_t b) {
-// CHECK-NEXT:    return -(-1.50000000000000000e+00) + (double) (-(-2) + 2 * (a + b));
+// CHECK-NEXT:    return -(-1.5) + (double) (-(-2) + 2 * (a + b));
 systemc.cpp.func @tokens(%a: f64, %b: i32) -> f64 {
   %c = "emitc.constant"() <{value = -1.5 : f64}> : () -> f64
   %n = emitc.unary_minus %c : (f64) -> f64
@@ -32,16 +32,14 @@ systemc.cpp.func @tokens(%a: f64, %b: i32) -> f64 {
 }
 
 // The bound is a variable that the body changes: it is read into a local
-// before the loop.
+// before the loop. (Constants are written where they are used.)
 // CHECK-LABEL: inline size_t trips(size_t n) {
 // CHECK-NEXT:    size_t count = n;
-// CHECK-NEXT:    size_t v0 = 0;
-// CHECK-NEXT:    size_t trips = v0;
-// CHECK-NEXT:    size_t v1 = 1;
-// CHECK-NEXT:    size_t v2 = count;
-// CHECK-NEXT:    for (size_t v3 = v0; v3 < v2; v3 += v1) {
-// CHECK-NEXT:      count = count - v1;
-// CHECK-NEXT:      trips = trips + v1;
+// CHECK-NEXT:    size_t trips = 0;
+// CHECK-NEXT:    size_t v0 = count;
+// CHECK-NEXT:    for (size_t v1 = 0; v1 < v0; v1 += 1) {
+// CHECK-NEXT:      count -= 1;
+// CHECK-NEXT:      trips += 1;
 // CHECK-NEXT:    }
 systemc.cpp.func @trips(%n: index) -> index {
   %count = systemc.cpp.variable %n : index

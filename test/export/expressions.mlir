@@ -93,12 +93,10 @@ systemc.cpp.func @order(%a: i32) -> i32 {
 // CHECK-NEXT:   if (p) {
 // CHECK-NEXT:     next(v0);
 // CHECK-NEXT:   }
-// C++ evaluates a loop's bound and step at every iteration: they are no
-// expressions there, but names.
+// C++ evaluates a loop's bound and step at every iteration: no expression
+// goes there, only literals and constants, which are written at every use.
 // CHECK-NEXT:   int32_t v1 = next(a);
-// CHECK-NEXT:   size_t v2 = 4;
-// CHECK-NEXT:   size_t v3 = 1;
-// CHECK-NEXT:   for (size_t v4 = 0; v4 < v2; v4 += v3) {
+// CHECK-NEXT:   for (size_t v2 = 0; v2 < 4; v2 += 1) {
 // CHECK-NEXT:     next(v1);
 // CHECK-NEXT:   }
 // CHECK-NEXT:   return;

@@ -14,7 +14,7 @@ systemc.module @kind () {}
 // CHECK-LABEL: class top : public sc_core::sc_module {
 // CHECK:         ::kind kind_1{"kind"};
 // CHECK:         void run() {
-// CHECK-NEXT:      int32_t {{.*}} = ::wait(in.read());
+// CHECK-NEXT:      out.write(::wait(in.read()));
 systemc.module @top (%in: !systemc.in<i32>, %out: !systemc.out<i32>) {
   %kind = systemc.instance.decl @kind : !systemc.module<kind()>
   %run = systemc.func {

@@ -49,7 +49,7 @@ systemc.cpp.func @caller() -> i32 {
 // A parameter named like its function: the declaration names the function as
 // it is, the call in the body is qualified.
 // CHECK-LABEL: inline int32_t f(int32_t f) {
-// CHECK-NEXT:    int32_t v1 = ::f(f);
+// CHECK-NEXT:    return ::f(f);
 systemc.cpp.func @f(%f: i32) -> i32 {
   %g = systemc.cpp.call @f(%f) : (i32) -> i32
   systemc.cpp.return %g : i32

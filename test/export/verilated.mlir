@@ -10,26 +10,24 @@
 // CHECK-NEXT: #include "VCore.h"
 // CHECK:      class top : public sc_core::sc_module {
 // CHECK:        top(sc_core::sc_module_name) {
-// CHECK-NEXT:     VCore* [[A:.+]] = new VCore("a");
-// CHECK-NEXT:     a_model = [[A]];
-// CHECK-NEXT:     VCore* [[B:.+]] = new VCore("b");
-// CHECK-NEXT:     b_model = [[B]];
+// CHECK-NEXT:     a_model = new VCore("a");
+// CHECK-NEXT:     b_model = new VCore("b");
 // CHECK-NEXT:   }
 // CHECK-NEXT:   VCore* a_model{};
 // CHECK-NEXT:   VCore* b_model{};
 // CHECK:        void run() {
 // CHECK-NEXT:     a_model->d = x.read();
-// CHECK-NEXT:     (a_model->eval)();
+// CHECK-NEXT:     a_model->eval();
 // CHECK-NEXT:     int8_t a_q = a_model->q;
 // CHECK-NEXT:     b_model->d = a_q;
-// CHECK-NEXT:     (b_model->eval)();
+// CHECK-NEXT:     b_model->eval();
 // CHECK-NEXT:     int8_t b_q = b_model->q;
 // CHECK-NEXT:     y.write(b_q);
 // CHECK-NEXT:   }
 // CHECK:        ~top() override {
-// CHECK-NEXT:     (a_model->final)();
+// CHECK-NEXT:     a_model->final();
 // CHECK-NEXT:     delete a_model;
-// CHECK-NEXT:     (b_model->final)();
+// CHECK-NEXT:     b_model->final();
 // CHECK-NEXT:     delete b_model;
 // CHECK-NEXT:   }
 hw.module.extern @Core(in d: i8, out q: i8)
