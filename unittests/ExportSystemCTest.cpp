@@ -4,6 +4,8 @@
 #include "systemc/SystemCDialect.h"
 
 #include "hw/HWDialect.h"
+#include "mlir/AsmParser/AsmParser.h"
+#include "mlir/AsmParser/AsmParserState.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
@@ -11,6 +13,8 @@
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/Parser/Parser.h"
 #include "systemc/CppNames.h"
+#include "systemc/SystemCOps.h"
+#include "llvm/Support/SourceMgr.h"
 
 #include "gtest/gtest.h"
 
@@ -180,6 +184,44 @@ TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages[0],
             "'systemc.signal' op 'name' attribute must not be empty");
+}
+
+TEST_F(ExportSystemCTest, LocalsNamedAfterTheParsedText) {
+  // A host that parses the text itself hands the emitter what the parser
+  // saw; a host that builds the IR passes a map of its own.
+  llvm::SourceMgr sourceMgr;
+  sourceMgr.AddNewSourceBuffer(llvm::MemoryBuffer::getMemBuffer(R"mlir(
+    systemc.cpp.func private @next(i32) -> i32
+    systemc.cpp.func @f(%a: i32) -> i32 {
+      %first.sum = systemc.cpp.call @next(%a) : (i32) -> i32
+      %0 = systemc.cpp.call @next(%a) : (i32) -> i32
+      %r = emitc.add %first.sum, %0 : (i32, i32) -> i32
+      systemc.cpp.return %r : i32
+    }
+  )mlir"),
+                               llvm::SMLoc());
+  Block block;
+  AsmParserState state;
+  ASSERT_TRUE(succeeded(
+      parseAsmSourceFile(sourceMgr, &block, ParserConfig(&context), &state)));
+  ValueNames names;
+  collectValueNames(state, names);
+  auto func = cast<systemc::FuncOp>(block.back());
+  Value second = func.getBody().front().front().getNextNode()->getResult(0);
+  EXPECT_FALSE(names.contains(second));
+  names[second] = "second";
+
+  OwningOpRef<ModuleOp> module = ModuleOp::create(UnknownLoc::get(&context));
+  module->getBody()->getOperations().splice(
+      module->getBody()->end(), block.getOperations());
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  ASSERT_TRUE(succeeded(exportSystemC(*module, os, &names))) << messages[0];
+  EXPECT_NE(text.find("  int32_t first_sum = next(a);\n"
+                      "  int32_t second = next(a);\n"
+                      "  return first_sum + second;\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST(CppNamesTest, ReservedAndLegalNames) {

@@ -37,6 +37,10 @@
 #include <string>
 #include <vector>
 
+namespace mlir {
+class AsmParserState;
+} // namespace mlir
+
 namespace trelm {
 namespace systemc {
 
@@ -663,19 +667,31 @@ protected:
 /// builtin operations and types that a model uses.
 void populateSystemCEmissionRules(EmissionRuleSet &rules);
 
+/// The names that the text of a module gave its values (`%sum` as `sum`), by
+/// value. Emission names the locals of values without a name of their own
+/// after them; the others are numbered.
+using ValueNames = llvm::DenseMap<mlir::Value, llvm::StringRef>;
+/// Adds to `names` the SSA name of every value that `state` saw defined, as
+/// the parser recorded it; numbers (`%0`) are no names. The names point into
+/// the parsed source, which must outlive them.
+void collectValueNames(const mlir::AsmParserState &state, ValueNames &names);
+
 /// Writes the C++ header of `module` to `os` with the rules `rules`.
 /// Verifies the module first; on any failure, reports the diagnostics and
-/// writes nothing.
+/// writes nothing. `valueNames`, when given, names locals after the IR.
 mlir::LogicalResult exportSystemC(mlir::ModuleOp module, llvm::raw_ostream &os,
-                                  const EmissionRuleSet &rules);
+                                  const EmissionRuleSet &rules,
+                                  const ValueNames *valueNames = nullptr);
 /// The same with the dialect's own rules.
-mlir::LogicalResult exportSystemC(mlir::ModuleOp module, llvm::raw_ostream &os);
+mlir::LogicalResult exportSystemC(mlir::ModuleOp module, llvm::raw_ostream &os,
+                                  const ValueNames *valueNames = nullptr);
 /// Writes the C++ header of `module` as `exportSystemC` does, without
 /// verifying it again: for a caller that just did (MLIR's parsers verify what
 /// they read). `module` must verify.
-mlir::LogicalResult exportVerifiedSystemC(mlir::ModuleOp module,
-                                          llvm::raw_ostream &os,
-                                          const EmissionRuleSet &rules);
+mlir::LogicalResult
+exportVerifiedSystemC(mlir::ModuleOp module, llvm::raw_ostream &os,
+                      const EmissionRuleSet &rules,
+                      const ValueNames *valueNames = nullptr);
 
 /// Registers `--export-systemc` with MLIR's translation registry.
 void registerToSystemCTranslation();

@@ -292,8 +292,9 @@ protected:
 
 class Driver {
 public:
-  Driver(ModuleOp module, const EmissionRuleSet &rules)
-      : module(module), rules(rules), saver(allocator),
+  Driver(ModuleOp module, const EmissionRuleSet &rules,
+         const ValueNames *valueNames)
+      : module(module), rules(rules), valueNames(valueNames), saver(allocator),
         fileScope(saver, nullptr, nullptr, ScopeKind::Body),
         globalScope(fileScope.names), declarations(*this), dependencies(*this),
         preparation(*this), printer(*this) {}
@@ -362,6 +363,8 @@ private:
 
   ModuleOp module;
   const EmissionRuleSet &rules;
+  /// The names the IR's text gave its values; null when there are none.
+  const ValueNames *valueNames;
   llvm::BumpPtrAllocator allocator;
   llvm::StringSaver saver;
 
@@ -1117,12 +1120,21 @@ StringRef Driver::getSuggestedName(Value value) {
 }
 
 StringRef Printer::declareName(Value value) {
-  // Values without a name of their own are numbered in their body, as the
-  // printer numbers them: `v0`, `v1`, ...
+  // A value takes the name its operation suggests, else the one the IR's
+  // text gave it, which, like a made-up name, hides nothing. Values without
+  // either are numbered in their body: `v0`, `v1`, ...
   Driver &d = driver;
   StringRef suggested = d.getSuggestedName(value);
-  StringRef name = suggested.empty() ? d.currentScope().claimNumbered("v")
-                                     : d.currentScope().claim(suggested);
+  StringRef name;
+  if (!suggested.empty()) {
+    name = d.currentScope().claim(suggested);
+  } else if (StringRef irName = d.valueNames ? d.valueNames->lookup(value)
+                                             : StringRef();
+             !irName.empty()) {
+    name = d.currentScope().claim(irName, nullptr, /*hideNothing=*/true);
+  } else {
+    name = d.currentScope().claimNumbered("v");
+  }
   d.names[value.getAsOpaquePointer()] = name;
   return name;
 }
@@ -1363,24 +1375,27 @@ void Driver::print(raw_ostream &os) {
 //===----------------------------------------------------------------------===//
 
 LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
-                                            const EmissionRuleSet &rules) {
+                                            const EmissionRuleSet &rules,
+                                            const ValueNames *valueNames) {
   if (failed(verify(module)))
     return failure();
-  return exportVerifiedSystemC(module, os, rules);
+  return exportVerifiedSystemC(module, os, rules, valueNames);
 }
 
 LogicalResult
 trelm::systemc::exportVerifiedSystemC(ModuleOp module, raw_ostream &os,
-                                      const EmissionRuleSet &rules) {
-  Driver driver(module, rules);
+                                      const EmissionRuleSet &rules,
+                                      const ValueNames *valueNames) {
+  Driver driver(module, rules, valueNames);
   if (failed(driver.run()))
     return failure();
   driver.print(os);
   return success();
 }
 
-LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os) {
+LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
+                                            const ValueNames *valueNames) {
   EmissionRuleSet rules(module.getContext());
   populateSystemCEmissionRules(rules);
-  return exportSystemC(module, os, rules);
+  return exportSystemC(module, os, rules, valueNames);
 }

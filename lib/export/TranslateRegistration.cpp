@@ -1,31 +1,86 @@
 //===- TranslateRegistration.cpp - The --export-systemc translation -------===//
+//
+// The translation parses its input itself, as MLIR's translations from IR
+// do, but keeps what the parser saw of the text: the SSA names that the
+// emitted locals are named after.
+//
+//===----------------------------------------------------------------------===//
 
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 
 #include "hw/HWDialect.h"
+#include "mlir/AsmParser/AsmParser.h"
+#include "mlir/AsmParser/AsmParserState.h"
+#include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
+#include "mlir/Parser/Parser.h"
 #include "mlir/Tools/mlir-translate/Translation.h"
+#include "llvm/Support/CommandLine.h"
+#include "llvm/Support/SourceMgr.h"
 
 using namespace mlir;
 
+/// Whether the driver was asked not to wrap what it reads in a module.
+static bool isImplicitModuleDisabled() {
+  auto &options = llvm::cl::getRegisteredOptions();
+  auto it = options.find("no-implicit-module");
+  if (it == options.end() || it->second->getNumOccurrences() == 0)
+    return false;
+  return static_cast<llvm::cl::opt<bool> *>(it->second)->getValue();
+}
+
+/// Parses the main buffer of `sourceMgr` as MLIR's translations do; text
+/// leaves what the parser saw in `state`.
+static OwningOpRef<Operation *> parseInput(const llvm::SourceMgr &sourceMgr,
+                                           MLIRContext *context,
+                                           AsmParserState &state) {
+  const llvm::MemoryBuffer *buffer =
+      sourceMgr.getMemoryBuffer(sourceMgr.getMainFileID());
+  Location fileLoc =
+      FileLineColLoc::get(context, buffer->getBufferIdentifier(), 0, 0);
+  ParserConfig config(context);
+  Block block;
+  LogicalResult parsed =
+      isBytecode(*buffer)
+          ? readBytecodeFile(*buffer, &block, config)
+          : parseAsmSourceFile(sourceMgr, &block, config, &state);
+  if (failed(parsed))
+    return nullptr;
+  if (isImplicitModuleDisabled())
+    return detail::constructContainerOpForParserIfNecessary<Operation *>(
+        &block, context, fileLoc);
+  OwningOpRef<ModuleOp> module =
+      detail::constructContainerOpForParserIfNecessary<ModuleOp>(
+          &block, context, fileLoc);
+  return module ? OwningOpRef<Operation *>(module.release()) : nullptr;
+}
+
 void trelm::systemc::registerToSystemCTranslation() {
-  static TranslateFromMLIRRegistration registration(
+  static TranslateRegistration registration(
       "export-systemc", "Emit SystemC C++ from the systemc dialect",
-      [](Operation *op, raw_ostream &os) -> LogicalResult {
-        auto module = dyn_cast<ModuleOp>(op);
-        if (!module)
-          return op->emitError("expected a builtin module");
-        // The driver's parser verified what it read.
-        EmissionRuleSet rules(module.getContext());
-        populateSystemCEmissionRules(rules);
-        return exportVerifiedSystemC(module, os, rules);
-      },
-      [](DialectRegistry &registry) {
+      [](const std::shared_ptr<llvm::SourceMgr> &sourceMgr, raw_ostream &os,
+         MLIRContext *context) -> LogicalResult {
+        DialectRegistry registry;
         registry.insert<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
                         func::FuncDialect, arith::ArithDialect>();
+        context->appendDialectRegistry(registry);
+
+        AsmParserState state;
+        OwningOpRef<Operation *> op = parseInput(*sourceMgr, context, state);
+        if (!op)
+          return failure();
+        auto module = dyn_cast<ModuleOp>(*op);
+        if (!module)
+          return op->emitError("expected a builtin module");
+        ValueNames names;
+        collectValueNames(state, names);
+        // The parser verified what it read.
+        EmissionRuleSet rules(context);
+        populateSystemCEmissionRules(rules);
+        return exportVerifiedSystemC(module, os, rules, &names);
       });
 }

@@ -37,7 +37,7 @@ systemc.cpp.func @tokens(%a: f64, %b: i32) -> f64 {
 // CHECK-NEXT:    size_t count = n;
 // CHECK-NEXT:    size_t trips = 0;
 // CHECK-NEXT:    size_t v0 = count;
-// CHECK-NEXT:    for (size_t v1 = 0; v1 < v0; v1 += 1) {
+// CHECK-NEXT:    for (size_t i = 0; i < v0; i += 1) {
 // CHECK-NEXT:      count -= 1;
 // CHECK-NEXT:      trips += 1;
 // CHECK-NEXT:    }

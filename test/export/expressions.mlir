@@ -71,9 +71,9 @@ systemc.cpp.func @comparisons(%a: i32, %b: i32, %c: i32, %p: i1) -> i1 {
 // assignment follows: the later use sees the old value.
 // CHECK-LABEL: inline int32_t order(int32_t a) {
 // CHECK-NEXT:   int32_t v = a;
-// CHECK-NEXT:   int16_t v0 = static_cast<int16_t>(v);
+// CHECK-NEXT:   int16_t x = static_cast<int16_t>(v);
 // CHECK-NEXT:   v = a + 1;
-// CHECK-NEXT:   return static_cast<int32_t>(v0) + v;
+// CHECK-NEXT:   return static_cast<int32_t>(x) + v;
 // CHECK-NEXT: }
 systemc.cpp.func @order(%a: i32) -> i32 {
   %v = systemc.cpp.variable %a : i32
@@ -89,15 +89,15 @@ systemc.cpp.func @order(%a: i32) -> i32 {
 // Values used in another block, or by an operation with side effects
 // between, are named; a call is never folded.
 // CHECK-LABEL: inline void blocks(int32_t a, bool p) {
-// CHECK-NEXT:   int32_t v0 = a + a;
+// CHECK-NEXT:   int32_t s = a + a;
 // CHECK-NEXT:   if (p) {
-// CHECK-NEXT:     next(v0);
+// CHECK-NEXT:     next(s);
 // CHECK-NEXT:   }
 // C++ evaluates a loop's bound and step at every iteration: no expression
 // goes there, only literals and constants, which are written at every use.
-// CHECK-NEXT:   int32_t v1 = next(a);
-// CHECK-NEXT:   for (size_t v2 = 0; v2 < 4; v2 += 1) {
-// CHECK-NEXT:     next(v1);
+// CHECK-NEXT:   int32_t c = next(a);
+// CHECK-NEXT:   for (size_t i = 0; i < 4; i += 1) {
+// CHECK-NEXT:     next(c);
 // CHECK-NEXT:   }
 // CHECK-NEXT:   return;
 // CHECK-NEXT: }

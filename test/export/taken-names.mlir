@@ -31,7 +31,8 @@ systemc.module @time (%int8_t: !systemc.in<i8>, %F_OK: !systemc.out<i8>) {
   }
 }
 
-// A numbered local never takes the name of a function it may call.
+// A numbered local (its value has no name in the IR) never takes the name
+// of a function it may call.
 // CHECK-LABEL: inline int32_t caller() {
 // CHECK-NEXT:    int32_t v1 = v0();
 // CHECK-NEXT:    int32_t v2 = v0();
@@ -40,9 +41,9 @@ systemc.cpp.func @v0() -> i32 {
   systemc.cpp.return %c : i32
 }
 systemc.cpp.func @caller() -> i32 {
-  %r = systemc.cpp.call @v0() : () -> i32
-  %s = systemc.cpp.call @v0() : () -> i32
-  %t = emitc.add %r, %s : (i32, i32) -> i32
+  %0 = systemc.cpp.call @v0() : () -> i32
+  %1 = systemc.cpp.call @v0() : () -> i32
+  %t = emitc.add %0, %1 : (i32, i32) -> i32
   systemc.cpp.return %t : i32
 }
 
