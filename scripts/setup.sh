@@ -34,8 +34,10 @@ ensure_packages() {
 }
 
 # Configures and builds the project in $SYSTEMC_BUILD (extra CMake flags may
-# be given as arguments).
+# be given as arguments). With SYSTEMC_WERROR=ON in the environment, warnings
+# in our code are errors (CI builds so).
 build_project() {
-  cmake -G Ninja -S "$SYSTEMC_ROOT" -B "$SYSTEMC_BUILD" "$@" >/dev/null
+  cmake -G Ninja -S "$SYSTEMC_ROOT" -B "$SYSTEMC_BUILD" \
+    -DSYSTEMC_WERROR="${SYSTEMC_WERROR:-OFF}" "$@" >/dev/null
   cmake --build "$SYSTEMC_BUILD"
 }
