@@ -7,7 +7,7 @@ SYSTEMC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SYSTEMC_BUILD="${SYSTEMC_BUILD:-$SYSTEMC_ROOT/build}"
 
 SYSTEMC_PACKAGES=(
-  cmake ninja-build g++ make python3
+  cmake ninja-build g++ make python3 python3-psutil
   llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libsystemc-dev verilator
