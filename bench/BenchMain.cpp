@@ -28,9 +28,10 @@ void setPerCounters(benchmark::State &state, llvm::StringRef name,
   // "ops" gives "per_op", "modules" "per_module".
   llvm::StringRef singular = name.drop_back(name.ends_with("s") ? 1 : 0);
   state.counters[name.str()] = static_cast<double>(count);
-  state.counters["per_" + singular.str()] = benchmark::Counter(
-      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                      benchmark::Counter::kInvert);
+  state.counters["per_" + singular.str()] =
+      benchmark::Counter(static_cast<double>(count),
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
 }
 
 int main(int argc, char **argv) {

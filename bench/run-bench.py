@@ -43,7 +43,8 @@ which verifies first. Whole tools: `systemc-translate --export-systemc` and
 `mlir-translate --mlir-to-cpp`, each reading, verifying and emitting.
 
 Designs are generated once into the work directory; delete it to have them
-written again.
+written again. Every program the harness starts is stopped, and the run
+fails, when it is still running after --timeout seconds.
 
   run-bench.py --build-dir build                  # 10^4, 10^5, 10^6
   run-bench.py --build-dir build --sizes 2000 --repeat 1 --smoke
@@ -54,8 +55,10 @@ import argparse
 import json
 import os
 import re
+import signal
 import subprocess
 import sys
+import threading
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -73,6 +76,39 @@ FLOOR_RENAMES = [('"systemc.', '"floor_sc.'), ("!systemc.", "!floor_sc."),
 OP_LINE = re.compile(r'^\s*(%[^=]+= )?"[A-Za-z_][\w.$]*"\(')
 TIMING_ROW = re.compile(r"^\s*([\d.]+) \(\s*[\d.]+%\)\s+(.+?)\s*$")
 
+# The bound in seconds on each program the harness starts (--timeout).
+TIMEOUT = 900
+
+
+class Deadline:
+    """Kills a child that is still running after TIMEOUT seconds, for the
+    children that are waited for by hand (os.wait4, a stream read to its
+    end); leaving the block raises subprocess.TimeoutExpired then. The child
+    runs in a session of its own (start_new_session), and its whole process
+    group is killed: a process it started could hold the pipe open."""
+
+    def __init__(self, proc, cmd):
+        self.cmd = cmd
+        self.expired = False
+        self.timer = threading.Timer(TIMEOUT, self.expire, [proc])
+        self.timer.daemon = True
+
+    def expire(self, proc):
+        self.expired = True
+        try:
+            os.killpg(proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+    def __enter__(self):
+        self.timer.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.timer.cancel()
+        if self.expired:
+            raise subprocess.TimeoutExpired(self.cmd, TIMEOUT)
+
 
 class Tool:
     def __init__(self, build_dir, wrapper=()):
@@ -87,9 +123,11 @@ class Tool:
         cmd = self.wrapper + [self.opt] + list(args)
         if flavour == "floor":
             cmd.append("-allow-unregistered-dialect")
-        proc = subprocess.Popen(cmd, stdout=stdout, stderr=subprocess.PIPE)
-        stderr = proc.stderr.read().decode(errors="replace")
-        _, status, usage = os.wait4(proc.pid, 0)
+        proc = subprocess.Popen(cmd, stdout=stdout, stderr=subprocess.PIPE,
+                                start_new_session=True)
+        with Deadline(proc, cmd):
+            stderr = proc.stderr.read().decode(errors="replace")
+            _, status, usage = os.wait4(proc.pid, 0)
         proc.returncode = os.waitstatus_to_exitcode(status)
         if proc.returncode != 0:
             sys.exit(f"error: {' '.join(cmd)} failed ({proc.returncode}):\n{stderr}")
@@ -126,8 +164,11 @@ def generic_lines(tool, path, flavour):
     cmd = [tool.opt, path, "-mlir-print-op-generic"]
     if flavour == "floor":
         cmd.append("-allow-unregistered-dialect")
-    with subprocess.Popen(cmd, stdout=subprocess.PIPE, text=True) as proc:
+    with subprocess.Popen(cmd, stdout=subprocess.PIPE, text=True,
+                          start_new_session=True) as proc, \
+            Deadline(proc, cmd):
         yield from proc.stdout
+        proc.wait()
     if proc.returncode != 0:
         sys.exit(f"error: {' '.join(cmd)} failed")
 
@@ -165,7 +206,8 @@ def prepare(tool, work, size, seed):
                 subprocess.run([sys.executable, GENERATOR, "--flavour",
                                 "systemc" if flavour == "distinct" else flavour,
                                 "--size", str(size), "--seed", str(seed), "-o", raw]
-                               + extra, check=True, stderr=subprocess.DEVNULL)
+                               + extra, check=True, stderr=subprocess.DEVNULL,
+                               timeout=TIMEOUT)
             # Measure the text that the printer writes, so that parsing and
             # printing handle the same form.
             tool.run([raw, "-o", text], flavour)
@@ -327,7 +369,8 @@ def time_tool(cmd, repeat):
     best = None
     for _ in range(repeat):
         start = time.perf_counter()
-        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL,
+                       timeout=TIMEOUT)
         elapsed = time.perf_counter() - start
         best = elapsed if best is None else min(best, elapsed)
     return best
@@ -499,7 +542,7 @@ def run_in_process(bench, pattern, paths, repeat, min_time, wrapper=()):
                            "--benchmark_format=json",
                            f"--benchmark_min_time={min_time}",
                            f"--benchmark_repetitions={repeat}"] + list(paths)
-    proc = subprocess.run(cmd, capture_output=True, text=True)
+    proc = subprocess.run(cmd, capture_output=True, text=True, timeout=TIMEOUT)
     if proc.returncode != 0:
         sys.exit(f"error: {' '.join(cmd)} failed:\n{proc.stderr}")
     best = {}
@@ -555,6 +598,7 @@ def threads_study(build_dir, work, size, seed, repeat):
 
 
 def main():
+    global TIMEOUT
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build-dir", required=True)
@@ -573,7 +617,10 @@ def main():
     parser.add_argument("--baseline-build-dir",
                         help="a build of an earlier version whose SystemC emitter "
                              "the emission table shows beside this one's")
+    parser.add_argument("--timeout", type=float, default=TIMEOUT,
+                        help="seconds each program may run (default %(default)s)")
     args = parser.parse_args()
+    TIMEOUT = args.timeout
 
     build_dir = os.path.abspath(args.build_dir)
     work = os.path.abspath(args.work_dir or os.path.join(build_dir, "bench"))
@@ -628,10 +675,15 @@ def main():
     if args.smoke and bench:
         subprocess.run([bench, "--benchmark_filter=BM_SymbolVerification/instances:100/",
                         "--benchmark_min_time=0.01"], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=TIMEOUT)
     if args.smoke:
         print("smoke run: every flavour generated, counted and measured", file=sys.stderr)
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except subprocess.TimeoutExpired as expired:
+        cmd = expired.cmd if isinstance(expired.cmd, str) else " ".join(expired.cmd)
+        sys.exit(f"error: {cmd} was still running after {TIMEOUT:g} s")

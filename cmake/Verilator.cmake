@@ -1,7 +1,8 @@
 # Building C++ simulations from Verilog with Verilator 5 and SystemC 2.3, as
 # Debian 12 ships them (packages verilator and libsystemc-dev, which
-# scripts/setup.sh installs). Both are required: the co-simulation tests are
-# part of the suite.
+# scripts/setup.sh installs). Both are required unless the build is
+# configured with -DSYSTEMC_ENABLE_SIMULATION=OFF, which leaves out the tests
+# that need them and this file.
 
 find_program(SYSTEMC_VERILATOR verilator REQUIRED)
 # `verilator --build` runs make.

@@ -7,7 +7,7 @@ SYSTEMC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SYSTEMC_BUILD="${SYSTEMC_BUILD:-$SYSTEMC_ROOT/build}"
 
 SYSTEMC_PACKAGES=(
-  cmake ninja-build g++ make python3
+  cmake ninja-build g++ make python3 python3-psutil
   llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libsystemc-dev verilator
@@ -34,8 +34,10 @@ ensure_packages() {
 }
 
 # Configures and builds the project in $SYSTEMC_BUILD (extra CMake flags may
-# be given as arguments).
+# be given as arguments). With SYSTEMC_WERROR=ON in the environment, warnings
+# in our code are errors (CI builds so).
 build_project() {
-  cmake -G Ninja -S "$SYSTEMC_ROOT" -B "$SYSTEMC_BUILD" "$@" >/dev/null
+  cmake -G Ninja -S "$SYSTEMC_ROOT" -B "$SYSTEMC_BUILD" \
+    -DSYSTEMC_WERROR="${SYSTEMC_WERROR:-OFF}" "$@" >/dev/null
   cmake --build "$SYSTEMC_BUILD"
 }

@@ -18,6 +18,12 @@ config.substitutions.append(("%PATH%", config.environment["PATH"]))
 llvm_config.with_system_environment(["HOME", "INCLUDE", "LIB", "TMP", "TEMP"])
 llvm_config.use_default_substitutions()
 
+# A test that compiles against SystemC or runs Verilator says so with
+# `REQUIRES: systemc` or `REQUIRES: verilator`; both are there unless the
+# build was configured with -DSYSTEMC_ENABLE_SIMULATION=OFF.
+if config.systemc_enable_simulation:
+    config.available_features.update(["systemc", "verilator"])
+
 tool_dirs = [config.systemc_tools_dir, config.llvm_tools_dir]
 llvm_config.add_tool_substitutions(["systemc-opt", "systemc-translate", "systemc-lsp-server"], tool_dirs)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)

@@ -212,8 +212,8 @@ TEST_F(ExportSystemCTest, LocalsNamedAfterTheParsedText) {
   names[second] = "second";
 
   OwningOpRef<ModuleOp> module = ModuleOp::create(UnknownLoc::get(&context));
-  module->getBody()->getOperations().splice(
-      module->getBody()->end(), block.getOperations());
+  module->getBody()->getOperations().splice(module->getBody()->end(),
+                                            block.getOperations());
   std::string text;
   llvm::raw_string_ostream os(text);
   ASSERT_TRUE(succeeded(exportSystemC(*module, os, &names))) << messages[0];

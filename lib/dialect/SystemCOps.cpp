@@ -4,6 +4,11 @@
 // builders, adaptors, invariant checks and declarative assembly formats. The
 // hand-written parts of each operation family live in lib/ops.
 //
+// The generated definitions come in parts, so that they compile in parallel.
+// This file is no translation unit of its own: each part's file (generated
+// by lib/CMakeLists.txt) defines GET_OP_DEFS_<n> and includes it, so every
+// part sees the same custom directives below.
+//
 //===----------------------------------------------------------------------===//
 
 #include "systemc/SystemCOps.h"
@@ -21,9 +26,13 @@ using namespace trelm::systemc;
 // Custom directives of the declarative formats
 //===----------------------------------------------------------------------===//
 
+// Every part sees these; a part whose operations use none of them leaves
+// them unused.
+
 /// The type of a function handle: `() -> ()` unless the text names another
 /// (a type alias of it) after a colon.
-static ParseResult parseFunctionHandleType(OpAsmParser &parser, Type &type) {
+[[maybe_unused]] static ParseResult parseFunctionHandleType(OpAsmParser &parser,
+                                                            Type &type) {
   if (failed(parser.parseOptionalColon())) {
     type = parser.getBuilder().getFunctionType({}, {});
     return success();
@@ -31,20 +40,19 @@ static ParseResult parseFunctionHandleType(OpAsmParser &parser, Type &type) {
   return parser.parseType(type);
 }
 
-static void printFunctionHandleType(OpAsmPrinter &printer, Operation *,
-                                    Type type) {
+[[maybe_unused]] static void printFunctionHandleType(OpAsmPrinter &printer,
+                                                     Operation *, Type type) {
   if (type == FunctionType::get(type.getContext(), {}, {}))
     return;
   printer << " : ";
   printer.printType(type);
 }
 
-#define GET_OP_CLASSES
-#include "systemc/SystemCOps.cpp.inc"
-
+// The first part registers the operations of every part.
+#ifdef GET_OP_DEFS_0
 void SystemCDialect::registerOperations() {
-  addOperations<
-#define GET_OP_LIST
-#include "systemc/SystemCOps.cpp.inc"
-      >();
+  registerSystemCDialectOperations(this);
 }
+#endif
+
+#include "systemc/SystemCOps.cpp.inc"

@@ -140,7 +140,6 @@ struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
   }
 };
 
-
 /// A call is an expression: where its user evaluates it first it folds
 /// there (`y.write(f(x));`), where its result is unused it is a statement
 /// of its own.

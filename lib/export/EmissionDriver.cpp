@@ -1128,8 +1128,8 @@ StringRef Printer::declareName(Value value) {
   StringRef name;
   if (!suggested.empty()) {
     name = d.currentScope().claim(suggested);
-  } else if (StringRef irName = d.valueNames ? d.valueNames->lookup(value)
-                                             : StringRef();
+  } else if (StringRef irName =
+                 d.valueNames ? d.valueNames->lookup(value) : StringRef();
              !irName.empty()) {
     name = d.currentScope().claim(irName, nullptr, /*hideNothing=*/true);
   } else {
@@ -1175,8 +1175,8 @@ void Driver::analyzeFolding(Block &block, SmallVectorImpl<RuledOp> &toWrite) {
     if (owner->getBlock() != &block)
       continue;
     const OpEmissionRule *userRule = getRule(owner);
-    ResultKind userKind = userRule ? userRule->getResultKind(owner)
-                                   : ResultKind::Statement;
+    ResultKind userKind =
+        userRule ? userRule->getResultKind(owner) : ResultKind::Statement;
     if (!userRule || userKind == ResultKind::Reference ||
         userKind == ResultKind::Constant ||
         !userRule->acceptsFoldedOperand(owner, use.getOperandNumber()))

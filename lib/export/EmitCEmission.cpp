@@ -89,7 +89,8 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
       os << "(-9223372036854775807L - 1)";
       return success();
     }
-    if (value.getBitWidth() == 32 && number == std::numeric_limits<int32_t>::min()) {
+    if (value.getBitWidth() == 32 &&
+        number == std::numeric_limits<int32_t>::min()) {
       os << "(-2147483647 - 1)";
       return success();
     }

@@ -10,9 +10,16 @@
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -DNAME=<name> -P run.cmake
 
+# Each step has a bound on its time, well below the test's own (CTest's
+# TIMEOUT), so that a step that hangs fails the test saying which it was.
+set(step_timeout 60)
+
 macro(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
+    TIMEOUT ${step_timeout})
+  if(status MATCHES "timeout")
+    message(FATAL_ERROR "still running after ${step_timeout} s: ${ARGN}")
+  elseif(NOT status EQUAL 0)
     message(FATAL_ERROR "failed (${status}): ${ARGN}")
   endif()
 endmacro()
@@ -36,8 +43,12 @@ run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
 # SystemC's banner would otherwise open the trace.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
 execute_process(COMMAND ${program} WORKING_DIRECTORY ${WORK_DIR}
-  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status
+  TIMEOUT ${step_timeout})
+if(status MATCHES "timeout")
+  message(FATAL_ERROR "${program} still running after ${step_timeout} s; "
+                      "it printed:\n${output}${errors}")
+elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "${program} failed (${status}):\n${output}${errors}")
 endif()
 if(NOT errors STREQUAL "")
@@ -47,7 +58,8 @@ file(READ ${EXPECTED} expected)
 if(NOT output STREQUAL expected)
   # The trace as printed goes beside the program; diff shows the change.
   file(WRITE ${program}.trace "${output}")
-  execute_process(COMMAND diff -u ${EXPECTED} ${program}.trace)
+  execute_process(COMMAND diff -u ${EXPECTED} ${program}.trace
+    TIMEOUT ${step_timeout})
   message(FATAL_ERROR "${program}: the trace (${program}.trace) differs "
                       "from the expected one (${EXPECTED})")
 endif()

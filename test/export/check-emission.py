@@ -72,6 +72,29 @@ NAMES_OP_OR_TYPE = re.compile(
 CRASH_TEXT = ("Assertion", "PLEASE submit a bug report", "Stack dump",
               "LLVM ERROR", "UNREACHABLE", "AddressSanitizer",
               "runtime error:")
+# Bounds in seconds on each subprocess, far above what each takes (the
+# emitter a few milliseconds per input, g++ a fraction of a second per
+# header, a few seconds for the precompiled header), so that a hang fails
+# the check instead of stalling it.
+TRANSLATE_TIMEOUT = 30
+COMPILE_TIMEOUT = 60
+PCH_TIMEOUT = 120
+
+
+def run(cmd, timeout, **kwargs):
+    """Runs `cmd` with its output captured as text; None when it was still
+    running after `timeout` seconds. It runs in a process group of its own,
+    which is killed then, so that no compiler process (g++ starts cc1plus)
+    stays behind."""
+    with subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          text=True, start_new_session=True, **kwargs) as proc:
+        try:
+            stdout, stderr = proc.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.communicate()
+            return None
+    return subprocess.CompletedProcess(cmd, proc.returncode, stdout, stderr)
 
 
 def positive_inputs(test_root):
@@ -116,9 +139,11 @@ def build_pch(cxx, systemc_include, work):
                 "#define CHECK_EMISSION_SYSTEMC\n"
                 f'#include "{real}"\n'
                 "#endif\n")
-    result = subprocess.run([cxx, "-std=c++17", "-x", "c++-header", wrapper,
-                             "-o", gch + ".tmp"], capture_output=True,
-                            text=True)
+    result = run([cxx, "-std=c++17", "-x", "c++-header", wrapper,
+                  "-o", gch + ".tmp"], PCH_TIMEOUT)
+    if result is None:
+        sys.exit(f"error: precompiling <systemc> was still running after "
+                 f"{PCH_TIMEOUT} s")
     if result.returncode != 0:
         sys.exit(f"error: precompiling <systemc> failed:\n{result.stderr}")
     os.replace(gch + ".tmp", gch)
@@ -242,8 +267,11 @@ def check(args, pch_dir, rel, index, chunk):
         f.write(chunk)
     if os.path.exists(header):
         os.remove(header)
-    result = subprocess.run([args.translate, "--export-systemc", source,
-                             "-o", header], capture_output=True, text=True)
+    result = run([args.translate, "--export-systemc", source, "-o", header],
+                 TRANSLATE_TIMEOUT)
+    if result is None:
+        return (f"{where}: the emitter was still running after "
+                f"{TRANSLATE_TIMEOUT} s", "timed out")
     if crashed(result):
         how = (f"signal {signal.Signals(-result.returncode).name}"
                if result.returncode < 0 else f"status {result.returncode}")
@@ -270,11 +298,14 @@ def check(args, pch_dir, rel, index, chunk):
     models = os.path.join(args.work, stem + ".models")
     include_models = (["-I", models]
                       if write_model_stand_ins(chunk, header, models) else [])
-    result = subprocess.run(
+    result = run(
         [args.cxx, "-std=c++17", "-fsyntax-only", "-Winvalid-pch",
          "-Wall", "-Wextra", "-Werror", "-I", pch_dir] + include_models +
         ["-x", "c++", compiled],
-        capture_output=True, text=True, cwd=args.work)
+        COMPILE_TIMEOUT, cwd=args.work)
+    if result is None:
+        return (f"{where}: compiling the emitted header {header} was still "
+                f"running after {COMPILE_TIMEOUT} s", "timed out")
     if result.returncode != 0:
         errors = "\n".join(line for line in result.stderr.splitlines()
                            if "#pragma once in main file" not in line)

@@ -6,9 +6,16 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 set(host_build ${WORK_DIR}/build)
 
+# Each step has a bound on its time, well below the test's own (CTest's
+# TIMEOUT), so that a step that hangs fails the test saying which it was.
+set(step_timeout 240)
+
 macro(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
+    TIMEOUT ${step_timeout})
+  if(status MATCHES "timeout")
+    message(FATAL_ERROR "still running after ${step_timeout} s: ${ARGN}")
+  elseif(NOT status EQUAL 0)
     message(FATAL_ERROR "failed (${status}): ${ARGN}")
   endif()
 endmacro()

@@ -12,6 +12,10 @@ if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}
     "libsystemc-dev and configure again.")
 endif()
 
+# Each step has a bound on its time, well below the test's own (CTest's
+# TIMEOUT), so that a step that hangs fails the test saying which it was.
+set(step_timeout 60)
+
 get_filename_component(model ${MODEL} NAME_WE)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -20,8 +24,11 @@ set(program ${WORK_DIR}/${model})
 
 execute_process(
   COMMAND ${TRANSLATE} --export-systemc ${MODEL} -o ${header}
-  RESULT_VARIABLE status ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
+  RESULT_VARIABLE status ERROR_VARIABLE errors TIMEOUT ${step_timeout})
+if(status MATCHES "timeout")
+  message(FATAL_ERROR
+    "emitting ${MODEL} still running after ${step_timeout} s:\n${errors}")
+elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
 endif()
 
@@ -29,8 +36,13 @@ execute_process(
   COMMAND ${CXX} -std=c++17 -I${WORK_DIR} -I${SYSTEMC_INCLUDE_DIR}
     ${TESTBENCH} -o ${program}
     ${SYSTEMC_LIBRARY} -pthread
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-if(NOT status EQUAL 0)
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+  TIMEOUT ${step_timeout})
+if(status MATCHES "timeout")
+  message(FATAL_ERROR
+    "compiling ${TESTBENCH} still running after ${step_timeout} s:\n"
+    "${output}${errors}")
+elseif(NOT status EQUAL 0)
   message(FATAL_ERROR
     "compiling ${TESTBENCH} against the emitted ${header} failed "
     "(${status}):\n${output}${errors}")
@@ -41,9 +53,14 @@ set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
 execute_process(
   COMMAND ${program}
   WORKING_DIRECTORY ${WORK_DIR}
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+  TIMEOUT ${step_timeout})
 file(WRITE ${WORK_DIR}/actual.out "${output}")
-if(NOT status EQUAL 0)
+if(status MATCHES "timeout")
+  message(FATAL_ERROR
+    "${program} still running after ${step_timeout} s; it printed:\n"
+    "${output}${errors}")
+elseif(NOT status EQUAL 0)
   message(FATAL_ERROR
     "${program} failed (${status}):\n${output}${errors}")
 endif()
@@ -51,7 +68,7 @@ endif()
 file(READ ${EXPECTED} expected)
 if(NOT output STREQUAL expected)
   execute_process(COMMAND diff -u ${EXPECTED} ${WORK_DIR}/actual.out
-    OUTPUT_VARIABLE difference)
+    OUTPUT_VARIABLE difference TIMEOUT ${step_timeout})
   message(FATAL_ERROR
     "the output of ${program} differs from ${EXPECTED}:\n${difference}")
 endif()
