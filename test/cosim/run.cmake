@@ -35,8 +35,10 @@ run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
 
 # SystemC's banner would otherwise open the trace.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
+# A simulation that hangs fails rather than stalls the suite.
 execute_process(COMMAND ${program} WORKING_DIRECTORY ${WORK_DIR}
-  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status
+  TIMEOUT 120)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${program} failed (${status}):\n${output}${errors}")
 endif()
