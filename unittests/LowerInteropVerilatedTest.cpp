@@ -64,6 +64,52 @@ TEST(LowerInteropVerilatedTest, MemberNamesFollowVerilator) {
     EXPECT_EQ(getVerilatorMemberName(c.port), c.member) << c.port;
 }
 
+// How Verilator 5.006 declares ports of these widths in its model's header
+// (VL_IN8 to VL_IN64, VL_INW with the word count), and the IR type whose
+// values the member holds: the port's own type where C++ converts between
+// the two exactly, the unsigned integer of its width where the value's bits
+// above the width would not be clear.
+TEST(LowerInteropVerilatedTest, PortsOfEveryWidth) {
+  struct Case {
+    unsigned width;
+    const char *member;
+  } layouts[] = {
+      {1, "CData"},       {8, "CData"},      {9, "SData"},
+      {16, "SData"},      {17, "IData"},     {32, "IData"},
+      {33, "QData"},      {64, "QData"},     {65, "VlWide<3>"},
+      {96, "VlWide<3>"},  {97, "VlWide<4>"}, {128, "VlWide<4>"},
+      {200, "VlWide<7>"},
+  };
+  for (const Case &c : layouts) {
+    EXPECT_EQ(getVerilatorPortTypeName(c.width), c.member) << c.width;
+    EXPECT_EQ(isVerilatorWidePort(c.width), c.width > 64) << c.width;
+  }
+
+  MLIRContext ctx;
+  auto integer = [&](unsigned width, IntegerType::SignednessSemantics sign) {
+    return IntegerType::get(&ctx, width, sign);
+  };
+  constexpr auto signless = IntegerType::Signless;
+  constexpr auto sign = IntegerType::Signed;
+  constexpr auto unsign = IntegerType::Unsigned;
+  struct HeldCase {
+    IntegerType port, held;
+  } held[] = {
+      {integer(1, signless), integer(1, signless)},
+      {integer(1, unsign), integer(1, unsign)},
+      {integer(1, sign), integer(1, unsign)},
+      {integer(8, signless), integer(8, signless)},
+      {integer(16, sign), integer(16, sign)},
+      {integer(12, signless), integer(12, unsign)},
+      {integer(12, sign), integer(12, unsign)},
+      {integer(12, unsign), integer(12, unsign)},
+      {integer(33, signless), integer(33, unsign)},
+      {integer(64, signless), integer(64, signless)},
+  };
+  for (const HeldCase &c : held)
+    EXPECT_EQ(getVerilatorHeldType(c.port), c.held) << c.port.getWidth();
+}
+
 // A failure reports every bad instance and changes nothing, not even the
 // instances that could be lowered.
 TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
@@ -71,14 +117,14 @@ TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
   ctx.loadDialect<SystemCDialect, hw::HWDialect, emitc::EmitCDialect>();
   OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
     hw.module.extern @Good(in d: i8, out q: i8)
-    hw.module.extern @Wide(in d: i65)
+    hw.module.extern @Real(in d: f32)
     systemc.module @m () {
       %f = systemc.func {
         %x = systemc.cpp.variable : i8
-        %w = systemc.cpp.variable : i65
+        %w = systemc.cpp.variable : f32
         %q = systemc.interop.verilated "g" @Good (d: %x: i8) -> (q: i8)
-        systemc.interop.verilated "w1" @Wide (d: %w: i65) -> ()
-        systemc.interop.verilated "w2" @Wide (d: %w: i65) -> ()
+        systemc.interop.verilated "w1" @Real (d: %w: f32) -> ()
+        systemc.interop.verilated "w2" @Real (d: %w: f32) -> ()
       }
     }
   )mlir",
@@ -96,7 +142,7 @@ TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
     EXPECT_TRUE(failed(lowerInteropVerilated(*module)));
   }
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_THAT(messages[0], HasSubstr("port 'd' of hardware module 'Wide'"));
+  EXPECT_THAT(messages[0], HasSubstr("port 'd' of hardware module 'Real'"));
 
   std::string after;
   llvm::raw_string_ostream(after) << *module;

@@ -1,10 +1,11 @@
 //===- EmitCEmission.cpp - EmitC operations, builtin and EmitC types ------===//
 //
 // Constants, literals, the arithmetic, bitwise, logical and comparison
-// operators, conditionals, casts, opaque calls, verbatim text, `if` and
-// `for`, and the builtin and EmitC types; spelled as MLIR's own C++ emitter
-// spells them. The top-level `emitc.include` and `emitc.verbatim` go through
-// that emitter itself.
+// operators, conditionals, casts, opaque calls, verbatim text, subscripts,
+// loads and assignments, `if` and `for`, and the builtin and EmitC types;
+// spelled as MLIR's own C++ emitter spells them, but for builtin integers of
+// widths that C++ has no integer of, which are SystemC's. The top-level
+// `emitc.include` and `emitc.verbatim` go through that emitter itself.
 //
 //===----------------------------------------------------------------------===//
 
@@ -63,7 +64,9 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
     // width holds needs a suffix to keep its sign (`4000000000u`).
     APInt value = integer.getValue();
     Type type = integer.getType();
-    if (type.isInteger(1)) {
+    // A signed bit is no `bool`: it holds 0 and -1.
+    auto integerType = dyn_cast<IntegerType>(type);
+    if (integerType && getIntegerForm(integerType) == IntegerForm::Bool) {
       os << (value.isZero() ? "false" : "true");
       return success();
     }
@@ -182,7 +185,8 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
     if (auto integer = dyn_cast<IntegerAttr>(op.getValue())) {
       auto type = dyn_cast<IntegerType>(integer.getType());
       if (integer.getValue().isNegative() &&
-          !(type && (type.isUnsigned() || type.getWidth() == 1)))
+          !(type &&
+            (type.isUnsigned() || getIntegerForm(type) == IntegerForm::Bool)))
         return Precedence::Unary;
     }
     if (auto real = dyn_cast<FloatAttr>(op.getValue()))
@@ -472,6 +476,61 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
   }
 };
 
+//===----------------------------------------------------------------------===//
+// Lvalues
+//===----------------------------------------------------------------------===//
+
+/// `a[i]`, `a[i][j]`: the element itself, written again at each use.
+struct SubscriptRule : OpEmissionRuleBase<emitc::SubscriptOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  ResultKind getResultKind(emitc::SubscriptOp) const override {
+    return ResultKind::Reference;
+  }
+  Precedence getPrecedence(emitc::SubscriptOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitExpression(emitc::SubscriptOp op,
+                               EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getValue(), Precedence::Postfix)))
+      return failure();
+    for (Value index : op.getIndices()) {
+      p.stream() << '[';
+      if (failed(p.emitValue(index, Precedence::Lowest)))
+        return failure();
+      p.stream() << ']';
+    }
+    return success();
+  }
+};
+
+/// The value an lvalue holds where the load stands.
+struct LoadRule : ExpressionRule<emitc::LoadOp> {
+  using ExpressionRule::ExpressionRule;
+  Precedence getPrecedence(emitc::LoadOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitExpression(emitc::LoadOp op,
+                               EmissionPrinter &p) const override {
+    return p.emitValue(op.getOperand(), Precedence::Postfix);
+  }
+};
+
+/// `lvalue = value;`
+struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(emitc::AssignOp) const override { return true; }
+  LogicalResult emitStatement(emitc::AssignOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getVar(), Precedence::Unary)))
+      return failure();
+    p.stream() << " = ";
+    if (failed(p.emitValue(op.getValue(), Precedence::Assignment)))
+      return failure();
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
 struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The condition is tested before either branch runs.
@@ -583,21 +642,34 @@ struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
 // Types
 //===----------------------------------------------------------------------===//
 
-/// Builtin integers: `bool` for one bit, the `<cstdint>` types otherwise.
+/// Builtin integers, as `getIntegerForm` says: a value of every width from
+/// one bit up holds exactly its type's bits.
 struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
   IntegerTypeRule(MLIRContext *) {}
   LogicalResult emitType(IntegerType type, Location loc,
                          EmissionPrinter &p) const override {
     unsigned width = type.getWidth();
-    if (width == 1) {
-      p.stream() << "bool";
-      return success();
-    }
-    if (width != 8 && width != 16 && width != 32 && width != 64)
+    if (width == 0)
       return emitError(loc) << "type " << type
-                            << " has no C++ form: C++ integers have 1, 8, "
-                               "16, 32 or 64 bits";
-    p.stream() << (type.isUnsigned() ? "uint" : "int") << width << "_t";
+                            << " has no C++ form: SystemC holds no value of "
+                               "zero bits";
+    auto &os = p.stream();
+    bool isUnsigned = type.isUnsigned();
+    switch (getIntegerForm(type)) {
+    case IntegerForm::Bool:
+      os << "bool";
+      break;
+    case IntegerForm::CInteger:
+      os << (isUnsigned ? "uint" : "int") << width << "_t";
+      break;
+    case IntegerForm::SmallInt:
+      os << (isUnsigned ? "sc_dt::sc_uint<" : "sc_dt::sc_int<") << width << '>';
+      break;
+    case IntegerForm::BigInt:
+      os << (isUnsigned ? "sc_dt::sc_biguint<" : "sc_dt::sc_bigint<") << width
+         << '>';
+      break;
+    }
     return success();
   }
 };
@@ -672,7 +744,8 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
   using namespace emitc;
   rules.add<ConstantRule, LiteralRule, BinaryRule<CmpOp>, ConditionalRule,
             CastRule, CallOpaqueRule, VerbatimRule, IncludeRule, IfRule,
-            ForRule, YieldRule, UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
+            ForRule, YieldRule, SubscriptRule, LoadRule, AssignRule,
+            UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
             UnaryRule<BitwiseNotOp>, UnaryRule<LogicalNotOp>>();
   addBinary<AddOp>(rules, "+", Precedence::Additive);
   addBinary<SubOp>(rules, "-", Precedence::Additive);

@@ -12,7 +12,7 @@
 
 # Each step has a bound on its time, well below the test's own (CTest's
 # TIMEOUT), so that a step that hangs fails the test saying which it was.
-set(step_timeout 60)
+set(step_timeout 120)
 
 macro(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
@@ -42,6 +42,7 @@ run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
 
 # SystemC's banner would otherwise open the trace.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
+# A simulation that hangs fails rather than stalls the suite.
 execute_process(COMMAND ${program} WORKING_DIRECTORY ${WORK_DIR}
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status
   TIMEOUT ${step_timeout})

@@ -1,8 +1,19 @@
 // Types without a C++ form are errors that name them; nothing is written.
 // RUN: systemc-translate --export-systemc %s -split-input-file -verify-diagnostics
 
-// expected-error @below {{type 'i7' has no C++ form: C++ integers have 1, 8, 16, 32 or 64 bits}}
-systemc.cpp.func private @odd_width(i7)
+// expected-error @below {{type 'i0' has no C++ form: SystemC holds no value of zero bits}}
+systemc.cpp.func private @no_bits(i0)
+
+
+// -----
+
+// A constant of a wide integer type would be written as a C++ integer
+// literal, which holds at most 64 bits.
+systemc.cpp.func @wide_constant() {
+  // expected-error @below {{the constant 18446744073709551616 : i100 has no C++ literal: it has more than 64 bits}}
+  %0 = emitc.call_opaque "f"() {args = [18446744073709551616 : i100]} : () -> i32
+  systemc.cpp.return
+}
 
 // -----
 
@@ -38,3 +49,15 @@ systemc.cpp.func private @float(f80)
 
 // expected-error @below {{type 'bf16' has no C++ form: g++ 12 has no bfloat16 type}}
 systemc.cpp.func private @bfloat(bf16)
+
+// -----
+
+// EmitC's operations take no integers of the widths that C++ has no integer
+// of: its verifier refuses them before anything is emitted, so arithmetic on
+// such a value goes through a conversion. (Should EmitC take them, the
+// emitter must write what their arithmetic means on sc_int and sc_biguint.)
+systemc.cpp.func @odd_arithmetic(%a: i12) -> i12 {
+  // expected-error @below {{'emitc.add' op operand #0 must be type supported by EmitC, but got 'i12'}}
+  %0 = emitc.add %a, %a : (i12, i12) -> i12
+  systemc.cpp.return %0 : i12
+}
