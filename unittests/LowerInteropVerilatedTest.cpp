@@ -71,14 +71,14 @@ TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
   ctx.loadDialect<SystemCDialect, hw::HWDialect, emitc::EmitCDialect>();
   OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
     hw.module.extern @Good(in d: i8, out q: i8)
-    hw.module.extern @Wide(in d: i65)
+    hw.module.extern @Real(in d: f32)
     systemc.module @m () {
       %f = systemc.func {
         %x = systemc.cpp.variable : i8
-        %w = systemc.cpp.variable : i65
+        %w = systemc.cpp.variable : f32
         %q = systemc.interop.verilated "g" @Good (d: %x: i8) -> (q: i8)
-        systemc.interop.verilated "w1" @Wide (d: %w: i65) -> ()
-        systemc.interop.verilated "w2" @Wide (d: %w: i65) -> ()
+        systemc.interop.verilated "w1" @Real (d: %w: f32) -> ()
+        systemc.interop.verilated "w2" @Real (d: %w: f32) -> ()
       }
     }
   )mlir",
@@ -96,7 +96,7 @@ TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
     EXPECT_TRUE(failed(lowerInteropVerilated(*module)));
   }
   ASSERT_EQ(messages.size(), 2u);
-  EXPECT_THAT(messages[0], HasSubstr("port 'd' of hardware module 'Wide'"));
+  EXPECT_THAT(messages[0], HasSubstr("port 'd' of hardware module 'Real'"));
 
   std::string after;
   llvm::raw_string_ostream(after) << *module;

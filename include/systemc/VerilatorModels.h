@@ -2,10 +2,11 @@
 //
 // How a `systemc.interop.verilated` reaches the C++ model that Verilator
 // generates for its hardware module: the model's class and header, the
-// members that stand for the ports, the names of what owns and reads the
-// model, and where such an instance may stand. The lowering pass
-// (`--systemc-lower-interop`) and the C++ emitter both build on these, so
-// that emitting the lowered IR and emitting the instance behave alike.
+// members that stand for the ports and how they hold the ports' values, the
+// names of what owns and reads the model, and where such an instance may
+// stand. The lowering pass (`--systemc-lower-interop`) and the C++ emitter
+// both build on these, so that emitting the lowered IR and emitting the
+// instance behave alike.
 //
 //===----------------------------------------------------------------------===//
 
@@ -14,6 +15,7 @@
 
 #include "systemc/SystemCOps.h"
 
+#include "mlir/IR/BuiltinTypes.h"
 #include "mlir/Support/LLVM.h"
 #include "llvm/ADT/StringRef.h"
 
@@ -50,6 +52,53 @@ std::string getModelMemberName(llvm::StringRef instanceName);
 std::string getModelOutputName(llvm::StringRef instanceName,
                                llvm::StringRef portName);
 
+/// The name asked for the local through whose words a port of more than 64
+/// bits of instance `instanceName` is copied.
+std::string getModelWordsName(llvm::StringRef instanceName,
+                              llvm::StringRef portName);
+
+//===----------------------------------------------------------------------===//
+// How a model holds a port
+//===----------------------------------------------------------------------===//
+
+/// Verilator 5 holds a port of up to 8 bits in a `CData`, 16 in an `SData`,
+/// 32 in an `IData` and 64 in a `QData` (`uint8_t` to `uint64_t`), and a
+/// wider one in a `VlWide<W>` of `W` 32-bit words (`EData`), least
+/// significant first, whose `operator[]` reaches word `i`. The bits above the
+/// port's width are clear, in the outputs it computes and, as its code
+/// assumes, in the inputs it is given.
+constexpr unsigned kVerilatorWordBits = 32;
+
+/// Whether a port of `width` bits is held in words.
+inline bool isVerilatorWidePort(unsigned width) { return width > 64; }
+
+/// The number of words of a port of `width` bits held in words.
+inline unsigned getVerilatorWordCount(unsigned width) {
+  return (width + kVerilatorWordBits - 1) / kVerilatorWordBits;
+}
+
+/// The C++ type of the member that holds a port of `width` bits: `CData`,
+/// `SData`, `IData`, `QData` or `VlWide<W>`.
+std::string getVerilatorPortTypeName(unsigned width);
+
+/// For a port of integer type `type` of at most 64 bits: the IR type whose
+/// values the model's member holds. That is `type` itself where C++'s own
+/// conversions between the two keep the value (one bit as `bool`, the widths
+/// of C++'s integers, and unsigned integers, whose values have no bits above
+/// the width), and otherwise the unsigned integer of the same width: a
+/// signless or signed value goes in as its bits, zero-extended, and comes
+/// out sign-extended from its top bit.
+mlir::IntegerType getVerilatorHeldType(mlir::IntegerType type);
+
+/// Whether a port of integer type `type` passes to and from the model
+/// through a conversion (or, above 64 bits, word by word) rather than a plain
+/// copy.
+bool isConvertedVerilatorPort(mlir::IntegerType type);
+
+//===----------------------------------------------------------------------===//
+// Where an instance stands
+//===----------------------------------------------------------------------===//
+
 /// Where an instance of a Verilator model stands.
 struct VerilatedInstanceSite {
   /// The module that owns the model.
@@ -63,9 +112,11 @@ struct VerilatedInstanceSite {
 
 /// Checks that `op` can be turned into C++ that owns and evaluates its model:
 /// it stands in a member of a `systemc.module`, matches its hardware module,
-/// and every port has a type that Verilator holds in a C integer. Reports an
-/// error at `op` otherwise. With `symbols` null the operation is taken to
-/// have passed its symbol check (the IR verified), which is not made again.
+/// and every port is an integer of at least one bit, not behind a type alias
+/// where it passes through a conversion (`systemc.convert` takes no alias of
+/// a builtin integer). Reports an error at `op` otherwise. With `symbols` null
+/// the operation is taken to have passed its symbol check (the IR verified),
+/// which is not made again.
 mlir::FailureOr<VerilatedInstanceSite>
 checkVerilatedInstance(InteropVerilatedOp op,
                        mlir::SymbolTableCollection *symbols);

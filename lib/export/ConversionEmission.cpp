@@ -19,10 +19,11 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
-/// The classes of types that a conversion treats alike.
+/// The classes of types that a conversion treats alike. A builtin integer
+/// goes with the class that the header holds it in (`getIntegerForm`).
 enum class Source {
-  Bool,        // i1
-  CInteger,    // the other builtin integers
+  Bool,        // i1, ui1
+  CInteger,    // builtin integers of 8, 16, 32 and 64 bits
   SmallInt,    // sc_int<W>, sc_uint<W>, sc_int_base, sc_uint_base
   SignedBig,   // sc_bigint<W>, sc_signed
   UnsignedBig, // sc_biguint<W>, sc_unsigned
@@ -33,16 +34,26 @@ enum class Source {
 constexpr unsigned kSources = 8;
 
 enum class Target {
-  Bool,     // i1
-  CInteger, // the other builtin integers
+  Bool,     // i1, ui1
+  CInteger, // builtin integers of 8, 16, 32 and 64 bits
   Logic,    // sc_logic
   Vector,   // the bit and logic vectors, sized or not
   Integer,  // the SystemC integers, sized or not
 };
 
 Source classifySource(Type type) {
-  if (auto integer = dyn_cast<IntegerType>(type))
-    return integer.getWidth() == 1 ? Source::Bool : Source::CInteger;
+  if (auto integer = dyn_cast<IntegerType>(type)) {
+    switch (getIntegerForm(integer)) {
+    case IntegerForm::Bool:
+      return Source::Bool;
+    case IntegerForm::CInteger:
+      return Source::CInteger;
+    case IntegerForm::SmallInt:
+      return Source::SmallInt;
+    case IntegerForm::BigInt:
+      return integer.isUnsigned() ? Source::UnsignedBig : Source::SignedBig;
+    }
+  }
   if (isa<IntType, UIntType, IntBaseType, UIntBaseType>(type))
     return Source::SmallInt;
   if (isa<BigIntType, SignedType>(type))
@@ -57,8 +68,17 @@ Source classifySource(Type type) {
 }
 
 Target classifyTarget(Type type) {
-  if (auto integer = dyn_cast<IntegerType>(type))
-    return integer.getWidth() == 1 ? Target::Bool : Target::CInteger;
+  if (auto integer = dyn_cast<IntegerType>(type)) {
+    switch (getIntegerForm(integer)) {
+    case IntegerForm::Bool:
+      return Target::Bool;
+    case IntegerForm::CInteger:
+      return Target::CInteger;
+    case IntegerForm::SmallInt:
+    case IntegerForm::BigInt:
+      return Target::Integer;
+    }
+  }
   if (isa<LogicType>(type))
     return Target::Logic;
   if (isa<BitVectorType, BitVectorBaseType, LogicVectorType,

@@ -10,6 +10,7 @@
 #include "hw/HWTypes.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/IR/BuiltinTypes.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 
 using namespace mlir;
@@ -129,6 +130,15 @@ Type trelm::systemc::stripTypeAliases(Type type) {
   while (auto alias = dyn_cast<hw::TypeAliasType>(type))
     type = alias.getInnerType();
   return type;
+}
+
+IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
+  unsigned width = type.getWidth();
+  if (width == 1 && !type.isSigned())
+    return IntegerForm::Bool;
+  if (width == 8 || width == 16 || width == 32 || width == 64)
+    return IntegerForm::CInteger;
+  return width <= 64 ? IntegerForm::SmallInt : IntegerForm::BigInt;
 }
 
 void trelm::systemc::populateSystemCEmissionRules(EmissionRuleSet &rules) {

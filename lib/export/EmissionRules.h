@@ -11,6 +11,8 @@
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCTypes.h"
 
+#include "mlir/IR/BuiltinTypes.h"
+
 #include <optional>
 
 namespace trelm {
@@ -42,6 +44,15 @@ std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);
 /// Whether the class of the module of `type` is written by now (or being
 /// written): what needs the complete class, `new` say, needs that.
 bool isModuleClassWritten(EmissionSession &session, ModuleType type);
+
+/// How the header holds a builtin integer, so that a value always has
+/// exactly its type's bits: `bool` (`i1`, and `ui1`, whose values it holds
+/// alike), a `<cstdint>` integer (8, 16, 32 and 64 bits, as MLIR's own C++
+/// emitter spells them), `sc_dt::sc_int<N>` or `sc_uint<N>` (any other width
+/// up to 64, `si1` among them), `sc_dt::sc_bigint<N>` or `sc_biguint<N>`
+/// (wider). Signless integers are signed, as in MLIR's emitter.
+enum class IntegerForm { Bool, CInteger, SmallInt, BigInt };
+IntegerForm getIntegerForm(mlir::IntegerType type);
 
 } // namespace systemc
 } // namespace trelm

@@ -3,8 +3,9 @@
 // Constants, literals, the arithmetic, bitwise, logical and comparison
 // operators, conditionals, casts, opaque calls, verbatim text, `if` and
 // `for`, and the builtin and EmitC types; spelled as MLIR's own C++ emitter
-// spells them. The top-level `emitc.include` and `emitc.verbatim` go through
-// that emitter itself.
+// spells them, but for builtin integers of widths that C++ has no integer
+// of, which are SystemC's. The top-level `emitc.include` and `emitc.verbatim`
+// go through that emitter itself.
 //
 //===----------------------------------------------------------------------===//
 
@@ -63,7 +64,9 @@ LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
     // width holds needs a suffix to keep its sign (`4000000000u`).
     APInt value = integer.getValue();
     Type type = integer.getType();
-    if (type.isInteger(1)) {
+    // A signed bit is no `bool`: it holds 0 and -1.
+    auto integerType = dyn_cast<IntegerType>(type);
+    if (integerType && getIntegerForm(integerType) == IntegerForm::Bool) {
       os << (value.isZero() ? "false" : "true");
       return success();
     }
@@ -182,7 +185,8 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
     if (auto integer = dyn_cast<IntegerAttr>(op.getValue())) {
       auto type = dyn_cast<IntegerType>(integer.getType());
       if (integer.getValue().isNegative() &&
-          !(type && (type.isUnsigned() || type.getWidth() == 1)))
+          !(type &&
+            (type.isUnsigned() || getIntegerForm(type) == IntegerForm::Bool)))
         return Precedence::Unary;
     }
     if (auto real = dyn_cast<FloatAttr>(op.getValue()))
@@ -583,21 +587,34 @@ struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
 // Types
 //===----------------------------------------------------------------------===//
 
-/// Builtin integers: `bool` for one bit, the `<cstdint>` types otherwise.
+/// Builtin integers, as `getIntegerForm` says: a value of every width from
+/// one bit up holds exactly its type's bits.
 struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
   IntegerTypeRule(MLIRContext *) {}
   LogicalResult emitType(IntegerType type, Location loc,
                          EmissionPrinter &p) const override {
     unsigned width = type.getWidth();
-    if (width == 1) {
-      p.stream() << "bool";
-      return success();
-    }
-    if (width != 8 && width != 16 && width != 32 && width != 64)
+    if (width == 0)
       return emitError(loc) << "type " << type
-                            << " has no C++ form: C++ integers have 1, 8, "
-                               "16, 32 or 64 bits";
-    p.stream() << (type.isUnsigned() ? "uint" : "int") << width << "_t";
+                            << " has no C++ form: SystemC holds no value of "
+                               "zero bits";
+    auto &os = p.stream();
+    bool isUnsigned = type.isUnsigned();
+    switch (getIntegerForm(type)) {
+    case IntegerForm::Bool:
+      os << "bool";
+      break;
+    case IntegerForm::CInteger:
+      os << (isUnsigned ? "uint" : "int") << width << "_t";
+      break;
+    case IntegerForm::SmallInt:
+      os << (isUnsigned ? "sc_dt::sc_uint<" : "sc_dt::sc_int<") << width << '>';
+      break;
+    case IntegerForm::BigInt:
+      os << (isUnsigned ? "sc_dt::sc_biguint<" : "sc_dt::sc_bigint<") << width
+         << '>';
+      break;
+    }
     return success();
   }
 };

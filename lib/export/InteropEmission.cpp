@@ -4,10 +4,11 @@
 // its Verilator model: a member pointer to the model, set in the
 // constructor and deleted (after `final()`) in the destructor, and at the
 // operation the assignments of the inputs, `eval()` and copies of the
-// outputs, as the lowering pass writes them in IR. A `hw.module.extern`
-// stands for such a model and has no C++ of its own; the header then makes
-// `sc_time_stamp` visible for the models' headers. Hardware type aliases
-// are what they stand for.
+// outputs, as the lowering pass writes them in IR: inputs with their bits
+// above the width clear, outputs as values of their types, ports of more than
+// 64 bits a word at a time. A `hw.module.extern` stands for such a model and
+// has no C++ of its own; the header then makes `sc_time_stamp` visible for
+// the models' headers. Hardware type aliases are what they stand for.
 //
 //===----------------------------------------------------------------------===//
 
@@ -19,6 +20,8 @@
 
 #include "hw/HWOps.h"
 #include "hw/HWTypes.h"
+
+#include <algorithm>
 
 using namespace mlir;
 using namespace trelm;
@@ -61,6 +64,14 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   /// are written from cannot read the model.
   bool maySuspend(InteropVerilatedOp) const override { return false; }
 
+  /// A value copied word by word is written once per word: it must be a
+  /// name.
+  bool acceptsFoldedOperand(InteropVerilatedOp op,
+                            unsigned index) const override {
+    auto type = hw::type_dyn_cast<IntegerType>(op.getInputs()[index].getType());
+    return !type || !isVerilatorWidePort(type.getWidth());
+  }
+
   LogicalResult emitClassPart(InteropVerilatedOp op, ClassPart part,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();
@@ -95,10 +106,9 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     for (auto [name, input] :
          llvm::zip(op.getInputNames().getAsValueRange<StringAttr>(),
                    op.getInputs())) {
-      os << model << "->" << getVerilatorMemberName(name) << " = ";
-      if (failed(p.emitValue(input, Precedence::Assignment)))
+      std::string member = (model + "->" + getVerilatorMemberName(name)).str();
+      if (failed(emitInput(member, input, op.getLoc(), p)))
         return failure();
-      os << ";\n";
     }
     os << model << "->eval();\n";
     for (auto [name, result] :
@@ -106,10 +116,76 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
                    op.getResults())) {
       if (result.use_empty())
         continue;
-      if (failed(p.emitType(result.getType(), op.getLoc())))
+      std::string member = (model + "->" + getVerilatorMemberName(name)).str();
+      if (failed(emitOutput(member, result, op.getLoc(), p)))
         return failure();
-      os << ' ' << p.getName(result) << " = " << model << "->"
-         << getVerilatorMemberName(name) << ";\n";
+    }
+    return success();
+  }
+
+  /// The port's integer type; the instance has been checked.
+  static IntegerType getPortType(Value port) {
+    return hw::type_cast<IntegerType>(port.getType());
+  }
+
+  /// `member = input;`, with the input's bits above its width clear: a
+  /// signed value as the unsigned number of its bits, a wide one a word at a
+  /// time (as the lowering pass does through the words of an `sc_bv`).
+  static LogicalResult emitInput(StringRef member, Value input, Location loc,
+                                 EmissionPrinter &p) {
+    auto &os = p.stream();
+    IntegerType type = getPortType(input);
+    unsigned width = type.getWidth();
+    if (isVerilatorWidePort(width)) {
+      for (unsigned word = 0, e = getVerilatorWordCount(width); word != e;
+           ++word) {
+        unsigned low = word * kVerilatorWordBits;
+        unsigned high = std::min(low + kVerilatorWordBits, width) - 1;
+        os << member << '[' << word << "] = ";
+        if (failed(p.emitValue(input, Precedence::Postfix)))
+          return failure();
+        os << ".range(" << high << ", " << low << ").to_uint();\n";
+      }
+      return success();
+    }
+    os << member << " = ";
+    IntegerType held = getVerilatorHeldType(type);
+    if (held == type) {
+      if (failed(p.emitValue(input, Precedence::Assignment)))
+        return failure();
+    } else {
+      if (failed(p.emitType(held, loc)))
+        return failure();
+      os << '(';
+      if (failed(p.emitValue(input, Precedence::Assignment)))
+        return failure();
+      os << ')';
+    }
+    os << ";\n";
+    return success();
+  }
+
+  /// `T result = member;`, as the value of the result's type: C++ converts a
+  /// member of at most 64 bits with SystemC's own sign extension; a wide one
+  /// is copied a word at a time.
+  static LogicalResult emitOutput(StringRef member, Value result, Location loc,
+                                  EmissionPrinter &p) {
+    auto &os = p.stream();
+    if (failed(p.emitType(result.getType(), loc)))
+      return failure();
+    StringRef name = p.getName(result);
+    unsigned width = getPortType(result).getWidth();
+    if (!isVerilatorWidePort(width)) {
+      os << ' ' << name << " = " << member << ";\n";
+      return success();
+    }
+    os << ' ' << name << ";\n";
+    for (unsigned word = 0, e = getVerilatorWordCount(width); word != e;
+         ++word) {
+      unsigned low = word * kVerilatorWordBits;
+      unsigned high = std::min(low + kVerilatorWordBits, width) - 1;
+      os << name << ".range(" << high << ", " << low << ") = " << member << '['
+         << word << "];\n";
     }
     return success();
   }

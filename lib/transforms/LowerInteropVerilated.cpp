@@ -3,7 +3,8 @@
 // Rewrites `systemc.interop.verilated` into the C++ operations that own and
 // evaluate the Verilator model of a hardware module: a member pointer set in
 // the constructor and deleted in the destructor, and at the operation's place
-// the port assignments, `eval()` and copies of the outputs.
+// the port assignments, `eval()` and copies of the outputs, with the
+// conversions and word copies of `VerilatorModels.h` where a port needs them.
 //
 //===----------------------------------------------------------------------===//
 
@@ -12,6 +13,8 @@
 #include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
 #include "systemc/VerilatorModels.h"
+
+#include "hw/HWTypes.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Builders.h"
@@ -98,6 +101,82 @@ static std::string cStringLiteral(StringRef text) {
   return out;
 }
 
+/// The model's member for a port of more than 64 bits, a `VlWide<W>`.
+static Value accessWidePort(OpBuilder &builder, Location loc, Value model,
+                            StringAttr member, unsigned width) {
+  auto type = emitc::OpaqueType::get(builder.getContext(),
+                                     getVerilatorPortTypeName(width));
+  return MemberAccessOp::create(builder, loc, type, model, member,
+                                MemberAccessKind::arrow);
+}
+
+/// Word `word` of a port held in words, as an lvalue.
+static Value accessWord(OpBuilder &builder, Location loc, Value port,
+                        unsigned word) {
+  auto wordType = builder.getIntegerType(kVerilatorWordBits, false);
+  Value index = emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
+                                          builder.getI32IntegerAttr(word));
+  return emitc::SubscriptOp::create(
+      builder, loc, emitc::LValueType::get(wordType), port, ValueRange{index});
+}
+
+/// A port of more than 64 bits passes through an `sc_bv` of its width, whose
+/// 32-bit words, least significant first, are the model's words: the
+/// conversion to it keeps the value's bits and clears those above the width.
+static BitVectorType getWordsType(IntegerType type) {
+  return BitVectorType::get(type.getContext(), type.getWidth());
+}
+
+/// Writes `input` into the model's words, one at a time: `bits.get_word(i)`
+/// of a copy of the input as an `sc_bv`.
+static void lowerWideInput(OpBuilder &builder, Location loc, Value model,
+                           StringAttr member, Value input, StringRef bitsName) {
+  auto type = hw::type_cast<IntegerType>(input.getType());
+  BitVectorType wordsType = getWordsType(type);
+  Value bits =
+      VariableOp::create(builder, loc, wordsType, bitsName,
+                         ConvertOp::create(builder, loc, wordsType, input));
+  auto wordType = builder.getIntegerType(kVerilatorWordBits, false);
+  Value getWord = MemberAccessOp::create(
+      builder, loc, builder.getFunctionType({builder.getI32Type()}, {wordType}),
+      bits, "get_word", MemberAccessKind::dot);
+  Value port = accessWidePort(builder, loc, model, member, type.getWidth());
+  for (unsigned word = 0, e = getVerilatorWordCount(type.getWidth()); word != e;
+       ++word) {
+    Value index = emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
+                                            builder.getI32IntegerAttr(word));
+    Value value =
+        CallIndirectOp::create(builder, loc, getWord, index).getResult(0);
+    emitc::AssignOp::create(builder, loc, accessWord(builder, loc, port, word),
+                            value);
+  }
+}
+
+/// Reads the model's words into an `sc_bv` of the port's width, one at a
+/// time (`bits.set_word(i, ...)`), and yields it converted to `type`: a
+/// signed value is sign-extended from its top bit.
+static Value lowerWideOutput(OpBuilder &builder, Location loc, Value model,
+                             StringAttr member, IntegerType type,
+                             StringRef bitsName) {
+  BitVectorType wordsType = getWordsType(type);
+  Value bits = VariableOp::create(builder, loc, wordsType, bitsName, Value());
+  auto wordType = builder.getIntegerType(kVerilatorWordBits, false);
+  Value setWord = MemberAccessOp::create(
+      builder, loc,
+      builder.getFunctionType({builder.getI32Type(), wordType}, {}), bits,
+      "set_word", MemberAccessKind::dot);
+  Value port = accessWidePort(builder, loc, model, member, type.getWidth());
+  for (unsigned word = 0, e = getVerilatorWordCount(type.getWidth()); word != e;
+       ++word) {
+    Value value = emitc::LoadOp::create(builder, loc, wordType,
+                                        accessWord(builder, loc, port, word));
+    Value index = emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
+                                            builder.getI32IntegerAttr(word));
+    CallIndirectOp::create(builder, loc, setWord, ValueRange{index, value});
+  }
+  return ConvertOp::create(builder, loc, type, bits);
+}
+
 namespace {
 /// The attributes and types that every instance's operations use, made once
 /// (each is uniqued in the context, which costs a lookup every time).
@@ -180,21 +259,49 @@ static void lowerInstance(const Instance &instance, ModuleState &state,
   builder.setInsertionPoint(op);
   for (auto [portName, input] :
        llvm::zip(op.getInputNames().getAsRange<StringAttr>(), op.getInputs())) {
-    Value port = MemberAccessOp::create(builder, loc, input.getType(), model,
+    auto type = hw::type_cast<IntegerType>(input.getType());
+    if (isVerilatorWidePort(type.getWidth())) {
+      std::string bitsName = state.names.claim(
+          getModelWordsName(op.getInstanceName(), portName.getValue()));
+      lowerWideInput(builder, loc, model, memberName(portName), input,
+                     bitsName);
+      continue;
+    }
+    // A signed value goes in as the unsigned number of its bits.
+    Value value = input;
+    IntegerType held = getVerilatorHeldType(type);
+    if (held != type)
+      value = ConvertOp::create(builder, loc, held, input);
+    Value port = MemberAccessOp::create(builder, loc, value.getType(), model,
                                         memberName(portName), shared.arrow);
-    AssignOp::create(builder, loc, port, input);
+    AssignOp::create(builder, loc, port, value);
   }
   Value eval = MemberAccessOp::create(builder, loc, methodType, model,
                                       shared.eval, shared.arrow);
   CallIndirectOp::create(builder, loc, eval);
   for (auto [portName, result] : llvm::zip(
            op.getResultNames().getAsRange<StringAttr>(), op.getResults())) {
-    Value port = MemberAccessOp::create(builder, loc, result.getType(), model,
-                                        memberName(portName), shared.arrow);
+    auto type = hw::type_cast<IntegerType>(result.getType());
+    Value value;
+    if (isVerilatorWidePort(type.getWidth())) {
+      std::string bitsName = state.names.claim(
+          getModelWordsName(op.getInstanceName(), portName.getValue()));
+      value = lowerWideOutput(builder, loc, model, memberName(portName), type,
+                              bitsName);
+    } else {
+      // The unsigned number of a signed output's bits is read as the value
+      // of its type.
+      IntegerType held = getVerilatorHeldType(type);
+      value = MemberAccessOp::create(builder, loc,
+                                     held == type ? result.getType() : held,
+                                     model, memberName(portName), shared.arrow);
+      if (held != type)
+        value = ConvertOp::create(builder, loc, type, value);
+    }
     std::string copyName = state.names.claim(
         getModelOutputName(op.getInstanceName(), portName.getValue()));
     Value copy =
-        VariableOp::create(builder, loc, result.getType(), copyName, port);
+        VariableOp::create(builder, loc, result.getType(), copyName, value);
     result.replaceAllUsesWith(copy);
   }
   op.erase();

@@ -52,6 +52,11 @@ std::string trelm::systemc::getModelOutputName(StringRef instanceName,
   return prefix.empty() ? port : prefix + "_" + port;
 }
 
+std::string trelm::systemc::getModelWordsName(StringRef instanceName,
+                                              StringRef portName) {
+  return getModelOutputName(instanceName, portName) + "_bits";
+}
+
 /// The words for which Verilator 5.006 gives a port member the prefix
 /// `__SYM__` (its warning SYMRSVDWORD), as it does them. Verilator's list is
 /// its own: it has `uint8_t` but not `int8_t`, `override` but not `final`.
@@ -124,11 +129,38 @@ std::string trelm::systemc::getVerilatorMemberName(StringRef portName) {
 }
 
 //===----------------------------------------------------------------------===//
+// How a model holds a port
+//===----------------------------------------------------------------------===//
+
+std::string trelm::systemc::getVerilatorPortTypeName(unsigned width) {
+  if (isVerilatorWidePort(width))
+    return "VlWide<" + std::to_string(getVerilatorWordCount(width)) + ">";
+  return width <= 8    ? "CData"
+         : width <= 16 ? "SData"
+         : width <= 32 ? "IData"
+                       : "QData";
+}
+
+IntegerType trelm::systemc::getVerilatorHeldType(IntegerType type) {
+  unsigned width = type.getWidth();
+  if (type.isUnsigned() || (width == 1 && type.isSignless()) || width == 8 ||
+      width == 16 || width == 32 || width == 64)
+    return type;
+  return IntegerType::get(type.getContext(), width, IntegerType::Unsigned);
+}
+
+bool trelm::systemc::isConvertedVerilatorPort(IntegerType type) {
+  return isVerilatorWidePort(type.getWidth()) ||
+         getVerilatorHeldType(type) != type;
+}
+
+//===----------------------------------------------------------------------===//
 // Checking an instance
 //===----------------------------------------------------------------------===//
 
-/// Checks the port list of one direction: each port has a name and a type
-/// that one of Verilator's C integer types holds.
+/// Checks the port list of one direction: each port has a name and an
+/// integer type that a model holds, with no alias to look through where the
+/// value is converted.
 static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
                                 StringRef direction, ArrayAttr names,
                                 TypeRange types) {
@@ -143,18 +175,23 @@ static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
       return op.emitOpError()
              << "has an " << direction << " port without a name";
     auto intType = hw::type_dyn_cast<IntegerType>(type);
-    if (intType && intType.getWidth() >= 1 && intType.getWidth() <= 64)
-      continue;
     // The type as IR text, without the quotes a diagnostic would add.
     std::string typeText;
     llvm::raw_string_ostream(typeText) << type;
-    return op.emitOpError()
-           << "port '" << name.getValue() << "' of hardware module '"
-           << moduleName << "' has type " << typeText
-           << ", which a Verilator model cannot hold as a C++ integer "
-           << (intType && intType.getWidth() > 64
-                   ? "(at most 64 bits)"
-                   : "(an integer of 1 to 64 bits)");
+    if (!intType || intType.getWidth() == 0)
+      return op.emitOpError()
+             << "port '" << name.getValue() << "' of hardware module '"
+             << moduleName << "' has type " << typeText
+             << ", which a Verilator model cannot hold: its ports are "
+                "integers of one bit or more";
+    if (type != intType && isConvertedVerilatorPort(intType))
+      return op.emitOpError()
+             << "port '" << name.getValue() << "' of hardware module '"
+             << moduleName << "' has type " << typeText
+             << ", whose value passes to or from the model converted, which "
+                "'systemc.convert' does not do through a type alias: give "
+                "the port type "
+             << intType << " itself";
   }
   return success();
 }

@@ -37,10 +37,11 @@ Models of hardware modules. A header that evaluates the Verilator model of
 a `hw.module.extern @M` includes `"VM.h"`, which Verilator writes. The check
 writes a stand-in with what Verilator 5 gives the model's class: a
 constructor from a name, one public member per port of the C integer
-Verilator holds it in (CData, SData, IData, QData: 8, 16, 32 and 64 bits),
-named as Verilator names it, and `eval()` and `final()`; the emitted code
-must compile against it. The co-simulation tests build against the real
-thing.
+Verilator holds it in (CData, SData, IData, QData: 8, 16, 32 and 64 bits) or,
+wider, of 32-bit words (VlWide<W>, which converts to a pointer to its first
+word), named as Verilator names it, and `eval()` and `final()`; the emitted
+code must compile against it. The co-simulation tests build against the
+real thing.
 
 Usage: check-emission.py --translate BIN --cxx BIN --systemc-include DIR
                          --tests DIR --work DIR [--jobs N]
@@ -168,7 +169,8 @@ def hw_ports(text):
     parts.append(text[start:])
     for part in parts:
         match = HW_PORT.match(part)
-        widths = re.findall(r"\bi(\d+)\b", match.group(3)) if match else []
+        widths = (re.findall(r"\b[su]?i(\d+)\b", match.group(3))
+                  if match else [])
         if widths:
             yield match.group(1), match.group(2), int(widths[-1])
 
@@ -219,6 +221,18 @@ def verilator_escaped_name(port):
     return "".join(out)
 
 
+VLWIDE_STAND_IN = """#ifndef CHECK_EMISSION_VLWIDE
+#define CHECK_EMISSION_VLWIDE
+#include <cstddef>
+template <std::size_t W> struct VlWide {
+  uint32_t m_storage[W];
+  operator uint32_t *() { return m_storage; }
+  operator const uint32_t *() const { return m_storage; }
+};
+#endif
+"""
+
+
 def write_model_stand_ins(chunk, header, directory):
     """Writes VM.h for every model the header includes; returns whether it
     includes any."""
@@ -234,11 +248,12 @@ def write_model_stand_ins(chunk, header, directory):
         for _, port, width in hw_ports(ports):
             port = port.strip('"')
             ctype = ("uint8_t" if width <= 8 else "uint16_t" if width <= 16
-                     else "uint32_t" if width <= 32 else "uint64_t")
-            members.append(f"  {ctype} {verilator_member_name(port)} = 0;\n")
+                     else "uint32_t" if width <= 32 else "uint64_t"
+                     if width <= 64 else f"VlWide<{(width + 31) // 32}>")
+            members.append(f"  {ctype} {verilator_member_name(port)}{{}};\n")
         with open(os.path.join(directory, f"V{name}.h"), "w",
                   encoding="utf-8") as f:
-            f.write(f"#pragma once\n#include <cstdint>\n"
+            f.write(f"#pragma once\n#include <cstdint>\n{VLWIDE_STAND_IN}"
                     f"class V{name} {{\npublic:\n"
                     f"  explicit V{name}(const char * = \"TOP\") {{}}\n"
                     + "".join(members) +

@@ -79,3 +79,58 @@ systemc.cpp.func @convert(%i1: i1, %i8: i8, %u16: ui16, %int8: !systemc.int<8>,
   %v20 = systemc.cpp.variable %20 : i8
   systemc.cpp.return
 }
+
+// Builtin integers of other widths convert as the SystemC integers that hold
+// them: a cast of what they convert to into a C++ integer, the target's
+// constructor into one of them.
+// CHECK-LABEL: inline void convert_widths(
+systemc.cpp.func @convert_widths(%i12: i12, %u12: ui12, %s1: si1, %i1: i1,
+                                 %i16: i16, %w: i100, %uw: ui100,
+                                 %lv: !systemc.lv<4>, %l: !systemc.logic) {
+  // CHECK-NEXT: int16_t v0 = static_cast<int16_t>(i12);
+  %0 = systemc.convert %i12 : (i12) -> i16
+  // CHECK-NEXT: sc_dt::sc_int<12> v1 = sc_dt::sc_int<12>(i16);
+  %1 = systemc.convert %i16 : (i16) -> i12
+  // CHECK-NEXT: sc_dt::sc_uint<12> v2 = sc_dt::sc_uint<12>(i12);
+  %2 = systemc.convert %i12 : (i12) -> ui12
+  // CHECK-NEXT: sc_dt::sc_biguint<100> v3 = sc_dt::sc_biguint<100>(i12);
+  %3 = systemc.convert %i12 : (i12) -> ui100
+  // CHECK-NEXT: int8_t v4 = static_cast<int8_t>(uw.to_uint64());
+  %4 = systemc.convert %uw : (ui100) -> i8
+  // CHECK-NEXT: bool v5 = !w.iszero();
+  %5 = systemc.convert %w : (i100) -> i1
+  // CHECK-NEXT: sc_dt::sc_int<12> v6 = sc_dt::sc_int<12>(w);
+  %6 = systemc.convert %w : (i100) -> i12
+  // CHECK-NEXT: sc_dt::sc_int<1> v7 = sc_dt::sc_int<1>(i1);
+  %7 = systemc.convert %i1 : (i1) -> si1
+  // CHECK-NEXT: int8_t v8 = static_cast<int8_t>(s1);
+  %8 = systemc.convert %s1 : (si1) -> i8
+  // CHECK-NEXT: sc_dt::sc_logic v9 = sc_dt::sc_logic(static_cast<bool>(u12));
+  %9 = systemc.convert %u12 : (ui12) -> !systemc.logic
+  // CHECK-NEXT: sc_dt::sc_uint<12> v10 = sc_dt::sc_uint<12>(l.to_bool());
+  %10 = systemc.convert %l : (!systemc.logic) -> ui12
+  // CHECK-NEXT: sc_dt::sc_uint<12> v11 = sc_dt::sc_uint<12>(lv);
+  %11 = systemc.convert %lv : (!systemc.lv<4>) -> ui12
+  // CHECK-NEXT: sc_dt::sc_bv<8> v12 = sc_dt::sc_bv<8>(w);
+  %12 = systemc.convert %w : (i100) -> !systemc.bv<8>
+  // CHECK-NEXT: sc_dt::sc_int_base v13 = sc_dt::sc_int<12>(i12);
+  %13 = systemc.convert %i12 : (i12) -> !systemc.int_base
+  // CHECK-NEXT: sc_dt::sc_signed v14 = sc_dt::sc_bigint<100>(w);
+  %14 = systemc.convert %w : (i100) -> !systemc.signed
+  %v0 = systemc.cpp.variable %0 : i16
+  %v1 = systemc.cpp.variable %1 : i12
+  %v2 = systemc.cpp.variable %2 : ui12
+  %v3 = systemc.cpp.variable %3 : ui100
+  %v4 = systemc.cpp.variable %4 : i8
+  %v5 = systemc.cpp.variable %5 : i1
+  %v6 = systemc.cpp.variable %6 : i12
+  %v7 = systemc.cpp.variable %7 : si1
+  %v8 = systemc.cpp.variable %8 : i8
+  %v9 = systemc.cpp.variable %9 : !systemc.logic
+  %v10 = systemc.cpp.variable %10 : ui12
+  %v11 = systemc.cpp.variable %11 : ui12
+  %v12 = systemc.cpp.variable %12 : !systemc.bv<8>
+  %v13 = systemc.cpp.variable %13 : !systemc.int_base
+  %v14 = systemc.cpp.variable %14 : !systemc.signed
+  systemc.cpp.return
+}

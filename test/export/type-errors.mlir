@@ -1,8 +1,19 @@
 // Types without a C++ form are errors that name them; nothing is written.
 // RUN: systemc-translate --export-systemc %s -split-input-file -verify-diagnostics
 
-// expected-error @below {{type 'i7' has no C++ form: C++ integers have 1, 8, 16, 32 or 64 bits}}
-systemc.cpp.func private @odd_width(i7)
+// expected-error @below {{type 'i0' has no C++ form: SystemC holds no value of zero bits}}
+systemc.cpp.func private @no_bits(i0)
+
+
+// -----
+
+// A constant of a wide integer type would be written as a C++ integer
+// literal, which holds at most 64 bits.
+systemc.cpp.func @wide_constant() {
+  // expected-error @below {{the constant 18446744073709551616 : i100 has no C++ literal: it has more than 64 bits}}
+  %0 = emitc.call_opaque "f"() {args = [18446744073709551616 : i100]} : () -> i32
+  systemc.cpp.return
+}
 
 // -----
 

@@ -14,6 +14,26 @@ systemc.module @adder (%a: !systemc.in<i32>) {}
 systemc.cpp.func private @builtin(i1, i8, i16, i32, i64, si32, ui8, ui64,
                                   index, f16, f32, f64)
 
+// Builtin integers of the widths no C++ integer has are SystemC's, signless
+// ones signed; one signless or unsigned bit is a `bool`.
+// CHECK-LABEL: void widths(
+// CHECK-SAME: bool, sc_dt::sc_int<1>, sc_dt::sc_int<2>, sc_dt::sc_int<12>,
+// CHECK-SAME: sc_dt::sc_uint<12>, sc_dt::sc_int<33>, sc_dt::sc_uint<63>,
+// CHECK-SAME: sc_dt::sc_bigint<65>, sc_dt::sc_biguint<100>, sc_dt::sc_bigint<128>,
+// CHECK-SAME: sc_core::sc_in<sc_dt::sc_uint<12>>, sc_core::sc_signal<sc_dt::sc_bigint<200>>);
+systemc.cpp.func private @widths(ui1, si1, i2, si12, ui12, i33, ui63, i65,
+                                 ui100, si128, !systemc.in<ui12>,
+                                 !systemc.signal<i200>)
+
+// A signed bit holds 0 and -1, and its constants say so.
+// CHECK-LABEL: inline int8_t signed_bit() {
+// CHECK-NEXT:    return (int8_t) -1;
+systemc.cpp.func @signed_bit() -> i8 {
+  %c = "emitc.constant"() <{value = -1 : si1}> : () -> si1
+  %r = emitc.cast %c : si1 to i8
+  systemc.cpp.return %r : i8
+}
+
 // CHECK-LABEL: void emitc(
 // CHECK-SAME: Stats, Stats*, int32_t**, size_t, ssize_t, ptrdiff_t);
 systemc.cpp.func private @emitc(!emitc.opaque<"Stats">,

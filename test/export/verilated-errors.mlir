@@ -4,11 +4,11 @@
 // RUN: not systemc-translate --export-systemc %s -o %t.h 2>&1 | FileCheck %s
 // RUN: not test -e %t.h
 
-// CHECK: error: 'systemc.interop.verilated' op port 'd' of hardware module 'Wide' has type i65, which a Verilator model cannot hold as a C++ integer (at most 64 bits)
-hw.module.extern @Wide(in d: i65)
+// CHECK: error: 'systemc.interop.verilated' op port 'd' of hardware module 'Real' has type f32, which a Verilator model cannot hold: its ports are integers of one bit or more
+hw.module.extern @Real(in d: f32)
 systemc.module @top () {
   %run = systemc.func {
-    %v = systemc.cpp.variable : i65
-    systemc.interop.verilated "w" @Wide (d: %v: i65) -> ()
+    %v = systemc.cpp.variable : f32
+    systemc.interop.verilated "r" @Real (d: %v: f32) -> ()
   }
 }

@@ -39,3 +39,45 @@ systemc.module @top (%x: !systemc.in<i8>, %y: !systemc.out<i8>) {
     systemc.signal.write %y, %b.q : !systemc.out<i8>
   }
 }
+
+// Ports of every width. An input goes in with its bits above the width
+// clear: a signed or signless value of a width no C++ integer has as the
+// unsigned number of its bits, an unsigned one and one of a C++ integer's
+// width as it is; a port of more than 64 bits a 32-bit word at a time, least
+// significant first, from a value written once per word, so never folded.
+// An output is read as the value of its type: SystemC's integers extend the
+// sign of a signed one from its top bit.
+// CHECK-LABEL: class widths : public sc_core::sc_module {
+// CHECK:        void run() {
+// CHECK-NEXT:     sc_dt::sc_bigint<65> [[B:.+]] = b.read();
+// CHECK-NEXT:     w_model->s = sc_dt::sc_uint<12>(s.read());
+// CHECK-NEXT:     w_model->u = u.read();
+// CHECK-NEXT:     w_model->n = bool(n.read());
+// CHECK-NEXT:     w_model->b[0] = [[B]].range(31, 0).to_uint();
+// CHECK-NEXT:     w_model->b[1] = [[B]].range(63, 32).to_uint();
+// CHECK-NEXT:     w_model->b[2] = [[B]].range(64, 64).to_uint();
+// CHECK-NEXT:     w_model->eval();
+// CHECK-NEXT:     sc_dt::sc_int<12> w_q = w_model->q;
+// CHECK-NEXT:     sc_dt::sc_bigint<100> w_r;
+// CHECK-NEXT:     w_r.range(31, 0) = w_model->r[0];
+// CHECK-NEXT:     w_r.range(63, 32) = w_model->r[1];
+// CHECK-NEXT:     w_r.range(95, 64) = w_model->r[2];
+// CHECK-NEXT:     w_r.range(99, 96) = w_model->r[3];
+// CHECK-NEXT:     uint64_t w_e = w_model->e;
+// CHECK-NEXT:     q.write(w_q);
+// CHECK-NEXT:     r.write(w_r);
+// CHECK-NEXT:     e.write(w_e);
+// CHECK-NEXT:   }
+hw.module.extern @W(in s: si12, in u: ui5, in n: si1, in b: i65, out q: si12, out r: i100, out e: ui64)
+systemc.module @widths (%s: !systemc.in<si12>, %u: !systemc.in<ui5>, %n: !systemc.in<si1>, %b: !systemc.in<i65>, %q: !systemc.out<si12>, %r: !systemc.out<i100>, %e: !systemc.out<ui64>) {
+  %run = systemc.func {
+    %vs = systemc.signal.read %s : !systemc.in<si12>
+    %vu = systemc.signal.read %u : !systemc.in<ui5>
+    %vn = systemc.signal.read %n : !systemc.in<si1>
+    %vb = systemc.signal.read %b : !systemc.in<i65>
+    %w.q, %w.r, %w.e = systemc.interop.verilated "w" @W (s: %vs: si12, u: %vu: ui5, n: %vn: si1, b: %vb: i65) -> (q: si12, r: i100, e: ui64)
+    systemc.signal.write %q, %w.q : !systemc.out<si12>
+    systemc.signal.write %r, %w.r : !systemc.out<i100>
+    systemc.signal.write %e, %w.e : !systemc.out<ui64>
+  }
+}

@@ -1,38 +1,42 @@
 // RUN: systemc-opt %s -split-input-file --systemc-lower-interop -verify-diagnostics
 
-// Ports that no C++ integer member of a Verilator model holds: each bad
-// instance is reported, and the one with good ports is left as it is.
-hw.module.extern @Wide(in d: i65, out q: i8)
-hw.module.extern @WideOut(in d: i8, out q: i128)
+// Ports that a Verilator model has no member for, and ports behind a type
+// alias whose value passes through a conversion: each bad instance is
+// reported, and the ones with good ports (any width, an alias of a type that
+// is copied as it is) are left as they are.
+!s12 = !hw.typealias<@s::@s12, i12>
+!u12 = !hw.typealias<@s::@u12, ui12>
+!w = !hw.typealias<@s::@w, ui65>
 hw.module.extern @Float(in d: f32)
 hw.module.extern @Zero(out q: i0)
-hw.module.extern @Good(in d: i64, out q: i1)
+hw.module.extern @Aliased(in d: !s12, out q: !u12)
+hw.module.extern @AliasedWide(out q: !w)
+hw.module.extern @Good(in d: !u12, out q: i200)
 systemc.module @m () {
   %f = systemc.func {
-    %w = systemc.cpp.variable : i65
-    %b = systemc.cpp.variable : i8
     %x = systemc.cpp.variable : f32
-    %g = systemc.cpp.variable : i64
-    // expected-error @+1 {{'systemc.interop.verilated' op port 'd' of hardware module 'Wide' has type i65, which a Verilator model cannot hold as a C++ integer (at most 64 bits)}}
-    %0 = systemc.interop.verilated "w" @Wide (d: %w: i65) -> (q: i8)
-    // expected-error @+1 {{port 'q' of hardware module 'WideOut' has type i128, which a Verilator model cannot hold as a C++ integer (at most 64 bits)}}
-    %1 = systemc.interop.verilated "o" @WideOut (d: %b: i8) -> (q: i128)
-    // expected-error @+1 {{port 'd' of hardware module 'Float' has type f32, which a Verilator model cannot hold as a C++ integer (an integer of 1 to 64 bits)}}
+    %s = systemc.cpp.variable : !s12
+    %u = systemc.cpp.variable : !u12
+    // expected-error @+1 {{'systemc.interop.verilated' op port 'd' of hardware module 'Float' has type f32, which a Verilator model cannot hold: its ports are integers of one bit or more}}
     systemc.interop.verilated "f" @Float (d: %x: f32) -> ()
-    // expected-error @+1 {{port 'q' of hardware module 'Zero' has type i0, which a Verilator model cannot hold as a C++ integer (an integer of 1 to 64 bits)}}
-    %2 = systemc.interop.verilated "z" @Zero () -> (q: i0)
-    %3 = systemc.interop.verilated "g" @Good (d: %g: i64) -> (q: i1)
+    // expected-error @+1 {{port 'q' of hardware module 'Zero' has type i0, which a Verilator model cannot hold: its ports are integers of one bit or more}}
+    %0 = systemc.interop.verilated "z" @Zero () -> (q: i0)
+    // expected-error @+1 {{port 'd' of hardware module 'Aliased' has type !hw.typealias<@s::@s12, i12>, whose value passes to or from the model converted, which 'systemc.convert' does not do through a type alias: give the port type 'i12' itself}}
+    %1 = systemc.interop.verilated "a" @Aliased (d: %s: !s12) -> (q: !u12)
+    // expected-error @+1 {{port 'q' of hardware module 'AliasedWide' has type !hw.typealias<@s::@w, ui65>, whose value passes to or from the model converted}}
+    %2 = systemc.interop.verilated "w" @AliasedWide () -> (q: !w)
+    %3 = systemc.interop.verilated "g" @Good (d: %u: !u12) -> (q: i200)
   }
 }
 
 // -----
 
-// An inout port of the hardware type has no C++ integer member either.
+// An inout port of the hardware type has no member either.
 hw.module.extern @Bus(in d: !hw.inout<i8>)
 systemc.module @m () {
   %f = systemc.func {
     %v = systemc.cpp.variable : !hw.inout<i8>
-    // expected-error @+1 {{port 'd' of hardware module 'Bus' has type !hw.inout<i8>, which a Verilator model cannot hold as a C++ integer}}
+    // expected-error @+1 {{port 'd' of hardware module 'Bus' has type !hw.inout<i8>, which a Verilator model cannot hold}}
     systemc.interop.verilated "b" @Bus (d: %v: !hw.inout<i8>) -> ()
   }
 }

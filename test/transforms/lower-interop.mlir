@@ -21,7 +21,9 @@ systemc.module @plain () {
 // One instance in a module without constructor or destructor: both are
 // created, the model member stands before the member function that uses it,
 // inputs are assigned before `eval()` and outputs copied after it. Quoted
-// port names become Verilator's member names.
+// port names become Verilator's member names. A signless output of a width
+// no C++ integer has is read as the unsigned number of its bits and
+// converted, which extends its sign.
 // CHECK:       emitc.include "VMany.h"
 // CHECK-NOT:   emitc.include
 // CHECK-LABEL: systemc.module @top
@@ -44,8 +46,9 @@ systemc.module @plain () {
 // CHECK-NEXT:      systemc.cpp.assign %[[PC]] = %[[C]] : i1
 // CHECK-NEXT:      %[[EVAL:.+]] = systemc.cpp.member_access %m_model arrow "eval" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> (() -> ())
 // CHECK-NEXT:      systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
-// CHECK-NEXT:      %[[PX:.+]] = systemc.cpp.member_access %m_model arrow "x" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> i33
-// CHECK-NEXT:      %m_x = systemc.cpp.variable %[[PX]] : i33
+// CHECK-NEXT:      %[[PX:.+]] = systemc.cpp.member_access %m_model arrow "x" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> ui33
+// CHECK-NEXT:      %[[X:.+]] = systemc.convert %[[PX]] : (ui33) -> i33
+// CHECK-NEXT:      %m_x = systemc.cpp.variable %[[X]] : i33
 // CHECK-NEXT:      %[[PQ:.+]] = systemc.cpp.member_access %m_model arrow "__031q" : (!emitc.ptr<!emitc.opaque<"VMany">>) -> i64
 // CHECK-NEXT:      %m__1q = systemc.cpp.variable %[[PQ]] : i64
 // CHECK-NEXT:      %sum = systemc.cpp.variable %m_x : i33
@@ -199,5 +202,69 @@ systemc.module @b () {
   %f = systemc.func {
     %x = systemc.cpp.variable : !hw.typealias<@s::@byte, i8>
     %q = systemc.interop.verilated "p" @P (d: %x: !hw.typealias<@s::@byte, i8>) -> (q: !hw.typealias<@s::@byte, i8>)
+  }
+}
+
+// -----
+
+// Ports of every width. A model holds the bits of a port of up to 64 bits
+// unsigned, with the bits above the width clear: a signed or signless value
+// of a width that no C++ integer has goes in converted to the unsigned
+// integer of its width and comes out converted back, an unsigned one and one
+// of a C++ integer's width as it is. A wider port is a `VlWide<W>` of 32-bit
+// words, copied through the words of an `sc_bv` of its width, which clears
+// the bits above the width; a signed output is the `sc_bv` converted, which
+// extends its top bit.
+// CHECK-LABEL: systemc.module @widths
+// CHECK:           %b = systemc.cpp.variable : i65
+// CHECK-NEXT:      %[[S:.+]] = systemc.convert %s : (si12) -> ui12
+// CHECK-NEXT:      %[[PS:.+]] = systemc.cpp.member_access %w_model arrow "s" : (!emitc.ptr<!emitc.opaque<"VW">>) -> ui12
+// CHECK-NEXT:      systemc.cpp.assign %[[PS]] = %[[S]] : ui12
+// CHECK-NEXT:      %[[PU:.+]] = systemc.cpp.member_access %w_model arrow "u" : (!emitc.ptr<!emitc.opaque<"VW">>) -> ui5
+// CHECK-NEXT:      systemc.cpp.assign %[[PU]] = %u : ui5
+// CHECK-NEXT:      %[[B:.+]] = systemc.convert %b : (i65) -> !systemc.bv<65>
+// CHECK-NEXT:      %w_b_bits = systemc.cpp.variable %[[B]] : !systemc.bv<65>
+// CHECK-NEXT:      %[[GET:.+]] = systemc.cpp.member_access %w_b_bits dot "get_word" : (!systemc.bv<65>) -> ((i32) -> ui32)
+// CHECK-NEXT:      %[[PB:.+]] = systemc.cpp.member_access %w_model arrow "b" : (!emitc.ptr<!emitc.opaque<"VW">>) -> !emitc.opaque<"VlWide<3>">
+// CHECK-NEXT:      %[[I0:.+]] = "emitc.constant"() <{value = 0 : i32}> : () -> i32
+// CHECK-NEXT:      %[[W0:.+]] = systemc.cpp.call_indirect %[[GET]](%[[I0]]) : (i32) -> ui32
+// CHECK-NEXT:      %[[J0:.+]] = "emitc.constant"() <{value = 0 : i32}> : () -> i32
+// CHECK-NEXT:      %[[L0:.+]] = emitc.subscript %[[PB]][%[[J0]]] : (!emitc.opaque<"VlWide<3>">, i32) -> !emitc.lvalue<ui32>
+// CHECK-NEXT:      emitc.assign %[[W0]] : ui32 to %[[L0]] : <ui32>
+// CHECK-NEXT:      "emitc.constant"() <{value = 1 : i32}>
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[GET]]
+// CHECK-NEXT:      "emitc.constant"() <{value = 1 : i32}>
+// CHECK-NEXT:      emitc.subscript %[[PB]]
+// CHECK-NEXT:      emitc.assign
+// CHECK-NEXT:      "emitc.constant"() <{value = 2 : i32}>
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[GET]]
+// CHECK-NEXT:      "emitc.constant"() <{value = 2 : i32}>
+// CHECK-NEXT:      emitc.subscript %[[PB]]
+// CHECK-NEXT:      emitc.assign
+// CHECK-NEXT:      systemc.cpp.member_access %w_model arrow "eval"
+// CHECK-NEXT:      systemc.cpp.call_indirect
+// CHECK-NEXT:      %[[PQ:.+]] = systemc.cpp.member_access %w_model arrow "q" : (!emitc.ptr<!emitc.opaque<"VW">>) -> ui12
+// CHECK-NEXT:      %[[Q:.+]] = systemc.convert %[[PQ]] : (ui12) -> si12
+// CHECK-NEXT:      %w_q = systemc.cpp.variable %[[Q]] : si12
+// CHECK-NEXT:      %w_r_bits = systemc.cpp.variable : !systemc.bv<100>
+// CHECK-NEXT:      %[[SET:.+]] = systemc.cpp.member_access %w_r_bits dot "set_word" : (!systemc.bv<100>) -> ((i32, ui32) -> ())
+// CHECK-NEXT:      %[[PR:.+]] = systemc.cpp.member_access %w_model arrow "r" : (!emitc.ptr<!emitc.opaque<"VW">>) -> !emitc.opaque<"VlWide<4>">
+// CHECK-NEXT:      %[[K0:.+]] = "emitc.constant"() <{value = 0 : i32}> : () -> i32
+// CHECK-NEXT:      %[[R0:.+]] = emitc.subscript %[[PR]][%[[K0]]] : (!emitc.opaque<"VlWide<4>">, i32) -> !emitc.lvalue<ui32>
+// CHECK-NEXT:      %[[V0:.+]] = emitc.load %[[R0]] : <ui32>
+// CHECK-NEXT:      %[[N0:.+]] = "emitc.constant"() <{value = 0 : i32}> : () -> i32
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[SET]](%[[N0]], %[[V0]]) : (i32, ui32) -> ()
+// CHECK-COUNT-3:   systemc.cpp.call_indirect %[[SET]]
+// CHECK-NEXT:      %[[R:.+]] = systemc.convert %w_r_bits : (!systemc.bv<100>) -> i100
+// CHECK-NEXT:      %w_r = systemc.cpp.variable %[[R]] : i100
+// CHECK-NEXT:      %[[PE:.+]] = systemc.cpp.member_access %w_model arrow "e" : (!emitc.ptr<!emitc.opaque<"VW">>) -> i64
+// CHECK-NEXT:      %w_e = systemc.cpp.variable %[[PE]] : i64
+hw.module.extern @W(in s: si12, in u: ui5, in b: i65, out q: si12, out r: i100, out e: i64)
+systemc.module @widths () {
+  %run = systemc.func {
+    %s = systemc.cpp.variable : si12
+    %u = systemc.cpp.variable : ui5
+    %b = systemc.cpp.variable : i65
+    %q, %r, %e = systemc.interop.verilated "w" @W (s: %s: si12, u: %u: ui5, b: %b: i65) -> (q: si12, r: i100, e: i64)
   }
 }

@@ -65,5 +65,30 @@ int sc_main(int, char **) {
     show("i16_to_bv8", v, i16_to_bv8(static_cast<int16_t>(v)));
   for (int v : {-2, 37})
     show("bigint70_to_lv6", v, bigint70_to_lv6(sc_bigint<70>(v)));
+
+  for (int v : {-5, 2047, -2048})
+    show("i12_to_i16", v, i12_to_i16(sc_int<12>(v)));
+  show("ui12_to_i16", 4095, ui12_to_i16(sc_uint<12>(4095)));
+  for (int v : {0x1234, 0x0800, -1})
+    show("i16_to_i12", v, i16_to_i12(static_cast<int16_t>(v)));
+  show("i12_to_ui12", -5, i12_to_ui12(sc_int<12>(-5)));
+  show("i12_to_ui100", -1, i12_to_ui100(sc_int<12>(-1)));
+  show("ui12_to_si100", 4095, ui12_to_si100(sc_uint<12>(4095)));
+  // 2^99 + 5, whose top bit makes it negative, and 2^11.
+  for (const char *v : {"633825300114114700748351602693", "-1", "2048"})
+    show("si100_to_i12", v, si100_to_i12(sc_bigint<100>(v)));
+  // 2^64 + 7.
+  show("i65_to_i64", "18446744073709551623",
+       i65_to_i64(sc_bigint<65>("18446744073709551623")));
+  show("ui64_to_i65", "18446744073709551615",
+       ui64_to_i65(18446744073709551615u));
+  show("i33_to_ui33", -1, i33_to_ui33(sc_int<33>(-1)));
+  for (int v : {-1, 0})
+    show("si1_to_i8", v, int(si1_to_i8(sc_int<1>(v))));
+  show("i12_to_bv16", -5, i12_to_bv16(sc_int<12>(-5)));
+  show("lv12_to_ui12", "000011110000", lv12_to_ui12(sc_lv<12>("000011110000")));
+  // 2^99.
+  for (const char *v : {"633825300114114700748351602688", "0"})
+    show("ui100_to_i1", v, ui100_to_i1(sc_biguint<100>(v)));
   return 0;
 }

@@ -1,6 +1,7 @@
 // Conversions whose result depends on SystemC's value semantics, one free
 // function each: sign and zero extension, truncation, four-valued to
-// two-valued values, and bit vectors to integers and back.
+// two-valued values, bit vectors to integers and back, and builtin integers
+// of the widths that no C++ integer has.
 
 // Sign extension.
 systemc.cpp.func @int8_to_i16(%x: !systemc.int<8>) -> i16 {
@@ -89,4 +90,65 @@ systemc.cpp.func @i16_to_bv8(%x: i16) -> !systemc.bv<8> {
 systemc.cpp.func @bigint70_to_lv6(%x: !systemc.bigint<70>) -> !systemc.lv<6> {
   %r = systemc.convert %x : (!systemc.bigint<70>) -> !systemc.lv<6>
   systemc.cpp.return %r : !systemc.lv<6>
+}
+
+// Builtin integers of other widths hold exactly their bits: a signless or
+// signed one extends its sign, an unsigned one zeros, a narrower target
+// keeps the low bits.
+systemc.cpp.func @i12_to_i16(%x: i12) -> i16 {
+  %r = systemc.convert %x : (i12) -> i16
+  systemc.cpp.return %r : i16
+}
+systemc.cpp.func @ui12_to_i16(%x: ui12) -> i16 {
+  %r = systemc.convert %x : (ui12) -> i16
+  systemc.cpp.return %r : i16
+}
+systemc.cpp.func @i16_to_i12(%x: i16) -> i12 {
+  %r = systemc.convert %x : (i16) -> i12
+  systemc.cpp.return %r : i12
+}
+systemc.cpp.func @i12_to_ui12(%x: i12) -> ui12 {
+  %r = systemc.convert %x : (i12) -> ui12
+  systemc.cpp.return %r : ui12
+}
+systemc.cpp.func @i12_to_ui100(%x: i12) -> ui100 {
+  %r = systemc.convert %x : (i12) -> ui100
+  systemc.cpp.return %r : ui100
+}
+systemc.cpp.func @ui12_to_si100(%x: ui12) -> si100 {
+  %r = systemc.convert %x : (ui12) -> si100
+  systemc.cpp.return %r : si100
+}
+systemc.cpp.func @si100_to_i12(%x: si100) -> i12 {
+  %r = systemc.convert %x : (si100) -> i12
+  systemc.cpp.return %r : i12
+}
+systemc.cpp.func @i65_to_i64(%x: i65) -> i64 {
+  %r = systemc.convert %x : (i65) -> i64
+  systemc.cpp.return %r : i64
+}
+systemc.cpp.func @ui64_to_i65(%x: ui64) -> i65 {
+  %r = systemc.convert %x : (ui64) -> i65
+  systemc.cpp.return %r : i65
+}
+systemc.cpp.func @i33_to_ui33(%x: i33) -> ui33 {
+  %r = systemc.convert %x : (i33) -> ui33
+  systemc.cpp.return %r : ui33
+}
+// A signed bit is 0 or -1.
+systemc.cpp.func @si1_to_i8(%x: si1) -> i8 {
+  %r = systemc.convert %x : (si1) -> i8
+  systemc.cpp.return %r : i8
+}
+systemc.cpp.func @i12_to_bv16(%x: i12) -> !systemc.bv<16> {
+  %r = systemc.convert %x : (i12) -> !systemc.bv<16>
+  systemc.cpp.return %r : !systemc.bv<16>
+}
+systemc.cpp.func @lv12_to_ui12(%x: !systemc.lv<12>) -> ui12 {
+  %r = systemc.convert %x : (!systemc.lv<12>) -> ui12
+  systemc.cpp.return %r : ui12
+}
+systemc.cpp.func @ui100_to_i1(%x: ui100) -> i1 {
+  %r = systemc.convert %x : (ui100) -> i1
+  systemc.cpp.return %r : i1
 }
