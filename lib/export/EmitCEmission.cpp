@@ -1,11 +1,11 @@
 //===- EmitCEmission.cpp - EmitC operations, builtin and EmitC types ------===//
 //
 // Constants, literals, the arithmetic, bitwise, logical and comparison
-// operators, conditionals, casts, opaque calls, verbatim text, `if` and
-// `for`, and the builtin and EmitC types; spelled as MLIR's own C++ emitter
-// spells them, but for builtin integers of widths that C++ has no integer
-// of, which are SystemC's. The top-level `emitc.include` and `emitc.verbatim`
-// go through that emitter itself.
+// operators, conditionals, casts, opaque calls, verbatim text, subscripts,
+// loads and assignments, `if` and `for`, and the builtin and EmitC types;
+// spelled as MLIR's own C++ emitter spells them, but for builtin integers of
+// widths that C++ has no integer of, which are SystemC's. The top-level
+// `emitc.include` and `emitc.verbatim` go through that emitter itself.
 //
 //===----------------------------------------------------------------------===//
 
@@ -476,6 +476,61 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
   }
 };
 
+//===----------------------------------------------------------------------===//
+// Lvalues
+//===----------------------------------------------------------------------===//
+
+/// `a[i]`, `a[i][j]`: the element itself, written again at each use.
+struct SubscriptRule : OpEmissionRuleBase<emitc::SubscriptOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  ResultKind getResultKind(emitc::SubscriptOp) const override {
+    return ResultKind::Reference;
+  }
+  Precedence getPrecedence(emitc::SubscriptOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitExpression(emitc::SubscriptOp op,
+                               EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getValue(), Precedence::Postfix)))
+      return failure();
+    for (Value index : op.getIndices()) {
+      p.stream() << '[';
+      if (failed(p.emitValue(index, Precedence::Lowest)))
+        return failure();
+      p.stream() << ']';
+    }
+    return success();
+  }
+};
+
+/// The value an lvalue holds where the load stands.
+struct LoadRule : ExpressionRule<emitc::LoadOp> {
+  using ExpressionRule::ExpressionRule;
+  Precedence getPrecedence(emitc::LoadOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitExpression(emitc::LoadOp op,
+                               EmissionPrinter &p) const override {
+    return p.emitValue(op.getOperand(), Precedence::Postfix);
+  }
+};
+
+/// `lvalue = value;`
+struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(emitc::AssignOp) const override { return true; }
+  LogicalResult emitStatement(emitc::AssignOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getVar(), Precedence::Unary)))
+      return failure();
+    p.stream() << " = ";
+    if (failed(p.emitValue(op.getValue(), Precedence::Assignment)))
+      return failure();
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
 struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The condition is tested before either branch runs.
@@ -689,7 +744,8 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
   using namespace emitc;
   rules.add<ConstantRule, LiteralRule, BinaryRule<CmpOp>, ConditionalRule,
             CastRule, CallOpaqueRule, VerbatimRule, IncludeRule, IfRule,
-            ForRule, YieldRule, UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
+            ForRule, YieldRule, SubscriptRule, LoadRule, AssignRule,
+            UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
             UnaryRule<BitwiseNotOp>, UnaryRule<LogicalNotOp>>();
   addBinary<AddOp>(rules, "+", Precedence::Additive);
   addBinary<SubOp>(rules, "-", Precedence::Additive);

@@ -1,5 +1,6 @@
 // RUN: systemc-opt %s -split-input-file --systemc-lower-interop | FileCheck %s
 // RUN: systemc-opt %s -split-input-file --systemc-lower-interop -verify-roundtrip > /dev/null
+// RUN: systemc-opt %s -split-input-file --systemc-lower-interop | systemc-translate --export-systemc -split-input-file | FileCheck %s --check-prefix=CPP
 
 // Without instances nothing changes: no include, no constructor or
 // destructor is added.
@@ -259,6 +260,21 @@ systemc.module @b () {
 // CHECK-NEXT:      %w_r = systemc.cpp.variable %[[R]] : i100
 // CHECK-NEXT:      %[[PE:.+]] = systemc.cpp.member_access %w_model arrow "e" : (!emitc.ptr<!emitc.opaque<"VW">>) -> i64
 // CHECK-NEXT:      %w_e = systemc.cpp.variable %[[PE]] : i64
+// The lowered IR comes out as the C++ that the emitter writes for the
+// instance itself, but for the copies through an `sc_bv`.
+// CPP-LABEL: class widths
+// CPP:         w_model->s = sc_dt::sc_uint<12>(s);
+// CPP-NEXT:    w_model->u = u;
+// CPP-NEXT:    sc_dt::sc_bv<65> w_b_bits = sc_dt::sc_bv<65>(b);
+// CPP-NEXT:    uint32_t [[W0:.+]] = w_b_bits.get_word(0);
+// CPP-NEXT:    w_model->b[0] = [[W0]];
+// CPP:         w_model->eval();
+// CPP-NEXT:    sc_dt::sc_int<12> w_q = sc_dt::sc_int<12>(w_model->q);
+// CPP-NEXT:    sc_dt::sc_bv<100> w_r_bits{};
+// CPP-NEXT:    uint32_t [[R0:.+]] = w_model->r[0];
+// CPP-NEXT:    w_r_bits.set_word(0, [[R0]]);
+// CPP:         sc_dt::sc_bigint<100> w_r = sc_dt::sc_bigint<100>(w_r_bits);
+// CPP-NEXT:    int64_t w_e = w_model->e;
 hw.module.extern @W(in s: si12, in u: ui5, in b: i65, out q: si12, out r: i100, out e: i64)
 systemc.module @widths () {
   %run = systemc.func {
