@@ -21,33 +21,49 @@ find_library(SYSTEMC_SYSTEMC_LIBRARY systemc REQUIRED)
 # (sanitizers, fuzzing hooks): models and testbenches are plain C++17.
 set(SYSTEMC_COSIM_CXX g++ CACHE STRING "C++ compiler for co-simulations")
 
-# systemc_verilate(<top> <source>)
+# systemc_verilate(<name> <source> [TOP <module>]
+#                  [PARAMETERS <parameter>=<value>...] [OPTIONS <option>...])
 #
-# Verilates hardware module <top> from <source> into obj_<top>/ of the
-# current build directory, as part of the build: `verilator --cc <source>
-# --top-module <top> --Mdir obj_<top> --build` gives obj_<top>/V<top>.h and
-# the archive V<top>__ALL.a, then the model's makefile builds Verilator's
-# runtime objects verilated.o and verilated_threads.o. The target
-# verilated-<top> stands for them, with their paths in its properties
-# VERILATED_DIR, VERILATED_ARCHIVE and VERILATED_RUNTIME. A program that
-# uses the model compiles with
-#   -I obj_<top> -I <root>/include -I <root>/include/vltstd
+# Verilates hardware module <module> (by default <name>) from <source> into
+# obj_<name>/ of the current build directory, as part of the build, as the
+# model class V<name>: the class that `systemc.interop.verilated` of a
+# `hw.module.extern @<name>` uses. Each PARAMETERS entry sets a parameter of
+# the module (-G<parameter>=<value>), so that one Verilog module with two
+# parameter sets gives two models, each under the name of its own
+# `hw.module.extern`. OPTIONS go to Verilator as they are (-Wno-fatal, say,
+# for code that Verilator warns about). `verilator --cc <source>
+# --top-module <module> --prefix V<name> --Mdir obj_<name> --build` gives
+# obj_<name>/V<name>.h and the archive V<name>__ALL.a, then the model's
+# makefile builds Verilator's runtime objects verilated.o and
+# verilated_threads.o. The target verilated-<name> stands for them, with
+# their paths in its properties VERILATED_DIR, VERILATED_ARCHIVE and
+# VERILATED_RUNTIME. A program that uses the model compiles with
+#   -I obj_<name> -I <root>/include -I <root>/include/vltstd
 # (<root> is SYSTEMC_VERILATOR_ROOT) and links the archive, the two objects,
 # -lsystemc and -pthread.
-function(systemc_verilate top source)
-  set(dir ${CMAKE_CURRENT_BINARY_DIR}/obj_${top})
-  set(archive ${dir}/V${top}__ALL.a)
+function(systemc_verilate name source)
+  cmake_parse_arguments(ARG "" "TOP" "PARAMETERS;OPTIONS" ${ARGN})
+  if(NOT ARG_TOP)
+    set(ARG_TOP ${name})
+  endif()
+  set(parameters)
+  foreach(parameter ${ARG_PARAMETERS})
+    list(APPEND parameters -G${parameter})
+  endforeach()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/obj_${name})
+  set(archive ${dir}/V${name}__ALL.a)
   set(runtime ${dir}/verilated.o ${dir}/verilated_threads.o)
-  add_custom_command(OUTPUT ${dir}/V${top}.h ${archive} ${runtime}
-    COMMAND ${SYSTEMC_VERILATOR} --cc ${source} --top-module ${top}
-            --Mdir ${dir} --build
-    COMMAND ${SYSTEMC_MAKE} -s -C ${dir} -f V${top}.mk verilated.o
+  add_custom_command(OUTPUT ${dir}/V${name}.h ${archive} ${runtime}
+    COMMAND ${SYSTEMC_VERILATOR} --cc ${source} --top-module ${ARG_TOP}
+            --prefix V${name} ${parameters} ${ARG_OPTIONS} --Mdir ${dir}
+            --build
+    COMMAND ${SYSTEMC_MAKE} -s -C ${dir} -f V${name}.mk verilated.o
             verilated_threads.o
     DEPENDS ${source}
-    COMMENT "Verilating ${top}"
+    COMMENT "Verilating ${ARG_TOP} as V${name}"
     VERBATIM)
-  add_custom_target(verilated-${top} ALL DEPENDS ${archive} ${runtime})
-  set_target_properties(verilated-${top} PROPERTIES
+  add_custom_target(verilated-${name} ALL DEPENDS ${archive} ${runtime})
+  set_target_properties(verilated-${name} PROPERTIES
     VERILATED_DIR ${dir}
     VERILATED_ARCHIVE ${archive}
     VERILATED_RUNTIME "${runtime}")
