@@ -29,20 +29,20 @@ systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !
     emitc.if %edge {
       %reset = systemc.signal.read %rst : !systemc.in<i1>
       %old = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
-      %old16 = systemc.convert %old : (!systemc.uint<8>) -> i16
-      %one = emitc.literal "1" : i16
-      %zero = emitc.literal "0" : i16
-      %inc = emitc.add %old16, %one : (i16, i16) -> i16
-      %new16 = emitc.conditional %reset, %zero, %inc : i16
-      %new = systemc.convert %new16 : (i16) -> !systemc.uint<8>
+      %old16 = systemc.convert %old : (!systemc.uint<8>) -> ui16
+      %one = emitc.literal "1" : ui16
+      %zero = emitc.literal "0" : ui16
+      %inc = emitc.add %old16, %one : (ui16, ui16) -> ui16
+      %new16 = emitc.conditional %reset, %zero, %inc : ui16
+      %new = systemc.convert %new16 : (ui16) -> !systemc.uint<8>
       systemc.signal.write %count, %new : !systemc.signal<!systemc.uint<8>>
     }
 
     %current = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
     // A lossless round trip through a wider integer; canonicalisation folds
     // it away.
-    %wide = systemc.convert %current : (!systemc.uint<8>) -> i16
-    %back = systemc.convert %wide : (i16) -> !systemc.uint<8>
+    %wide = systemc.convert %current : (!systemc.uint<8>) -> ui16
+    %back = systemc.convert %wide : (ui16) -> !systemc.uint<8>
     systemc.signal.write %value, %back : !systemc.out<!systemc.uint<8>>
 
     %ticks = systemc.cpp.member_access %stats arrow "ticks" : (!emitc.ptr<!emitc.opaque<"Stats">>) -> i64
@@ -64,20 +64,26 @@ systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !
   }
 }
 
-// A hardware module whose simulation model Verilator generates.
-hw.module.extern @Parity(in data: i8, out odd: i1)
+// A hardware module whose simulation model Verilator generates, with a
+// 12-bit input and a 4-bit output (a port may have any width). Its ports
+// carry unsigned numbers, so their types are `ui`: signless integers are
+// signed, and a signless output whose top bit is set would read as a
+// negative number, a signless value widened would extend its sign.
+hw.module.extern @Parity(in data: ui12, out odd: i1, out ones: ui4)
 
 // The top level: one counter whose clock and reset come from the top's own
 // ports and whose value goes to a signal, and the parity model watching it.
-systemc.module @top (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %odd: !systemc.out<i1>) {
+systemc.module @top (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %odd: !systemc.out<i1>, %ones: !systemc.out<ui4>) {
   %value = systemc.signal : !systemc.signal<!systemc.uint<8>>
   %counter = systemc.instance.decl @counter : !counter
 
   %check = systemc.func {
     %v = systemc.signal.read %value : !systemc.signal<!systemc.uint<8>>
-    %data = systemc.convert %v : (!systemc.uint<8>) -> i8
-    %parity.odd = systemc.interop.verilated "parity" @Parity (data: %data: i8) -> (odd: i1)
+    // Widened with zeros: the value is unsigned.
+    %data = systemc.convert %v : (!systemc.uint<8>) -> ui12
+    %parity.odd, %parity.ones = systemc.interop.verilated "parity" @Parity (data: %data: ui12) -> (odd: i1, ones: ui4)
     systemc.signal.write %odd, %parity.odd : !systemc.out<i1>
+    systemc.signal.write %ones, %parity.ones : !systemc.out<ui4>
   }
 
   systemc.ctor {

@@ -2,8 +2,8 @@
 # The main job: build the project, run systemc-opt on the example model, emit
 # it as SystemC C++, verilate the hardware module it instantiates, compile
 # and link them with a testbench against SystemC and simulate them: the
-# trace's odd column is the Verilator model's output. The waveform lands in
-# build/example/counter.vcd.
+# trace's odd and ones columns are the Verilator model's outputs. The
+# waveform lands in build/example/counter.vcd.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 

@@ -20,6 +20,29 @@ def InteropVerilatedOp : SystemCOp<"interop.verilated", [
     ```mlir
     %core.q = systemc.interop.verilated "core" @Core (clk: %c: i1, d: %v: i8) -> (q: i8)
     ```
+
+    The model is the class `V<module>` that Verilator generates
+    (`verilator --cc M.sv --top-module M`). Its ports may have any width
+    from one bit up: Verilator holds a port of up to 64 bits in a C integer
+    (`CData`, `SData`, `IData`, `QData`) and a wider one in 32-bit words
+    (`VlWide<W>`). The inputs reach the model with the bits above their
+    width clear, as its code assumes, and the outputs are read as values of
+    their IR types. A hardware module with parameters is verilated once per
+    parameter set, each under the name of a `hw.module.extern` of its own
+    (`verilator ... -GWIDTH=12 --prefix Vfifo12` for `@fifo12`).
+
+    Mind the signedness of the port types. Signless integers are signed, as
+    in MLIR's C++ emitter: a signless output whose top bit is set reads as a
+    negative number, and widening a signless value (`systemc.convert` of an
+    `i12` to an `i16`) extends its sign. That is right for two's complement
+    data, and wrong for the unsigned numbers that most hardware ports carry
+    (data words, addresses, counts): declare those ports `ui`, whose values
+    widen with zeros.
+
+    ```mlir
+    hw.module.extern @fifo12(in clk: i1, in din: ui12, out dout: ui12, out count: ui3)
+    %f.dout, %f.count = systemc.interop.verilated "f" @fifo12 (clk: %c: i1, din: %d: ui12) -> (dout: ui12, count: ui3)
+    ```
   }];
 
   let arguments = (ins

@@ -25,11 +25,22 @@ def LowerInteropVerilated
       a fresh variable, which replaces the operation's result;
     - a top-level `emitc.include "VM.h"` before the first module.
 
+    A model holds the bits of a port unsigned, with the bits above its width
+    clear. A signless or signed port of a width that no C++ integer has
+    (`si12`) goes in through `systemc.convert` to the unsigned integer of its
+    width (`ui12`) and comes out through the conversion back, which extends
+    its sign; other ports of up to 64 bits are assigned and copied as they
+    are. A port of more than 64 bits is Verilator's `VlWide<W>` of 32-bit
+    words, least significant first: it is copied through the words of an
+    `sc_bv` of its width (`get_word`, `set_word`) and `emitc.subscript`, the
+    value converted to and from the `sc_bv`.
+
     Each operation gets a model object of its own. The names introduced
     clash with no name declared in the module. A port that a Verilator model
-    cannot hold as a C++ integer (wider than 64 bits, or no integer), and an
-    operation outside any `systemc.module`, are errors at the operation; the
-    IR is then left unchanged.
+    has no member for (no integer, or zero bits), a port behind a type alias
+    that passes through a conversion (which `systemc.convert` does not do
+    through an alias), and an operation outside any `systemc.module`, are
+    errors at the operation; the IR is then left unchanged.
 
     ```mlir
     %p.odd = systemc.interop.verilated "p" @Parity (data: %d: i8) -> (odd: i1)
