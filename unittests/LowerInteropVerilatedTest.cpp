@@ -64,6 +64,52 @@ TEST(LowerInteropVerilatedTest, MemberNamesFollowVerilator) {
     EXPECT_EQ(getVerilatorMemberName(c.port), c.member) << c.port;
 }
 
+// How Verilator 5.006 declares ports of these widths in its model's header
+// (VL_IN8 to VL_IN64, VL_INW with the word count), and the IR type whose
+// values the member holds: the port's own type where C++ converts between
+// the two exactly, the unsigned integer of its width where the value's bits
+// above the width would not be clear.
+TEST(LowerInteropVerilatedTest, PortsOfEveryWidth) {
+  struct Case {
+    unsigned width;
+    const char *member;
+  } layouts[] = {
+      {1, "CData"},       {8, "CData"},      {9, "SData"},
+      {16, "SData"},      {17, "IData"},     {32, "IData"},
+      {33, "QData"},      {64, "QData"},     {65, "VlWide<3>"},
+      {96, "VlWide<3>"},  {97, "VlWide<4>"}, {128, "VlWide<4>"},
+      {200, "VlWide<7>"},
+  };
+  for (const Case &c : layouts) {
+    EXPECT_EQ(getVerilatorPortTypeName(c.width), c.member) << c.width;
+    EXPECT_EQ(isVerilatorWidePort(c.width), c.width > 64) << c.width;
+  }
+
+  MLIRContext ctx;
+  auto integer = [&](unsigned width, IntegerType::SignednessSemantics sign) {
+    return IntegerType::get(&ctx, width, sign);
+  };
+  constexpr auto signless = IntegerType::Signless;
+  constexpr auto sign = IntegerType::Signed;
+  constexpr auto unsign = IntegerType::Unsigned;
+  struct HeldCase {
+    IntegerType port, held;
+  } held[] = {
+      {integer(1, signless), integer(1, signless)},
+      {integer(1, unsign), integer(1, unsign)},
+      {integer(1, sign), integer(1, unsign)},
+      {integer(8, signless), integer(8, signless)},
+      {integer(16, sign), integer(16, sign)},
+      {integer(12, signless), integer(12, unsign)},
+      {integer(12, sign), integer(12, unsign)},
+      {integer(12, unsign), integer(12, unsign)},
+      {integer(33, signless), integer(33, unsign)},
+      {integer(64, signless), integer(64, signless)},
+  };
+  for (const HeldCase &c : held)
+    EXPECT_EQ(getVerilatorHeldType(c.port), c.held) << c.port.getWidth();
+}
+
 // A failure reports every bad instance and changes nothing, not even the
 // instances that could be lowered.
 TEST(LowerInteropVerilatedTest, FailureLeavesModuleUnchanged) {
