@@ -49,3 +49,15 @@ systemc.cpp.func private @float(f80)
 
 // expected-error @below {{type 'bf16' has no C++ form: g++ 12 has no bfloat16 type}}
 systemc.cpp.func private @bfloat(bf16)
+
+// -----
+
+// EmitC's operations take no integers of the widths that C++ has no integer
+// of: its verifier refuses them before anything is emitted, so arithmetic on
+// such a value goes through a conversion. (Should EmitC take them, the
+// emitter must write what their arithmetic means on sc_int and sc_biguint.)
+systemc.cpp.func @odd_arithmetic(%a: i12) -> i12 {
+  // expected-error @below {{'emitc.add' op operand #0 must be type supported by EmitC, but got 'i12'}}
+  %0 = emitc.add %a, %a : (i12, i12) -> i12
+  systemc.cpp.return %0 : i12
+}

@@ -81,3 +81,20 @@ systemc.module @widths (%s: !systemc.in<si12>, %u: !systemc.in<ui5>, %n: !system
     systemc.signal.write %e, %w.e : !systemc.out<ui64>
   }
 }
+
+// A wide first input is written once per word: it is named, not folded.
+// CHECK-LABEL: class wide_first : public sc_core::sc_module {
+// CHECK:        void run() {
+// CHECK-NEXT:     sc_dt::sc_biguint<65> [[D:.+]] = d.read();
+// CHECK-NEXT:     m_model->d[0] = [[D]].range(31, 0).to_uint();
+// CHECK-NEXT:     m_model->d[1] = [[D]].range(63, 32).to_uint();
+// CHECK-NEXT:     m_model->d[2] = [[D]].range(64, 64).to_uint();
+// CHECK-NEXT:     m_model->eval();
+// CHECK-NEXT:   }
+hw.module.extern @WideIn(in d: ui65)
+systemc.module @wide_first (%d: !systemc.in<ui65>) {
+  %run = systemc.func {
+    %v = systemc.signal.read %d : !systemc.in<ui65>
+    systemc.interop.verilated "m" @WideIn (d: %v: ui65) -> ()
+  }
+}
