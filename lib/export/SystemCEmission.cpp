@@ -39,7 +39,9 @@ namespace {
 /// instance's module, whose class comes first (a module depends on the
 /// modules it instantiates).
 struct SystemCState : EmissionState {
-  llvm::StringMap<SCModuleOp> modules;
+  /// By symbol name, and each one's symbol name.
+  llvm::DenseMap<StringAttr, SCModuleOp> modules;
+  llvm::DenseMap<Operation *, StringAttr> moduleNames;
   /// The modules whose class is written, or being written.
   llvm::DenseSet<StringAttr> written;
   /// The C++ names of the modules' classes.
@@ -61,9 +63,10 @@ bool isUsedInModuleClass(StringRef name) {
 
 /// The C++ name of the class of `module`.
 StringRef getClassName(SCModuleOp module, EmissionSession &session) {
-  StringRef &name = session.getState<SystemCState>().classNames[module];
+  auto &state = session.getState<SystemCState>();
+  StringRef &name = state.classNames[module];
   if (name.empty())
-    name = session.getDeclaredSymbolName(module.getModuleName());
+    name = session.getDeclaredSymbolName(state.moduleNames.lookup(module));
   return name;
 }
 
@@ -121,31 +124,51 @@ LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
                             "class holds members only";
 }
 
+/// What the checks of a module look at among its members, gathered in one
+/// pass over its body.
+struct ModuleMembers {
+  SmallVector<InstanceDeclOp> instances;
+  /// One, unless the module is in error.
+  SmallVector<CtorOp, 1> ctors;
+  /// Whether SystemC rewrites the object name of a signal or instance.
+  bool rewritesObjectName = false;
+
+  explicit ModuleMembers(SCModuleOp op) {
+    for (Operation &member : op.getBody().front()) {
+      if (auto signal = dyn_cast<SignalOp>(member)) {
+        rewritesObjectName |= !isObjectName(signal.getName());
+      } else if (auto instance = dyn_cast<InstanceDeclOp>(member)) {
+        rewritesObjectName |= !isObjectName(instance.getName());
+        instances.push_back(instance);
+      } else if (auto ctor = dyn_cast<CtorOp>(member)) {
+        ctors.push_back(ctor);
+      }
+    }
+  }
+};
+
 /// The SystemC object names of a module's ports, signals, instances and
 /// processes must differ (SystemC renames a second one, with warning W505);
 /// writing `_` for blanks and dots can make two IR names one, or one like the
 /// C++ name of a member function that a process runs (the process's object
 /// name). The names that stand as they are come first, so the error is at a
 /// name that was rewritten.
-LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
+LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
+                               EmissionPrinter &p) {
   // The IR names are unique in the module (its unique-name check): when none
   // is rewritten and every process is named as its function, they stay so.
   Block &body = op.getBody().front();
-  bool rewritten = llvm::any_of(op.getPortNames(), [](Attribute name) {
-    return !isObjectName(cast<StringAttr>(name).getValue());
-  });
-  for (Operation &member : body) {
+  bool rewritten = members.rewritesObjectName ||
+                   llvm::any_of(op.getPortNames(), [](Attribute name) {
+                     return !isObjectName(cast<StringAttr>(name).getValue());
+                   });
+  for (CtorOp ctor : members.ctors) {
     if (rewritten)
       break;
-    if (auto signal = dyn_cast<SignalOp>(member))
-      rewritten = !isObjectName(signal.getName());
-    else if (auto instance = dyn_cast<InstanceDeclOp>(member))
-      rewritten = !isObjectName(instance.getName());
-    else if (auto ctor = dyn_cast<CtorOp>(member))
-      for (Operation &nested : ctor.getBody().front())
-        if (isa<MethodOp, ThreadOp>(nested))
-          if (auto func = nested.getOperand(0).getDefiningOp<SCFuncOp>())
-            rewritten |= func.getName() != p.getName(func.getHandle());
+    for (Operation &nested : ctor.getBody().front())
+      if (isa<MethodOp, ThreadOp>(nested))
+        if (auto func = nested.getOperand(0).getDefiningOp<SCFuncOp>())
+          rewritten |= func.getName() != p.getName(func.getHandle());
   }
   if (!rewritten)
     return success();
@@ -174,7 +197,7 @@ LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
       entries.push_back(
           {name, "the process of 'systemc.func'", handle.getLoc()});
   };
-  for (auto ctor : body.getOps<CtorOp>())
+  for (CtorOp ctor : members.ctors)
     for (Operation &nested : ctor.getBody().front())
       if (isa<MethodOp, ThreadOp>(nested))
         addProcess(nested.getOperand(0));
@@ -199,24 +222,23 @@ LogicalResult checkObjectNames(SCModuleOp op, EmissionPrinter &p) {
 
 /// Every port of every instance must be bound (SystemC stops at elaboration
 /// with error E109 otherwise).
-LogicalResult checkBindings(SCModuleOp op) {
-  Block &body = op.getBody().front();
+LogicalResult checkBindings(const ModuleMembers &members) {
+  if (members.instances.empty())
+    return success();
   llvm::SmallDenseMap<Value, llvm::BitVector> bound;
-  for (auto instance : body.getOps<InstanceDeclOp>())
+  for (InstanceDeclOp instance : members.instances)
     bound[instance.getInstanceHandle()].resize(
         cast<ModuleType>(instance.getInstanceHandle().getType())
             .getPorts()
             .size());
-  if (bound.empty())
-    return success();
-  for (auto ctor : body.getOps<CtorOp>())
+  for (CtorOp ctor : members.ctors)
     for (auto bind : ctor.getBody().front().getOps<BindPortOp>()) {
       auto it = bound.find(bind.getInstance());
       uint64_t index = bind.getPortId().getZExtValue();
       if (it != bound.end() && index < it->second.size())
         it->second.set(index);
     }
-  for (auto instance : body.getOps<InstanceDeclOp>()) {
+  for (InstanceDeclOp instance : members.instances) {
     llvm::BitVector &ports = bound[instance.getInstanceHandle()];
     int unbound = ports.find_first_unset();
     if (unbound < 0)
@@ -310,9 +332,11 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
                                FileDeclarations &file) const override {
     // Inside the class, its name means the class: it must not hide what the
     // class uses of `sc_core::sc_module` (`sensitive << clk;`).
-    file.declareSymbol(SymbolTable::getSymbolName(op), op,
-                       &isUsedInModuleClass);
-    file.getState<SystemCState>().modules[op.getModuleName()] = op;
+    StringAttr name = SymbolTable::getSymbolName(op);
+    file.declareSymbol(name, op, &isUsedInModuleClass);
+    auto &state = file.getState<SystemCState>();
+    state.modules[name] = op;
+    state.moduleNames[op] = name;
     return success();
   }
 
@@ -321,7 +345,8 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
                                     FileDependencies &deps) const override {
     auto &state = deps.getState<SystemCState>();
     for (auto decl : op.getBody().front().getOps<InstanceDeclOp>()) {
-      SCModuleOp target = state.modules.lookup(decl.getModuleName());
+      SCModuleOp target =
+          state.modules.lookup(decl.getModuleNameAttr().getAttr());
       if (!target)
         return decl.emitError() << "instance '" << decl.getName()
                                 << "' names no 'systemc.module' '"
@@ -367,12 +392,15 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
 
   LogicalResult emitStatement(SCModuleOp op,
                               EmissionPrinter &p) const override {
-    p.getState<SystemCState>().written.insert(SymbolTable::getSymbolName(op));
-    if (failed(checkObjectNames(op, p)) || failed(checkBindings(op)))
+    auto &state = p.getState<SystemCState>();
+    StringAttr symbol = state.moduleNames.lookup(op);
+    state.written.insert(symbol);
+    ModuleMembers members(op);
+    if (failed(checkObjectNames(op, members, p)) ||
+        failed(checkBindings(members)))
       return failure();
     Block &body = op.getBody().front();
-    SmallVector<StringRef> &ports =
-        p.getState<SystemCState>().portNames[SymbolTable::getSymbolName(op)];
+    SmallVector<StringRef> &ports = state.portNames[symbol];
     ports.clear();
     for (BlockArgument arg : body.getArguments())
       ports.push_back(p.getName(arg));
