@@ -20,7 +20,7 @@ function(systemc_dialect_doc td dialect output)
   set_property(GLOBAL APPEND PROPERTY SYSTEMC_DOC_FILES ${SYSTEMC_DOCS_DIR}/${output})
 endfunction()
 
-systemc_dialect_doc(${PROJECT_SOURCE_DIR}/include/systemc/SystemCOps.td systemc SystemC.md)
+systemc_dialect_doc(${PROJECT_SOURCE_DIR}/include/systemc/SystemCDoc.td systemc SystemC.md)
 systemc_dialect_doc(${PROJECT_SOURCE_DIR}/include/hw/HWDoc.td hw HW.md)
 # The passes' page comes from their ODS definitions.
 add_custom_command(OUTPUT ${SYSTEMC_DOCS_DIR}/Passes.md

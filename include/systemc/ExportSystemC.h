@@ -169,7 +169,15 @@ public:
   virtual ResultKind getResultKind(mlir::Operation *op) const {
     return ResultKind::Statement;
   }
-  /// The precedence of the expression that `emitExpression` writes.
+  /// Whether result `index` of `op` is written again at each use rather
+  /// than named (and not declared as a local by the operation's statement):
+  /// storage that the statement fills and nothing changes before the use,
+  /// say. By default the results of a `Reference` are.
+  virtual bool isResultReference(mlir::Operation *op, unsigned index) const {
+    return getResultKind(op) == ResultKind::Reference;
+  }
+  /// The precedence of the expressions that `emitExpression` and
+  /// `emitResultReference` write.
   virtual Precedence getPrecedence(mlir::Operation *op) const {
     return Precedence::Primary;
   }
@@ -214,6 +222,13 @@ public:
   /// Writes the expression of an `Expression` or `Reference` operation.
   virtual mlir::LogicalResult emitExpression(mlir::Operation *op,
                                              EmissionPrinter &printer) const;
+  /// Writes result `index` of `op` at a use, where `isResultReference` says
+  /// it is written there. By default the operation's expression.
+  virtual mlir::LogicalResult
+  emitResultReference(mlir::Operation *op, unsigned index,
+                      EmissionPrinter &printer) const {
+    return emitExpression(op, printer);
+  }
   /// Writes the operation where it stands: a statement in a body, a member
   /// in a class, a declaration at file scope. The default, for expressions
   /// that are not folded, declares a local initialised with the expression.
@@ -261,6 +276,9 @@ public:
   virtual ResultKind getResultKind(OpTy op) const {
     return OpEmissionRule::getResultKind(op);
   }
+  virtual bool isResultReference(OpTy op, unsigned index) const {
+    return OpEmissionRule::isResultReference(op, index);
+  }
   virtual Precedence getPrecedence(OpTy op) const {
     return OpEmissionRule::getPrecedence(op);
   }
@@ -285,6 +303,10 @@ public:
   virtual mlir::LogicalResult emitExpression(OpTy op,
                                              EmissionPrinter &printer) const {
     return OpEmissionRule::emitExpression(op, printer);
+  }
+  virtual mlir::LogicalResult
+  emitResultReference(OpTy op, unsigned index, EmissionPrinter &printer) const {
+    return OpEmissionRule::emitResultReference(op, index, printer);
   }
   virtual mlir::LogicalResult emitStatement(OpTy op,
                                             EmissionPrinter &printer) const {
@@ -320,6 +342,9 @@ private:
   ResultKind getResultKind(mlir::Operation *op) const final {
     return getResultKind(llvm::cast<OpTy>(op));
   }
+  bool isResultReference(mlir::Operation *op, unsigned index) const final {
+    return isResultReference(llvm::cast<OpTy>(op), index);
+  }
   Precedence getPrecedence(mlir::Operation *op) const final {
     return getPrecedence(llvm::cast<OpTy>(op));
   }
@@ -344,6 +369,11 @@ private:
   mlir::LogicalResult emitExpression(mlir::Operation *op,
                                      EmissionPrinter &printer) const final {
     return emitExpression(llvm::cast<OpTy>(op), printer);
+  }
+  mlir::LogicalResult
+  emitResultReference(mlir::Operation *op, unsigned index,
+                      EmissionPrinter &printer) const final {
+    return emitResultReference(llvm::cast<OpTy>(op), index, printer);
   }
   mlir::LogicalResult emitStatement(mlir::Operation *op,
                                     EmissionPrinter &printer) const final {

@@ -27,8 +27,11 @@ def SystemC_Dialect : Dialect {
     void registerAttributes();
     /// Registers the 18 types in their fixed order.
     void registerTypes();
-    /// Registers the operations, in the alphabetical order of their classes.
+    /// Registers the operations, in the alphabetical order of their classes,
+    /// then the project's own additions (`registerProcessOperations`).
     void registerOperations();
+    /// Registers the operations of clocked processes (ProcessOps.td).
+    void registerProcessOperations();
 
     ::mlir::Type parseType(::mlir::DialectAsmParser &parser) const override;
     void printType(::mlir::Type type,

@@ -6,6 +6,7 @@
 #include "mlir/IR/BuiltinAttributes.h"
 #include "mlir/IR/BuiltinTypes.h"
 
+#include "systemc/ProcessEnums.h.inc"
 #include "systemc/SystemCEnums.h.inc"
 
 #endif // TRELM_SYSTEMC_SYSTEMCENUMS_H

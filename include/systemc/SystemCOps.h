@@ -40,4 +40,23 @@ class SCModuleOp;
 #define GET_OP_CLASSES
 #include "systemc/SystemCOps.h.inc"
 
+namespace trelm {
+namespace systemc {
+/// What SystemC's kernel keeps about processes and the simulation: which
+/// events start a process, whether it runs at the start, whether the
+/// simulation goes on. The operations that change it write this resource.
+struct KernelResource
+    : public mlir::SideEffects::Resource::Base<KernelResource> {
+  llvm::StringRef getName() final { return "SystemCKernel"; }
+};
+
+/// Whether a channel carrying `type` has edges (`pos()`, `posedge_event()`):
+/// `bool` (`i1`) and `sc_logic`, behind any type aliases.
+bool hasEdges(mlir::Type type);
+} // namespace systemc
+} // namespace trelm
+
+#define GET_OP_CLASSES
+#include "systemc/ProcessOps.h.inc"
+
 #endif // TRELM_SYSTEMC_SYSTEMCOPS_H

@@ -95,6 +95,17 @@ mlir::IntegerType getVerilatorHeldType(mlir::IntegerType type);
 /// copy.
 bool isConvertedVerilatorPort(mlir::IntegerType type);
 
+/// Whether output `index` of `op` is read straight from the model's member
+/// where it is used, with no copy once the model is evaluated: so it is when
+/// nothing uses it, or when one `systemc.signal.write` writes it, in the
+/// same block or nested in an operation of that block, and the model holds
+/// the output as a plain C++ integer (no conversion, no words). The write
+/// converts the member to the channel's type, the output's IR type, as a
+/// copy would; and the model is evaluated again only when the operation runs
+/// again, after that use, so the member still holds what this evaluation
+/// gave.
+bool isOutputReadInPlace(InteropVerilatedOp op, unsigned index);
+
 //===----------------------------------------------------------------------===//
 // Where an instance stands
 //===----------------------------------------------------------------------===//

@@ -52,6 +52,8 @@ using namespace trelm::systemc;
 #ifdef GET_OP_DEFS_0
 void SystemCDialect::registerOperations() {
   registerSystemCDialectOperations(this);
+  // The project's own additions come after the dialect's first operations.
+  registerProcessOperations();
 }
 #endif
 

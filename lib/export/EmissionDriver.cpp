@@ -1056,8 +1056,12 @@ LogicalResult Printer::emitValue(Value value, Precedence context) {
   Operation *op = value.getDefiningOp();
   const OpEmissionRule *rule = op ? d.getRule(op) : nullptr;
   ResultKind kind = rule ? rule->getResultKind(op) : ResultKind::Statement;
-  if (!rule || !(d.folded.contains(value) || kind == ResultKind::Reference ||
-                 kind == ResultKind::Constant)) {
+  // A folded value or a constant is the operation's expression; a result
+  // written at each use is the rule's to write.
+  bool isExpression =
+      rule && (d.folded.contains(value) || kind == ResultKind::Constant);
+  unsigned index = op ? cast<OpResult>(value).getResultNumber() : 0;
+  if (!rule || !(isExpression || rule->isResultReference(op, index))) {
     // Only a value whose definition was not written yet gets here: a use
     // before its definition in a graph region, say.
     Location loc = op ? op->getLoc() : value.getParentRegion()->getLoc();
@@ -1067,7 +1071,8 @@ LogicalResult Printer::emitValue(Value value, Precedence context) {
   bool parenthesize = rule->getPrecedence(op) < context;
   if (parenthesize)
     d.body << '(';
-  if (failed(rule->emitExpression(op, *this)))
+  if (failed(isExpression ? rule->emitExpression(op, *this)
+                          : rule->emitResultReference(op, index, *this)))
     return failure();
   if (parenthesize)
     d.body << ')';

@@ -143,6 +143,7 @@ IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
 
 void trelm::systemc::populateSystemCEmissionRules(EmissionRuleSet &rules) {
   populateSystemCOpRules(rules);
+  populateProcessRules(rules);
   populateConversionRules(rules);
   populateCppOpRules(rules);
   populateEmitCRules(rules);

@@ -26,6 +26,8 @@ void populateConversionRules(EmissionRuleSet &rules);
 void populateCppOpRules(EmissionRuleSet &rules);
 /// EmitC operations, and the builtin and EmitC types (EmitCEmission.cpp).
 void populateEmitCRules(EmissionRuleSet &rules);
+/// Clock edges, waits and the end of simulation (ProcessEmission.cpp).
+void populateProcessRules(EmissionRuleSet &rules);
 /// Instances of Verilator models and the hardware layer they come from
 /// (InteropEmission.cpp).
 void populateInteropRules(EmissionRuleSet &rules);

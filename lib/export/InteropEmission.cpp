@@ -3,12 +3,13 @@
 // A `systemc.interop.verilated` comes out as the C++ that owns and evaluates
 // its Verilator model: a member pointer to the model, set in the
 // constructor and deleted (after `final()`) in the destructor, and at the
-// operation the assignments of the inputs, `eval()` and copies of the
-// outputs, as the lowering pass writes them in IR: inputs with their bits
-// above the width clear, outputs as values of their types, ports of more than
-// 64 bits a word at a time. A `hw.module.extern` stands for such a model and
-// has no C++ of its own; the header then makes `sc_time_stamp` visible for
-// the models' headers. Hardware type aliases are what they stand for.
+// operation the assignments of the inputs, `eval()` and the outputs, as the
+// lowering pass writes them in IR: inputs with their bits above the width
+// clear, outputs as values of their types, ports of more than 64 bits a word
+// at a time; an output that a write to a channel takes is read from the model
+// there, the others are copied. A `hw.module.extern` stands for such a model
+// and has no C++ of its own; the header then makes `sc_time_stamp` visible
+// for the models' headers. Hardware type aliases are what they stand for.
 //
 //===----------------------------------------------------------------------===//
 
@@ -56,7 +57,24 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults()))
-      prep.declareMadeUpName(result, getModelOutputName(instance, name));
+      if (!isOutputReadInPlace(op, result.getResultNumber()))
+        prep.declareMadeUpName(result, getModelOutputName(instance, name));
+    return success();
+  }
+
+  /// An output that nothing changes before its one use is the model's
+  /// member itself there (`y.write(a_model->q);`).
+  bool isResultReference(InteropVerilatedOp op, unsigned index) const override {
+    return isOutputReadInPlace(op, index);
+  }
+  Precedence getPrecedence(InteropVerilatedOp) const override {
+    return Precedence::Postfix;
+  }
+  LogicalResult emitResultReference(InteropVerilatedOp op, unsigned index,
+                                    EmissionPrinter &p) const override {
+    p.stream() << p.getName(op.getOperation()) << "->"
+               << getVerilatorMemberName(
+                      cast<StringAttr>(op.getResultNames()[index]).getValue());
     return success();
   }
 
@@ -97,8 +115,9 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     llvm_unreachable("unknown class part");
   }
 
-  /// Drives the inputs, evaluates, copies the outputs: each output is copied
-  /// before a later evaluation of the same model can change it.
+  /// Drives the inputs, evaluates, copies the outputs that are not read in
+  /// place: each is copied before a later evaluation of the same model can
+  /// change it.
   LogicalResult emitStatement(InteropVerilatedOp op,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();
@@ -114,7 +133,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults())) {
-      if (result.use_empty())
+      if (isOutputReadInPlace(op, result.getResultNumber()))
         continue;
       std::string member = (model + "->" + getVerilatorMemberName(name)).str();
       if (failed(emitOutput(member, result, op.getLoc(), p)))

@@ -3,8 +3,10 @@
 // Rewrites `systemc.interop.verilated` into the C++ operations that own and
 // evaluate the Verilator model of a hardware module: a member pointer set in
 // the constructor and deleted in the destructor, and at the operation's place
-// the port assignments, `eval()` and copies of the outputs, with the
-// conversions and word copies of `VerilatorModels.h` where a port needs them.
+// the port assignments, `eval()` and the outputs, with the conversions and
+// word copies of `VerilatorModels.h` where a port needs them: an output that
+// a write to a channel takes is the model's member there, the others are
+// copied.
 //
 //===----------------------------------------------------------------------===//
 
@@ -253,9 +255,10 @@ static void lowerInstance(const Instance &instance, ModuleState &state,
   CallIndirectOp::create(builder, loc, final);
   DeleteOp::create(builder, loc, model);
 
-  // At the operation: drive the inputs, evaluate, copy the outputs. A member
-  // access is the member itself, so each output is copied before a later
-  // evaluation of the same model can change it.
+  // At the operation: drive the inputs, evaluate, read the outputs. A member
+  // access is the member itself, so an output is copied before a later
+  // evaluation of the same model can change it, unless nothing can come
+  // between the evaluation and its one use.
   builder.setInsertionPoint(op);
   for (auto [portName, input] :
        llvm::zip(op.getInputNames().getAsRange<StringAttr>(), op.getInputs())) {
@@ -281,8 +284,18 @@ static void lowerInstance(const Instance &instance, ModuleState &state,
   CallIndirectOp::create(builder, loc, eval);
   for (auto [portName, result] : llvm::zip(
            op.getResultNames().getAsRange<StringAttr>(), op.getResults())) {
+    if (result.use_empty())
+      continue;
     auto type = hw::type_cast<IntegerType>(result.getType());
     Value value;
+    if (isOutputReadInPlace(op, result.getResultNumber())) {
+      // A plain integer, used once by a write before anything evaluates
+      // the model again: the member itself.
+      value = MemberAccessOp::create(builder, loc, result.getType(), model,
+                                     memberName(portName), shared.arrow);
+      result.replaceAllUsesWith(value);
+      continue;
+    }
     if (isVerilatorWidePort(type.getWidth())) {
       std::string bitsName = state.names.claim(
           getModelWordsName(op.getInstanceName(), portName.getValue()));

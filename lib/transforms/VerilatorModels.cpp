@@ -155,6 +155,27 @@ bool trelm::systemc::isConvertedVerilatorPort(IntegerType type) {
 }
 
 //===----------------------------------------------------------------------===//
+// Reading the outputs
+//===----------------------------------------------------------------------===//
+
+bool trelm::systemc::isOutputReadInPlace(InteropVerilatedOp op,
+                                         unsigned index) {
+  Value output = op->getResult(index);
+  if (output.use_empty())
+    return true;
+  auto type = hw::type_dyn_cast<IntegerType>(output.getType());
+  if (!type || isConvertedVerilatorPort(type) || !output.hasOneUse())
+    return false;
+  OpOperand &use = *output.use_begin();
+  auto write = llvm::dyn_cast<SignalWriteOp>(use.getOwner());
+  // The write comes after the operation in its block, or in an operation
+  // that does (the value dominates its use), whose regions cannot run the
+  // operation again.
+  return write && use.get() == write.getSrc() &&
+         op->getBlock()->findAncestorOpInBlock(*write);
+}
+
+//===----------------------------------------------------------------------===//
 // Checking an instance
 //===----------------------------------------------------------------------===//
 

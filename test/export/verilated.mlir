@@ -21,8 +21,7 @@
 // CHECK-NEXT:     int8_t a_q = a_model->q;
 // CHECK-NEXT:     b_model->d = a_q;
 // CHECK-NEXT:     b_model->eval();
-// CHECK-NEXT:     int8_t b_q = b_model->q;
-// CHECK-NEXT:     y.write(b_q);
+// CHECK-NEXT:     y.write(b_model->q);
 // CHECK-NEXT:   }
 // CHECK:        ~top() override {
 // CHECK-NEXT:     a_model->final();
@@ -46,7 +45,9 @@ systemc.module @top (%x: !systemc.in<i8>, %y: !systemc.out<i8>) {
 // width as it is; a port of more than 64 bits a 32-bit word at a time, least
 // significant first, from a value written once per word, so never folded.
 // An output is read as the value of its type: SystemC's integers extend the
-// sign of a signed one from its top bit.
+// sign of a signed one from its top bit. Such an output is copied before it
+// is written; one the model holds as a plain C++ integer is written from the
+// model (verilated-in-place.mlir).
 // CHECK-LABEL: class widths : public sc_core::sc_module {
 // CHECK:        void run() {
 // CHECK-NEXT:     sc_dt::sc_bigint<65> [[B:.+]] = b.read();
@@ -63,10 +64,9 @@ systemc.module @top (%x: !systemc.in<i8>, %y: !systemc.out<i8>) {
 // CHECK-NEXT:     w_r.range(63, 32) = w_model->r[1];
 // CHECK-NEXT:     w_r.range(95, 64) = w_model->r[2];
 // CHECK-NEXT:     w_r.range(99, 96) = w_model->r[3];
-// CHECK-NEXT:     uint64_t w_e = w_model->e;
 // CHECK-NEXT:     q.write(w_q);
 // CHECK-NEXT:     r.write(w_r);
-// CHECK-NEXT:     e.write(w_e);
+// CHECK-NEXT:     e.write(w_model->e);
 // CHECK-NEXT:   }
 hw.module.extern @W(in s: si12, in u: ui5, in n: si1, in b: i65, out q: si12, out r: i100, out e: ui64)
 systemc.module @widths (%s: !systemc.in<si12>, %u: !systemc.in<ui5>, %n: !systemc.in<si1>, %b: !systemc.in<i65>, %q: !systemc.out<si12>, %r: !systemc.out<i100>, %e: !systemc.out<ui64>) {

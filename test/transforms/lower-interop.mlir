@@ -79,7 +79,8 @@ systemc.module @top () {
 // An existing constructor and destructor are used: models are created first
 // in the constructor, in the order of their instances, and finalised and
 // deleted last in the destructor. Instances without inputs or outputs, and
-// instances in the constructor and destructor themselves, work the same.
+// instances in the constructor and destructor themselves, work the same. An
+// output that nothing uses is not read.
 // CHECK:       emitc.include "VSink.h"
 // CHECK-NEXT:  emitc.include "VTick.h"
 // CHECK-LABEL: systemc.module @structors
@@ -105,16 +106,12 @@ systemc.module @top () {
 // CHECK-NEXT:    %f = systemc.func {
 // CHECK-NEXT:      %[[EVAL:.+]] = systemc.cpp.member_access %t_model arrow "eval"
 // CHECK-NEXT:      systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
-// CHECK-NEXT:      %[[OUT:.+]] = systemc.cpp.member_access %t_model arrow "tick" : (!emitc.ptr<!emitc.opaque<"VTick">>) -> i1
-// CHECK-NEXT:      %t_tick = systemc.cpp.variable %[[OUT]] : i1
 // CHECK-NEXT:    }
 // CHECK-NEXT:    %e_model = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VTick">>
 // CHECK-NEXT:    systemc.cpp.destructor {
 // CHECK-NEXT:      %[[KEEP:.+]] = systemc.cpp.variable : i8
 // CHECK-NEXT:      systemc.cpp.member_access %e_model arrow "eval"
 // CHECK-NEXT:      systemc.cpp.call_indirect
-// CHECK-NEXT:      systemc.cpp.member_access %e_model arrow "tick"
-// CHECK-NEXT:      %e_tick = systemc.cpp.variable
 // CHECK-NEXT:      %[[FINAL:.+]] = systemc.cpp.member_access %s_model arrow "final"
 // CHECK-NEXT:      systemc.cpp.call_indirect %[[FINAL]]() : () -> ()
 // CHECK-NEXT:      systemc.cpp.delete %s_model
@@ -166,11 +163,10 @@ systemc.module @structors () {
 // CHECK-NEXT:      %p_q_1 = systemc.cpp.variable
 // CHECK:           systemc.cpp.member_access %p_model_3 arrow "d"
 // CHECK-NEXT:      systemc.cpp.assign %{{.+}} = %p_q_1 : !hw.typealias<@s::@byte, i8>
-// CHECK:           systemc.cpp.member_access %p_model_3 arrow "q"
-// CHECK-NEXT:      %p_q_3 = systemc.cpp.variable
+// CHECK-NOT:       systemc.cpp.member_access %p_model_3 arrow "q"
 // CHECK:           systemc.cpp.member_access %p_model_4 arrow "q"
-// CHECK-NEXT:      %p_q_4 = systemc.cpp.variable
-// CHECK-NEXT:      systemc.cpp.variable %p_q_4
+// CHECK-NEXT:      %p_q_3 = systemc.cpp.variable
+// CHECK-NEXT:      systemc.cpp.variable %p_q_3
 // CHECK-NEXT:    }
 // CHECK-NEXT:    %g = systemc.func {
 // CHECK-NEXT:      %p_q_2 = systemc.cpp.variable : i1
@@ -282,5 +278,27 @@ systemc.module @widths () {
     %u = systemc.cpp.variable : ui5
     %b = systemc.cpp.variable : i65
     %q, %r, %e = systemc.interop.verilated "w" @W (s: %s: si12, u: %u: ui5, b: %b: i65) -> (q: si12, r: i100, e: i64)
+    %kept_q = systemc.cpp.variable %q : si12
+    %kept_r = systemc.cpp.variable %r : i100
+    %kept_e = systemc.cpp.variable %e : i64
+  }
+}
+
+// -----
+
+// An output that one write in the same block takes is the model's member
+// itself there, with no copy: nothing evaluates the model between.
+// CHECK-LABEL: systemc.module @direct
+// CHECK:         %[[EVAL:.+]] = systemc.cpp.member_access %d_model arrow "eval"
+// CHECK-NEXT:    systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
+// CHECK-NEXT:    %[[Q:.+]] = systemc.cpp.member_access %d_model arrow "q" : (!emitc.ptr<!emitc.opaque<"VD">>) -> i8
+// CHECK-NEXT:    systemc.signal.write %y, %[[Q]] : !systemc.out<i8>
+// CHECK-NEXT:  }
+hw.module.extern @D(in a: i8, out q: i8)
+systemc.module @direct (%x: !systemc.in<i8>, %y: !systemc.out<i8>) {
+  %f = systemc.func {
+    %v = systemc.signal.read %x : !systemc.in<i8>
+    %q = systemc.interop.verilated "d" @D (a: %v: i8) -> (q: i8)
+    systemc.signal.write %y, %q : !systemc.out<i8>
   }
 }

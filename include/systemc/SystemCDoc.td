@@ -1,0 +1,4 @@
+//===- SystemCDoc.td - The systemc reference page ----------*- tablegen -*-===//
+
+include "systemc/SystemCOps.td"
+include "systemc/ProcessOps.td"
