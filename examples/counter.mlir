@@ -15,33 +15,31 @@ systemc.cpp.func externC private @bump(%ticks: i64) -> i64 {
 }
 
 // The counter: clock, reset and value ports, a signal holding the count, a
-// member function registered as a method process and a constructor stating
-// its sensitivity. On each rising clock edge the count goes up by one, or
-// back to zero while reset is high; the value port follows the count half a
-// clock later. Statistics live in a heap object that the constructor creates
-// and the destructor deletes.
+// member function registered as a method process on the rising edge of the
+// clock and a constructor stating that sensitivity. On each rising edge the
+// count goes up by one, or back to zero while reset is high, and the value
+// port takes the new count. The method runs on those edges only: not at the
+// start of the simulation (`dont_initialize`), and not on falling edges, so
+// it need not test the clock's level. Statistics live in a heap object that
+// the constructor creates and the destructor deletes.
 systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !systemc.out<!systemc.uint<8>>) {
   %count = systemc.signal : !systemc.signal<!systemc.uint<8>>
   %stats = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"Stats">>
 
   %update = systemc.func {
-    %edge = systemc.signal.read %clk : !systemc.in<i1>
-    emitc.if %edge {
-      %reset = systemc.signal.read %rst : !systemc.in<i1>
-      %old = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
-      %old16 = systemc.convert %old : (!systemc.uint<8>) -> ui16
-      %one = emitc.literal "1" : ui16
-      %zero = emitc.literal "0" : ui16
-      %inc = emitc.add %old16, %one : (ui16, ui16) -> ui16
-      %new16 = emitc.conditional %reset, %zero, %inc : ui16
-      %new = systemc.convert %new16 : (ui16) -> !systemc.uint<8>
-      systemc.signal.write %count, %new : !systemc.signal<!systemc.uint<8>>
-    }
+    %reset = systemc.signal.read %rst : !systemc.in<i1>
+    %old = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
+    %old16 = systemc.convert %old : (!systemc.uint<8>) -> ui16
+    %one = emitc.literal "1" : ui16
+    %zero = emitc.literal "0" : ui16
+    %inc = emitc.add %old16, %one : (ui16, ui16) -> ui16
+    %new16 = emitc.conditional %reset, %zero, %inc : ui16
+    %new = systemc.convert %new16 : (ui16) -> !systemc.uint<8>
+    systemc.signal.write %count, %new : !systemc.signal<!systemc.uint<8>>
 
-    %current = systemc.signal.read %count : !systemc.signal<!systemc.uint<8>>
     // A lossless round trip through a wider integer; canonicalisation folds
     // it away.
-    %wide = systemc.convert %current : (!systemc.uint<8>) -> ui16
+    %wide = systemc.convert %new : (!systemc.uint<8>) -> ui16
     %back = systemc.convert %wide : (ui16) -> !systemc.uint<8>
     systemc.signal.write %value, %back : !systemc.out<!systemc.uint<8>>
 
@@ -54,9 +52,10 @@ systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !
     %obj = systemc.cpp.new() : () -> !emitc.ptr<!emitc.opaque<"Stats">>
     systemc.cpp.assign %stats = %obj : !emitc.ptr<!emitc.opaque<"Stats">>
     systemc.method %update
-    systemc.sensitive %clk : !systemc.in<i1>
+    systemc.sensitive.pos %clk : !systemc.in<i1>
+    systemc.dont_initialize
     // Left empty by a front end; canonicalisation removes it.
-    systemc.sensitive
+    systemc.sensitive.pos
   }
 
   systemc.cpp.destructor {

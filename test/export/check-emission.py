@@ -158,7 +158,8 @@ HW_PORT = re.compile(r'\s*(in|out)\s+("(?:[^"\\]|\\.)*"|[\w$.]+)\s*:(.*)', re.S)
 
 def hw_ports(text):
     """(direction, name, width) of each port in a hw.module.extern's list;
-    the width is that of the integer under any type aliases."""
+    the width is that of the integer, of any signedness, under any type
+    aliases."""
     parts, depth, start = [], 0, 0
     for i, c in enumerate(text):
         depth += c == "<"

@@ -286,19 +286,34 @@ systemc.module @widths () {
 
 // -----
 
-// An output that one write in the same block takes is the model's member
-// itself there, with no copy: nothing evaluates the model between.
+// An output that one write takes, in the same block or nested in it, is the
+// model's member itself there, with no copy: nothing evaluates the model
+// between. A model evaluated twice in a loop, on both levels of its clock,
+// writes what each evaluation gives.
 // CHECK-LABEL: systemc.module @direct
-// CHECK:         %[[EVAL:.+]] = systemc.cpp.member_access %d_model arrow "eval"
-// CHECK-NEXT:    systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
-// CHECK-NEXT:    %[[Q:.+]] = systemc.cpp.member_access %d_model arrow "q" : (!emitc.ptr<!emitc.opaque<"VD">>) -> i8
-// CHECK-NEXT:    systemc.signal.write %y, %[[Q]] : !systemc.out<i8>
-// CHECK-NEXT:  }
-hw.module.extern @D(in a: i8, out q: i8)
+// CHECK:         emitc.for
+// CHECK:           %[[EVAL:.+]] = systemc.cpp.member_access %d_model arrow "eval"
+// CHECK-NEXT:      systemc.cpp.call_indirect %[[EVAL]]() : () -> ()
+// CHECK-NEXT:      %[[Q:.+]] = systemc.cpp.member_access %d_model arrow "q" : (!emitc.ptr<!emitc.opaque<"VD">>) -> i8
+// CHECK-NEXT:      cmp
+// CHECK-NEXT:      if %{{.+}} {
+// CHECK-NEXT:        systemc.signal.write %y, %[[Q]] : !systemc.out<i8>
+// CHECK-NEXT:      }
+// CHECK-NEXT:    }
+hw.module.extern @D(in clk: i1, in a: i8, out q: i8)
 systemc.module @direct (%x: !systemc.in<i8>, %y: !systemc.out<i8>) {
   %f = systemc.func {
     %v = systemc.signal.read %x : !systemc.in<i8>
-    %q = systemc.interop.verilated "d" @D (a: %v: i8) -> (q: i8)
-    systemc.signal.write %y, %q : !systemc.out<i8>
+    %zero = "emitc.constant"() <{value = 0 : index}> : () -> index
+    %one = "emitc.constant"() <{value = 1 : index}> : () -> index
+    %two = "emitc.constant"() <{value = 2 : index}> : () -> index
+    emitc.for %phase = %zero to %two step %one : index {
+      %clk = emitc.cast %phase : index to i1
+      %q = systemc.interop.verilated "d" @D (clk: %clk: i1, a: %v: i8) -> (q: i8)
+      %high = emitc.cmp eq, %phase, %one : (index, index) -> i1
+      emitc.if %high {
+        systemc.signal.write %y, %q : !systemc.out<i8>
+      }
+    }
   }
 }
