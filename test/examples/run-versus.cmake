@@ -1,0 +1,58 @@
+# Emits an example model, compiles its testbench once against the emitted
+# header and once against the hand-written SystemC version of the same
+# model, runs both and checks that each prints the expected trace: the IR
+# behaves as the SystemC a user would write. Both compile without warnings.
+#
+# Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
+#   -DMODEL=<model.mlir> -DBY_HAND=<header> -DTESTBENCH=<tb.cpp>
+#   -DEXPECTED=<trace> -DWORK_DIR=<dir> -P run-versus.cmake
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+get_filename_component(model ${MODEL} NAME_WE)
+set(emitted ${WORK_DIR}/${model}.h)
+
+execute_process(COMMAND ${TRANSLATE} --export-systemc ${MODEL} -o ${emitted}
+  RESULT_VARIABLE status ERROR_VARIABLE errors TIMEOUT 60)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
+endif()
+
+file(READ ${EXPECTED} expected)
+# SystemC prints its banner on standard output unless told not to.
+set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
+foreach(version emitted by-hand)
+  if(version STREQUAL "emitted")
+    set(header ${emitted})
+  else()
+    set(header ${BY_HAND})
+  endif()
+  set(program ${WORK_DIR}/${model}-${version})
+  execute_process(
+    COMMAND ${CXX} -std=c++17 -Wall -Wextra -Werror
+      "-DMODEL_HEADER=\"${header}\"" ${TESTBENCH} -o ${program} -lsystemc
+      -pthread
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT 300)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "compiling ${TESTBENCH} against the ${version} "
+                        "${header} failed (${status}):\n${output}${errors}")
+  endif()
+  # The model stops itself; a bound on the time keeps one that does not
+  # from stalling the suite.
+  execute_process(COMMAND ${program} WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT 60)
+  file(WRITE ${program}.trace "${output}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${program} failed (${status}):\n${output}${errors}")
+  endif()
+  if(NOT errors STREQUAL "")
+    message(FATAL_ERROR "${program} wrote to standard error:\n${errors}")
+  endif()
+  if(NOT output STREQUAL expected)
+    execute_process(COMMAND diff -u ${EXPECTED} ${program}.trace)
+    message(FATAL_ERROR "the trace of the ${version} model "
+                        "(${program}.trace) differs from ${EXPECTED}")
+  endif()
+endforeach()
