@@ -4,7 +4,7 @@ against what a user would pick instead.
 
 For each design (Reg.sv, a small registered design; Pipe64.sv, a pipeline of
 64 stages of 32-bit adders; Mesh.sv, about 5,000 lines of Verilog that
-generate-design.py writes) it builds three programs from one testbench
+generate-design.py writes) it builds four programs from one testbench
 (tb.cpp):
 
   emitted  the design's IR (<design>.mlir: a method on the rising clock edge,
@@ -19,7 +19,7 @@ generate-design.py writes) it builds three programs from one testbench
            on both edges and evaluates the model once each (the IR is
            written here, from the design's ports).
 
-It checks that the three print the same trace, then measures instructions
+It checks that the four print the same trace, then measures instructions
 per simulated cycle with callgrind (the difference between two run lengths,
 so that start-up and elaboration cancel out) and the wall time of a longer
 run (the median of repeated runs). Everything is compiled with -O2.
@@ -240,8 +240,8 @@ def main():
             if text != traces["sc"]:
                 sys.exit(f"{name}: the {kind} wrapper's trace differs from "
                          f"verilator --sc's:\n{text}\n---\n{traces['sc']}")
-        print(f"{name}: the three traces agree over {cycles} cycles",
-              flush=True)
+        print(f"{name}: the traces of the {len(traces)} programs agree over "
+              f"{cycles} cycles", flush=True)
         if args.smoke:
             continue
         short, long = (int(n) for n in args.callgrind_cycles.split(","))

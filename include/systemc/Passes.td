@@ -23,9 +23,10 @@ def LowerInteropVerilated
       in a C++ identifier becomes `__0` and its hex code, a C++ keyword gets
       the prefix `__SYM__`), a call of `eval()`, and each output that is
       used copied into a fresh variable, which replaces the operation's
-      result; an output that one `systemc.signal.write` writes, in the same
-      block or nested in an operation of it, is the model's member itself
-      there, with no copy (nothing evaluates the model between the two);
+      result; an output that the model holds as a plain C++ integer and
+      that one `systemc.signal.write` writes, in the same block or nested in
+      an operation of it, is the model's member itself there, with no copy
+      (nothing evaluates the model between the two);
     - a top-level `emitc.include "VM.h"` before the first module.
 
     A model holds the bits of a port unsigned, with the bits above its width

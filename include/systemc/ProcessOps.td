@@ -22,6 +22,13 @@ def ProcessOpDocGroup : OpDocGroup {
     `dont_initialize()`, `wait(...)` and `sc_core::sc_stop()`. Each is an
     operation that the verifier checks and the emitter writes, so that a
     model needs no `emitc.verbatim` text for them.
+
+    A wait lets every other process run, so a channel may hold another
+    value after it. `systemc.signal.read` declares no memory effects (within
+    one evaluation a channel's value does not change): MLIR's CSE merges two
+    reads of the same channel even across a wait, and so changes what a
+    thread that waits reads. Do not run CSE over the member functions of
+    threads that wait and read a channel again after waiting.
   }];
 }
 

@@ -1,11 +1,11 @@
 //===- ProcessEmission.cpp - Clock edges, waits, the end of simulation ----===//
 //
 // The operations of clocked processes as SystemC users write them, in the
-// constructor (`sensitive << clk.pos();`, `dont_initialize();`) and in the
+// constructor (`sensitive << clk.pos();`, `dont_initialize();`), in the
 // member functions that threads run (`wait();`, `wait(clk.posedge_event());`,
-// `wait(10, sc_core::SC_NS);`), and
-// `sc_core::sc_stop();`. `wait`, `sensitive` and `dont_initialize` are
-// members of `sc_core::sc_module`, which no name of the class hides.
+// `wait(10, sc_core::SC_NS);`), and `sc_core::sc_stop();`. `wait`,
+// `sensitive` and `dont_initialize` are members of `sc_core::sc_module`,
+// which no name of the class hides.
 //
 //===----------------------------------------------------------------------===//
 
@@ -20,7 +20,7 @@ using namespace trelm::systemc;
 namespace {
 enum class Edge { Positive, Negative };
 
-/// Writes `edges` of `channel` as SystemC offers them where it stands: a port
+/// Writes the edges of `channel` as SystemC offers them where it stands: a port
 /// is bound only once the constructor is done, so the constructor names its
 /// edges through the port's event finder (`clk.pos()`); a signal, and a port
 /// at run time, has the event itself (`clk.posedge_event()`).
