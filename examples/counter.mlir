@@ -34,12 +34,12 @@ systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !
     %zero = emitc.literal "0" : ui16
     %inc = emitc.add %old16, %one : (ui16, ui16) -> ui16
     %new16 = emitc.conditional %reset, %zero, %inc : ui16
-    %new = systemc.convert %new16 : (ui16) -> !systemc.uint<8>
-    systemc.signal.write %count, %new : !systemc.signal<!systemc.uint<8>>
+    %next_count = systemc.convert %new16 : (ui16) -> !systemc.uint<8>
+    systemc.signal.write %count, %next_count : !systemc.signal<!systemc.uint<8>>
 
     // A lossless round trip through a wider integer; canonicalisation folds
     // it away.
-    %wide = systemc.convert %new : (!systemc.uint<8>) -> ui16
+    %wide = systemc.convert %next_count : (!systemc.uint<8>) -> ui16
     %back = systemc.convert %wide : (ui16) -> !systemc.uint<8>
     systemc.signal.write %value, %back : !systemc.out<!systemc.uint<8>>
 
