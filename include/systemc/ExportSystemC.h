@@ -641,11 +641,29 @@ public:
   virtual mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc) = 0;
   /// Writes `value` as an operand of an expression of precedence `context`:
   /// its name, or its folded expression, in parentheses when that binds
-  /// less tightly than `context`.
-  virtual mlir::LogicalResult emitValue(mlir::Value value,
-                                        Precedence context) = 0;
-  /// Writes `values` separated by ", ".
-  mlir::LogicalResult emitValueList(mlir::ValueRange values);
+  /// less tightly than `context`. `convertedTo` is the type that C++
+  /// converts what is written to where it stands, if there is one: an
+  /// assignment's source becomes the target's type, an argument the
+  /// parameter's, an operand of an arithmetic operator the type the
+  /// operands have in common. The rule of a folded value sees it in
+  /// `getConvertedType`.
+  virtual mlir::LogicalResult emitValue(mlir::Value value, Precedence context,
+                                        mlir::Type convertedTo) = 0;
+  mlir::LogicalResult emitValue(mlir::Value value, Precedence context) {
+    return emitValue(value, context, mlir::Type());
+  }
+  /// While the expression of a folded value, a constant or the initial
+  /// value of a declared result is written: the type C++ converts it to
+  /// where it stands (null when nothing does). A constant written where C++
+  /// converts it to its own type needs no suffix; an 8- or 16-bit result,
+  /// which C++ computes as an int, needs its conversion back unless it is
+  /// converted to as few bits anyway.
+  virtual mlir::Type getConvertedType() = 0;
+  /// Writes `values` separated by ", "; `convertedToTheirTypes` when C++
+  /// converts each to its own type there (the arguments of a function whose
+  /// parameters have their types).
+  mlir::LogicalResult emitValueList(mlir::ValueRange values,
+                                    bool convertedToTheirTypes = false);
   /// The C++ name of a value that is written as a name.
   virtual llvm::StringRef getName(mlir::Value value) = 0;
   /// The C++ name asked for `key` with `declareClassMemberName`.

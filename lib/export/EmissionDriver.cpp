@@ -266,7 +266,10 @@ public:
   using SessionOf::SessionOf;
   raw_ostream &stream() override;
   LogicalResult emitType(Type type, Location loc) override;
-  LogicalResult emitValue(Value value, Precedence context) override;
+  using EmissionPrinter::emitValue;
+  LogicalResult emitValue(Value value, Precedence context,
+                          Type convertedTo) override;
+  Type getConvertedType() override;
   StringRef getName(Value value) override;
   StringRef getName(const void *key) override;
   bool isFolded(Value value) override;
@@ -365,6 +368,9 @@ private:
   const EmissionRuleSet &rules;
   /// The names the IR's text gave its values; null when there are none.
   const ValueNames *valueNames;
+  /// What C++ converts the expression being written to (see
+  /// `EmissionPrinter::getConvertedType`).
+  Type convertedType;
   llvm::BumpPtrAllocator allocator;
   llvm::StringSaver saver;
 
@@ -1046,7 +1052,10 @@ StringRef Printer::getName(const void *key) { return driver.names.lookup(key); }
 
 bool Printer::isFolded(Value value) { return driver.folded.contains(value); }
 
-LogicalResult Printer::emitValue(Value value, Precedence context) {
+Type Printer::getConvertedType() { return driver.convertedType; }
+
+LogicalResult Printer::emitValue(Value value, Precedence context,
+                                 Type convertedTo) {
   Driver &d = driver;
   if (StringRef name = d.names.lookup(value.getAsOpaquePointer());
       !name.empty()) {
@@ -1068,15 +1077,20 @@ LogicalResult Printer::emitValue(Value value, Precedence context) {
     return emitError(loc) << "value is used where its C++ definition is not "
                              "visible";
   }
+  // The rule sees where its expression stands while it decides its
+  // precedence and writes it; what it writes nested sees its own place.
+  Type outer = d.convertedType;
+  d.convertedType = convertedTo;
   bool parenthesize = rule->getPrecedence(op) < context;
   if (parenthesize)
     d.body << '(';
-  if (failed(isExpression ? rule->emitExpression(op, *this)
-                          : rule->emitResultReference(op, index, *this)))
-    return failure();
+  LogicalResult written = isExpression
+                              ? rule->emitExpression(op, *this)
+                              : rule->emitResultReference(op, index, *this);
   if (parenthesize)
     d.body << ')';
-  return success();
+  d.convertedType = outer;
+  return written;
 }
 
 std::string Printer::getSymbolName(StringRef symbol) {
@@ -1102,6 +1116,8 @@ LogicalResult Printer::emitResultDeclaration(Operation *op) {
   if (failed(emitType(result.getType(), op->getLoc())))
     return failure();
   driver.body << ' ' << declareName(result) << " = ";
+  // The expression that follows initialises a local of its own type.
+  driver.convertedType = result.getType();
   return success();
 }
 
@@ -1284,9 +1300,12 @@ LogicalResult Printer::emitBlock(Block &block) {
     if (!rule)
       return op->emitError()
              << '\'' << op->getName() << "' has no C++ emission rule";
+    // A statement converts nothing until it says so.
+    d.convertedType = {};
     if (failed(rule->emitStatement(op, *this)))
       return failure();
   }
+  d.convertedType = {};
   return success();
 }
 

@@ -112,7 +112,8 @@ EmissionRuleSet &EmissionRuleSet::addPreamble(StringRef text) {
   return *this;
 }
 
-LogicalResult EmissionPrinter::emitValueList(ValueRange values) {
+LogicalResult EmissionPrinter::emitValueList(ValueRange values,
+                                             bool convertedToTheirTypes) {
   bool first = true;
   for (Value value : values) {
     if (!first)
@@ -120,7 +121,8 @@ LogicalResult EmissionPrinter::emitValueList(ValueRange values) {
     first = false;
     // An argument of a call is an assignment expression: only the comma
     // operator needs parentheses there.
-    if (failed(emitValue(value, Precedence::Assignment)))
+    if (failed(emitValue(value, Precedence::Assignment,
+                         convertedToTheirTypes ? value.getType() : Type())))
       return failure();
   }
   return success();
