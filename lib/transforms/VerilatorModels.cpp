@@ -197,18 +197,21 @@ static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
              << "has an " << direction << " port without a name";
     auto intType = hw::type_dyn_cast<IntegerType>(type);
     // The type as IR text, without the quotes a diagnostic would add.
-    std::string typeText;
-    llvm::raw_string_ostream(typeText) << type;
+    auto getTypeText = [type = type] {
+      std::string text;
+      llvm::raw_string_ostream(text) << type;
+      return text;
+    };
     if (!intType || intType.getWidth() == 0)
       return op.emitOpError()
              << "port '" << name.getValue() << "' of hardware module '"
-             << moduleName << "' has type " << typeText
+             << moduleName << "' has type " << getTypeText()
              << ", which a Verilator model cannot hold: its ports are "
                 "integers of one bit or more";
     if (type != intType && isConvertedVerilatorPort(intType))
       return op.emitOpError()
              << "port '" << name.getValue() << "' of hardware module '"
-             << moduleName << "' has type " << typeText
+             << moduleName << "' has type " << getTypeText()
              << ", whose value passes to or from the model converted, which "
                 "'systemc.convert' does not do through a type alias: give "
                 "the port type "
