@@ -41,7 +41,18 @@ protected:
   std::vector<std::string> messages;
 };
 
-/// A host's rule for an operation of its own.
+/// A host's rule for an operation of its own, found by its name.
+struct HostWidgetRule : OpEmissionRule {
+  HostWidgetRule(MLIRContext *context)
+      : OpEmissionRule("host.widget", context) {}
+  LogicalResult emitStatement(Operation *op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "// host widget\n";
+    return success();
+  }
+};
+
+/// A host's rule replacing one of ours.
 struct HostFuncRule : OpEmissionRuleBase<func::FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(func::FuncOp op,
@@ -63,25 +74,28 @@ struct HostIntegerRule : TypeEmissionRuleBase<IntegerType> {
 
 constexpr StringLiteral kModel = R"mlir(
   func.func private @host()
+  "host.widget"() : () -> ()
   systemc.module @m (%a: !systemc.in<i32>) {}
 )mlir";
 
 TEST_F(ExportSystemCTest, HostAddsAndReplacesRules) {
+  context.allowUnregisteredDialects();
   OwningOpRef<ModuleOp> module = parse(kModel);
   ASSERT_TRUE(module);
 
-  // Without a rule for func.func, nothing is written.
+  // Without a rule for host.widget, nothing is written.
   std::string text;
   llvm::raw_string_ostream os(text);
   EXPECT_TRUE(failed(exportSystemC(*module, os)));
   EXPECT_EQ(os.str(), "");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "'func.func' has no C++ emission rule");
+  EXPECT_EQ(messages[0], "'host.widget' has no C++ emission rule");
 
   EmissionRuleSet rules(&context);
   populateSystemCEmissionRules(rules);
-  rules.add<HostFuncRule, HostIntegerRule>();
+  rules.add<HostWidgetRule, HostFuncRule, HostIntegerRule>();
   ASSERT_TRUE(succeeded(exportSystemC(*module, os, rules)));
+  EXPECT_NE(os.str().find("// host widget\n"), std::string::npos);
   EXPECT_NE(os.str().find("// host function host\n"), std::string::npos);
   EXPECT_NE(os.str().find("sc_core::sc_in<std::int32_t> a{\"a\"};"),
             std::string::npos);

@@ -409,6 +409,13 @@ public:
   virtual void
   collectSymbolUses(mlir::Type type,
                     llvm::SmallVectorImpl<llvm::StringRef> &symbols) const {}
+  /// Writes the declaration of `name` as of type `type`: by default the
+  /// type's spelling and the name (`T name`); a type whose declarator wraps
+  /// the name (an array's, `T name[4]`) says so here.
+  virtual mlir::LogicalResult emitDeclaration(mlir::Type type,
+                                              llvm::StringRef name,
+                                              mlir::Location loc,
+                                              EmissionPrinter &printer) const;
 
 private:
   mlir::TypeID typeID;
@@ -422,6 +429,11 @@ public:
 
   virtual mlir::LogicalResult emitType(TypeTy type, mlir::Location loc,
                                        EmissionPrinter &printer) const = 0;
+  virtual mlir::LogicalResult emitDeclaration(TypeTy type, llvm::StringRef name,
+                                              mlir::Location loc,
+                                              EmissionPrinter &printer) const {
+    return TypeEmissionRule::emitDeclaration(type, name, loc, printer);
+  }
 
   virtual void
   collectSymbolUses(TypeTy type,
@@ -436,6 +448,11 @@ private:
       mlir::Type type,
       llvm::SmallVectorImpl<llvm::StringRef> &symbols) const final {
     collectSymbolUses(llvm::cast<TypeTy>(type), symbols);
+  }
+  mlir::LogicalResult emitDeclaration(mlir::Type type, llvm::StringRef name,
+                                      mlir::Location loc,
+                                      EmissionPrinter &printer) const final {
+    return emitDeclaration(llvm::cast<TypeTy>(type), name, loc, printer);
   }
 };
 
@@ -639,6 +656,12 @@ public:
   /// Writes the C++ type of `type`; reports an error at `loc` when it has
   /// none.
   virtual mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc) = 0;
+  /// Writes the declaration of `name` as of type `type` (`T name`, or
+  /// `T name[4]` for an array), through the type's rule; reports an error at
+  /// `loc` when the type has no C++ form.
+  virtual mlir::LogicalResult emitDeclaration(mlir::Type type,
+                                              llvm::StringRef name,
+                                              mlir::Location loc) = 0;
   /// Writes `value` as an operand of an expression of precedence `context`:
   /// its name, or its folded expression, in parentheses when that binds
   /// less tightly than `context`. `convertedTo` is the type that C++
@@ -676,6 +699,14 @@ public:
   /// declared it.
   virtual std::string getSymbolName(llvm::StringRef symbol) = 0;
 
+  /// Makes `block` one C++ expression, as the body of an operation that
+  /// stands for one: every value defined in it is written in its user (each
+  /// must have one use, or be named with `declareName` before it is written
+  /// again), and its arguments are written as `arguments`, the values they
+  /// stand for. Fails, with an error at the operation, for an operation that
+  /// has no expression form.
+  virtual mlir::LogicalResult foldBlock(mlir::Block &block,
+                                        mlir::ValueRange arguments) = 0;
   /// Writes each operation of `block` as a statement, one a line, leaving
   /// out the folded ones. In a class, the members that operations nested in
   /// a member add come before that member.

@@ -88,6 +88,15 @@ LogicalResult OpEmissionRule::emitClassPart(Operation *op, ClassPart part,
 
 TypeEmissionRule::~TypeEmissionRule() = default;
 
+LogicalResult
+TypeEmissionRule::emitDeclaration(Type type, StringRef name, Location loc,
+                                  EmissionPrinter &printer) const {
+  if (failed(printer.emitType(type, loc)))
+    return failure();
+  printer.stream() << ' ' << name;
+  return success();
+}
+
 //===----------------------------------------------------------------------===//
 // Rule sets
 //===----------------------------------------------------------------------===//

@@ -14,6 +14,7 @@
 #include "mlir/AsmParser/AsmParserState.h"
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
+#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
@@ -64,9 +65,11 @@ void trelm::systemc::registerToSystemCTranslation() {
       "export-systemc", "Emit SystemC C++ from the systemc dialect",
       [](const std::shared_ptr<llvm::SourceMgr> &sourceMgr, raw_ostream &os,
          MLIRContext *context) -> LogicalResult {
+        // The dialects of MLIR's own C++ translation come with ours.
         DialectRegistry registry;
         registry.insert<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
-                        func::FuncDialect, arith::ArithDialect>();
+                        func::FuncDialect, cf::ControlFlowDialect,
+                        arith::ArithDialect>();
         context->appendDialectRegistry(registry);
 
         AsmParserState state;
