@@ -201,6 +201,10 @@ void trelm::systemc::noteTopLevelSymbolUse(Operation *user, StringAttr symbol,
 LogicalResult trelm::systemc::emitPrototype(ArrayRef<StringRef> specifiers,
                                             StringRef name, FunctionType type,
                                             Location loc, EmissionPrinter &p) {
+  if (llvm::any_of(type.getResults(), llvm::IsaPred<emitc::ArrayType>))
+    return emitError(loc) << "function '" << name
+                          << "' has no C++ form: a C++ function returns no "
+                             "array";
   auto &os = p.stream();
   for (StringRef specifier : specifiers)
     os << specifier << ' ';
@@ -662,16 +666,15 @@ template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     auto &os = p.stream();
-    for (Value result : op->getResults())
-      if (isa<emitc::ArrayType>(result.getType()))
-        return op.emitError() << '\'' << op->getName()
-                              << "' has no C++ form: a C++ function returns "
-                                 "no array";
     unsigned used = llvm::count_if(op->getResults(),
                                    [](Value v) { return !v.use_empty(); });
     // At file scope, a call initialises a global; alone it is a statement.
     if (!used && failed(checkInBody(op)))
       return failure();
+    // A result that nothing uses is dropped on purpose (g++ would warn of a
+    // call of a function it knows to be pure).
+    if (!used && op->getNumResults())
+      os << "(void) ";
     if (op->getNumResults() == 1 && used) {
       if (failed(p.emitResultDeclaration(op)))
         return failure();

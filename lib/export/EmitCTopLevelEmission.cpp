@@ -41,14 +41,15 @@ LogicalResult declareVerbatimSymbol(Operation *op, FileDeclarations &file) {
   StringRef name = symbol.getValue();
   if (!isCppIdentifier(name) || isReservedCppName(name))
     return op->emitError()
-           << '\'' << op->getName() << "' @" << name
+           << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
            << ": MLIR's C++ emitter writes the name as it stands, so it must "
               "be a C++ identifier that no keyword, macro or name of SystemC "
               "takes";
-  file.declareExactSymbol(symbol, op,
-                          ("'" + op->getName().getStringRef() + "' @" + name +
-                           ": the name is taken at file scope")
-                              .str());
+  std::string taken;
+  llvm::raw_string_ostream os(taken);
+  os << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
+     << ": the name is taken at file scope";
+  file.declareExactSymbol(symbol, op, taken);
   return success();
 }
 
@@ -214,7 +215,8 @@ struct GlobalRule : WrittenByMLIRRule<emitc::GlobalOp> {
                                        EmissionPrinter &p) const override {
     if (op.getStaticSpecifier())
       return op.emitError()
-             << '\'' << op->getName() << "' @" << op.getSymName()
+             << '\'' << op->getName() << "' "
+             << FlatSymbolRefAttr::get(op.getSymNameAttr())
              << " is used before its place in the header, and C++ cannot "
                 "declare a static variable ahead of its definition";
     p.stream() << "\nextern ";
