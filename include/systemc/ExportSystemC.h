@@ -742,9 +742,19 @@ protected:
   virtual void leaveScope() = 0;
 };
 
-/// Adds the rules of the `systemc` dialect and of the `emitc`, `hw` and
-/// builtin operations and types that a model uses.
-void populateSystemCEmissionRules(EmissionRuleSet &rules);
+/// What an emission takes beside the IR, as MLIR's own C++ translation
+/// takes it.
+struct SystemCEmissionOptions {
+  /// The id of the `emitc.file` operations whose bodies are written, as
+  /// `mlir-translate --mlir-to-cpp --file-id` selects them; with none, an
+  /// `emitc.file` writes nothing.
+  std::string fileId;
+};
+
+/// Adds the rules of the `systemc` dialect and of the `emitc`, `func`, `cf`,
+/// `hw` and builtin operations and types that a model uses.
+void populateSystemCEmissionRules(EmissionRuleSet &rules,
+                                  const SystemCEmissionOptions &options = {});
 
 /// The names that the text of a module gave its values (`%sum` as `sum`), by
 /// value. Emission names the locals of values without a name of their own

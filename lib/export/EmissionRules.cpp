@@ -152,11 +152,12 @@ IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
   return width <= 64 ? IntegerForm::SmallInt : IntegerForm::BigInt;
 }
 
-void trelm::systemc::populateSystemCEmissionRules(EmissionRuleSet &rules) {
+void trelm::systemc::populateSystemCEmissionRules(
+    EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
   populateSystemCOpRules(rules);
   populateProcessRules(rules);
   populateConversionRules(rules);
   populateCppOpRules(rules);
-  populateEmitCRules(rules);
+  populateEmitCRules(rules, options);
   populateInteropRules(rules);
 }

@@ -1149,7 +1149,8 @@ std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
       .Default([](auto) { return std::nullopt; });
 }
 
-void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
+void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
+                                        const SystemCEmissionOptions &options) {
   using namespace emitc;
   rules.add<ConstantRule, LiteralRule, BinaryRule<CmpOp>, ConditionalRule,
             CastRule, CallOpaqueRule, DirectCallRule<emitc::CallOp>,
@@ -1190,5 +1191,5 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
   fixed(FixedTypeRule<PtrDiffTType>("ptrdiff_t"));
 
   populateEmitCStatementRules(rules);
-  populateEmitCTopLevelRules(rules);
+  populateEmitCTopLevelRules(rules, options);
 }

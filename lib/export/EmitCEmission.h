@@ -18,7 +18,8 @@ namespace trelm {
 namespace systemc {
 
 void populateEmitCStatementRules(EmissionRuleSet &rules);
-void populateEmitCTopLevelRules(EmissionRuleSet &rules);
+void populateEmitCTopLevelRules(EmissionRuleSet &rules,
+                                const SystemCEmissionOptions &options);
 
 /// Writes a constant attribute (a number, an `#emitc.opaque` text, the
 /// elements of an array) as a C++ literal; reports an error at `loc` for one

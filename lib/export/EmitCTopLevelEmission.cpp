@@ -27,6 +27,7 @@
 #include "mlir/IR/SymbolTable.h"
 #include "mlir/Target/Cpp/CppEmitter.h"
 #include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/StringSet.h"
 
 using namespace mlir;
 using namespace trelm;
@@ -250,19 +251,75 @@ struct DeclareFuncRule : OpEmissionRuleBase<emitc::DeclareFuncOp> {
   }
 };
 
-/// MLIR's emitter writes the body of an `emitc.file` only when asked for
-/// its id, which no SystemC header is: the file is a C++ file of its own.
+/// The names an `emitc.file` written into the header defines at its file
+/// scope.
+struct FileNames : EmissionState {
+  llvm::StringSet<> taken;
+};
+
+/// An `emitc.file` is a C++ file of its own: MLIR's emitter writes its body
+/// only where its id is the one asked for (`--file-id`), and here then at
+/// its place, its names taken at file scope as those beside it are.
 struct FileRule : OpEmissionRuleBase<emitc::FileOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
+  FileRule(MLIRContext *context, StringRef fileId)
+      : OpEmissionRuleBase(context), fileId(fileId.str()) {}
+  bool isWritten(emitc::FileOp op) const {
+    return !fileId.empty() && op.getId() == fileId;
+  }
   bool isClassMember(emitc::FileOp) const override { return false; }
+  LogicalResult declareSymbols(emitc::FileOp op,
+                               FileDeclarations &file) const override {
+    if (!isWritten(op))
+      return success();
+    auto &names = file.getState<FileNames>().taken;
+    for (Operation &nested : op.getBodyRegion().front()) {
+      auto symbol =
+          nested.getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+      if (!symbol)
+        continue;
+      StringRef name = symbol.getValue();
+      if (!isCppIdentifier(name) || isReservedCppName(name))
+        return nested.emitError()
+               << '\'' << nested.getName() << "' "
+               << FlatSymbolRefAttr::get(symbol)
+               << ": MLIR's C++ emitter writes the name as it stands, so it "
+                  "must be a C++ identifier that no keyword, macro or name of "
+                  "SystemC takes";
+      if (!names.insert(name).second)
+        return nested.emitError()
+               << '\'' << nested.getName() << "' "
+               << FlatSymbolRefAttr::get(symbol)
+               << ": another 'emitc.file' written into the header defines the "
+                  "name at file scope";
+      file.reserveName(name);
+    }
+    return success();
+  }
+  LogicalResult prepare(emitc::FileOp op,
+                        EmissionPreparation &prep) const override {
+    if (!isTopLevel(op) || !isWritten(op))
+      return success();
+    prep.openScope(ScopeKind::Body);
+    return prepareWrittenByMLIR(op, prep);
+  }
   LogicalResult emitStatement(emitc::FileOp op,
                               EmissionPrinter &p) const override {
     if (!isTopLevel(op))
       return op.emitError() << '\'' << op->getName()
                             << "' is a file of its own: it has a place at "
                                "file scope only";
-    return success();
+    if (!isWritten(op))
+      return success();
+    // As for a function alone: a function of several blocks declares its
+    // locals at its top, and then so do the others of the file.
+    bool declareAtTop = false;
+    op.walk([&](FunctionOpInterface func) {
+      declareAtTop |= func.getFunctionBody().getBlocks().size() > 1;
+    });
+    p.stream() << '\n';
+    return emitc::translateToCpp(op, p.stream(), declareAtTop, fileId);
   }
+  std::string fileId;
 };
 
 struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
@@ -311,7 +368,10 @@ struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
 };
 } // namespace
 
-void trelm::systemc::populateEmitCTopLevelRules(EmissionRuleSet &rules) {
+void trelm::systemc::populateEmitCTopLevelRules(
+    EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
   rules.add<EmitCFuncRule, FuncFuncRule, GlobalRule, ClassRule, DeclareFuncRule,
-            FileRule, IncludeRule, VerbatimRule>();
+            IncludeRule, VerbatimRule>();
+  rules.addOpRule(
+      std::make_unique<FileRule>(rules.getContext(), options.fileId));
 }

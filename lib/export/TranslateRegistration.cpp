@@ -61,6 +61,10 @@ static OwningOpRef<Operation *> parseInput(const llvm::SourceMgr &sourceMgr,
 }
 
 void trelm::systemc::registerToSystemCTranslation() {
+  // As mlir-translate --mlir-to-cpp takes it.
+  static llvm::cl::opt<std::string> fileId(
+      "file-id", llvm::cl::desc("Emit emitc.file ops with matching id"),
+      llvm::cl::init(""));
   static TranslateRegistration registration(
       "export-systemc", "Emit SystemC C++ from the systemc dialect",
       [](const std::shared_ptr<llvm::SourceMgr> &sourceMgr, raw_ostream &os,
@@ -83,7 +87,7 @@ void trelm::systemc::registerToSystemCTranslation() {
         collectValueNames(state, names);
         // The parser verified what it read.
         EmissionRuleSet rules(context);
-        populateSystemCEmissionRules(rules);
+        populateSystemCEmissionRules(rules, {fileId.getValue()});
         return exportVerifiedSystemC(module, os, rules, &names);
       });
 }

@@ -2,6 +2,7 @@
 // beside the SystemC classes; what a model uses before its place is declared
 // first, and the names MLIR writes as they stand are taken before ours.
 // RUN: systemc-translate --export-systemc %s | FileCheck %s
+// RUN: systemc-translate --export-systemc --file-id=other %s | FileCheck %s --check-prefix=FILE
 
 // std::tuple comes with the functions that hand back several values.
 // CHECK:      #include <systemc>
@@ -123,8 +124,11 @@ emitc.func @twice(%a: i32) -> i32 attributes {specifiers = ["static", "inline"]}
   emitc.return %r : i32
 }
 
-// A file of its own writes nothing into this one.
+// A file of its own writes nothing into this one, unless asked for by its id.
 // CHECK-NOT: hidden
+// FILE:      void hidden() {
+// FILE-NEXT:   return;
+// FILE-NEXT: }
 emitc.file "other" {
   emitc.func @hidden() {
     emitc.return
