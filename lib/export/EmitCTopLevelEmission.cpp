@@ -96,6 +96,20 @@ LogicalResult prepareWrittenByMLIR(Operation *op, EmissionPreparation &prep) {
                              "spells it __bf16, which g++ 12 does not know";
       return WalkResult::interrupt();
     }
+    // MLIR writes an f16 number with the suffix `f16`, which C++17 lacks.
+    auto isHalfNumber = [](NamedAttribute attr) {
+      Attribute value = attr.getValue();
+      if (auto real = dyn_cast<FloatAttr>(value))
+        return real.getType().isF16();
+      if (auto elements = dyn_cast<DenseFPElementsAttr>(value))
+        return elements.getElementType().isF16();
+      return false;
+    };
+    if (llvm::any_of(nested->getAttrs(), isHalfNumber)) {
+      nested->emitError() << "an f16 constant has no C++17 form as MLIR's C++ "
+                             "emitter writes it: g++ knows no suffix f16";
+      return WalkResult::interrupt();
+    }
     if (auto cmp = dyn_cast<emitc::CmpOp>(nested);
         cmp && cmp.getPredicate() == emitc::CmpPredicate::three_way) {
       cmp.emitError() << "the three-way comparison has no C++17 form: '<=>' "

@@ -56,6 +56,14 @@ emitc.func @half(%a: bf16) {
 
 // -----
 
+emitc.func @half() -> f16 {
+  // expected-error @below {{an f16 constant has no C++17 form as MLIR's C++ emitter writes it: g++ knows no suffix f16}}
+  %c = "emitc.constant"() <{value = 1.5 : f16}> : () -> f16
+  emitc.return %c : f16
+}
+
+// -----
+
 // A global that a model reads before its place is declared extern first,
 // which a static one cannot be.
 systemc.module @m () {
