@@ -182,6 +182,52 @@ TEST_F(ExportSystemCTest, HostMembersAndClassParts) {
   EXPECT_EQ(text.find("{}"), std::string::npos) << text;
 }
 
+/// A host's function type: a pointer to a function, whose declarator wraps
+/// the name, `void (*name)(int32_t)`.
+struct HostCallbackTypeRule : TypeEmissionRuleBase<FunctionType> {
+  HostCallbackTypeRule(MLIRContext *) {}
+  LogicalResult emitType(FunctionType type, Location loc,
+                         EmissionPrinter &p) const override {
+    return emitDeclaration(type, "", loc, p);
+  }
+  LogicalResult emitDeclaration(FunctionType type, StringRef name, Location loc,
+                                EmissionPrinter &p) const override {
+    p.stream() << "void (*" << name << ")(";
+    llvm::interleaveComma(type.getInputs(), p.stream(),
+                          [&](Type input) { (void)p.emitType(input, loc); });
+    p.stream() << ')';
+    return success();
+  }
+};
+
+TEST_F(ExportSystemCTest, HostTypeDeclaresItsNames) {
+  OwningOpRef<ModuleOp> module = parse(R"mlir(
+    systemc.module @m () {
+      %callback = systemc.cpp.variable : (i32) -> ()
+    }
+    systemc.cpp.func @f(%handler: (i32) -> (), %x: i32) {
+      %copy = systemc.cpp.variable %handler : (i32) -> ()
+      systemc.cpp.call_indirect %copy(%x) : (i32) -> ()
+      systemc.cpp.return
+    }
+  )mlir");
+  ASSERT_TRUE(module);
+  EmissionRuleSet rules(&context);
+  populateSystemCEmissionRules(rules);
+  rules.add<HostCallbackTypeRule>();
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  ASSERT_TRUE(succeeded(exportSystemC(*module, os, rules)))
+      << (messages.empty() ? "" : messages[0]);
+  // Members, parameters and locals are declared through the type's rule.
+  EXPECT_NE(text.find("  void (*callback)(int32_t){};\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("inline void f(void (*handler)(int32_t), int32_t x) {\n"
+                      "  void (*copy)(int32_t) = handler;\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {
   OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(
       R"mlir(

@@ -952,12 +952,14 @@ struct ExpressionOpRule
   static Value getRoot(emitc::ExpressionOp op) {
     return cast<emitc::YieldOp>(op.getBody()->getTerminator()).getResult();
   }
+  static bool isUsedTwice(Value value) {
+    return !value.use_empty() && !value.hasOneUse();
+  }
   static bool computesTwice(emitc::ExpressionOp op) {
-    return llvm::any_of(
-        op.getBody()->without_terminator(), [](Operation &inner) {
-          return llvm::any_of(inner.getResults(),
-                              [](Value v) { return !v.hasOneUse(); });
-        });
+    return llvm::any_of(op.getBody()->without_terminator(),
+                        [](Operation &inner) {
+                          return llvm::any_of(inner.getResults(), isUsedTwice);
+                        });
   }
 
   ResultKind getResultKind(emitc::ExpressionOp op) const override {
@@ -995,16 +997,25 @@ struct ExpressionOpRule
       return failure();
     // The values used twice first, each once, in the order of the body.
     for (Operation &inner : op.getBody()->without_terminator()) {
-      if (inner.getNumResults() != 1 || inner.getResult(0).hasOneUse())
+      if (inner.getNumResults() != 1 || !isUsedTwice(inner.getResult(0)))
         continue;
       if (failed(p.emitResultDeclaration(&inner)) ||
           failed(p.getRule(&inner)->emitExpression(&inner, p)))
         return failure();
       p.stream() << ";\n";
     }
-    if (failed(p.emitResultDeclaration(op)) ||
-        failed(p.emitValue(getRoot(op), Precedence::Lowest)))
+    // A value that nothing uses needs no local (which g++ would warn
+    // about): it is evaluated for its effects, if it has any.
+    if (op.getResult().use_empty()) {
+      if (!isEvaluationBarrier(op))
+        return success();
+      p.stream() << "(void) ";
+      if (failed(p.emitValue(getRoot(op), Precedence::Unary)))
+        return failure();
+    } else if (failed(p.emitResultDeclaration(op)) ||
+               failed(p.emitValue(getRoot(op), Precedence::Lowest))) {
       return failure();
+    }
     p.stream() << ";\n";
     return success();
   }

@@ -112,11 +112,13 @@ systemc.cpp.func @calls(%a: i32) -> i32 {
 
 // Inside an expression, an operand binding no tighter than its operator is
 // in parentheses, as MLIR writes it; one marked noinline is a local, and so
-// is a value used twice inside one, computed once before it.
+// is a value used twice inside one, computed once before it. One that
+// nothing uses is evaluated for its effects only.
 // CHECK-LABEL: inline int32_t expressions(int32_t a, int32_t b, int32_t c) {
 // CHECK-NEXT:    int32_t kept = -(((a - b) - c) * a);
 // CHECK-NEXT:    int32_t v0 = kept + b;
 // CHECK-NEXT:    int32_t shared = v0 * v0;
+// CHECK-NEXT:    (void) (std::abs(a) + b);
 // CHECK-NEXT:    bool p = a > b;
 // CHECK-NEXT:    return p ? (p ? shared : c) : c;
 // CHECK-NEXT: }
@@ -135,6 +137,15 @@ systemc.cpp.func @expressions(%a: i32, %b: i32, %c: i32) -> i32 {
     %0 = emitc.add %kept, %b : (i32, i32) -> i32
     %1 = emitc.mul %0, %0 : (i32, i32) -> i32
     emitc.yield %1 : i32
+  }
+  %effect = emitc.expression %a, %b : (i32, i32) -> i32 {
+    %0 = emitc.call_opaque "std::abs"(%a) : (i32) -> i32
+    %1 = emitc.add %0, %b : (i32, i32) -> i32
+    emitc.yield %1 : i32
+  }
+  %unused = emitc.expression %a : (i32) -> i32 {
+    %0 = emitc.unary_minus %a : (i32) -> i32
+    emitc.yield %0 : i32
   }
   %p = emitc.cmp gt, %a, %b : (i32, i32) -> i1
   %r = emitc.expression %p, %shared, %c : (i1, i32, i32) -> i32 {
