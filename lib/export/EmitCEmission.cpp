@@ -563,8 +563,9 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     CppOperator binary = getOperator(op);
     if (binary.token == "<=>")
-      return op.emitError() << "the three-way comparison has no C++17 form: "
-                               "'<=>' is C++20's";
+      return op.emitError() << "'" << op->getName()
+                            << "' three_way has no C++17 form: '<=>' is "
+                               "C++20's";
     Value lhs = op->getOperand(0), rhs = op->getOperand(1);
     auto context = [&](Value operand, Precedence needed) {
       return groupedContext(

@@ -12,6 +12,7 @@
 
 #include "systemc/ExportSystemC.h"
 
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Attributes.h"
 
 namespace trelm {
@@ -43,6 +44,10 @@ mlir::LogicalResult emitPrototype(llvm::ArrayRef<llvm::StringRef> specifiers,
 /// Fails, with an error at `op`, when `op` stands at file scope: it is a
 /// statement, whose place is a body.
 mlir::LogicalResult checkInBody(mlir::Operation *op);
+
+/// Fails, with an error at `op`, for a case that is no value of the type
+/// switched on: C++ takes no such case, or it never matches.
+mlir::LogicalResult checkSwitchCases(mlir::emitc::SwitchOp op);
 
 /// The text every header that uses `std::tuple` or `std::tie` needs.
 inline constexpr const char *kTuplePreamble = "#include <tuple>\n";

@@ -25,6 +25,32 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// The values a switch on a value of `type` can meet, when C++ checks them:
+/// a case outside them is no converted constant of the type.
+std::optional<std::pair<APInt, APInt>> getCaseRange(Type type) {
+  unsigned width = 0;
+  bool isUnsigned = false;
+  if (auto integer = dyn_cast<IntegerType>(type)) {
+    width = integer.getWidth();
+    isUnsigned =
+        integer.isUnsigned() || getIntegerForm(integer) == IntegerForm::Bool;
+  } else if (isa<IndexType, emitc::SizeTType>(type)) {
+    width = 64;
+    isUnsigned = true;
+  } else {
+    return std::nullopt;
+  }
+  if (width > 64)
+    return std::nullopt;
+  APInt low =
+      isUnsigned ? APInt::getZero(width) : APInt::getSignedMinValue(width);
+  APInt high =
+      isUnsigned ? APInt::getMaxValue(width) : APInt::getSignedMaxValue(width);
+  // In the cases' own width, with room for the unsigned maximum.
+  return std::make_pair(isUnsigned ? low.zext(65) : low.sext(65),
+                        isUnsigned ? high.zext(65) : high.sext(65));
+}
+
 /// A variable, initialised as its attribute says. One that MLIR leaves
 /// uninitialised (an empty `#emitc.opaque<"">`) is value-initialised: a
 /// read before the first write sees zero rather than nothing defined.
@@ -218,32 +244,6 @@ struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
   }
 };
 
-/// The values a switch on a value of `type` can meet, when C++ checks them:
-/// a case outside them is no converted constant of the type.
-std::optional<std::pair<APInt, APInt>> getCaseRange(Type type) {
-  unsigned width = 0;
-  bool isUnsigned = false;
-  if (auto integer = dyn_cast<IntegerType>(type)) {
-    width = integer.getWidth();
-    isUnsigned =
-        integer.isUnsigned() || getIntegerForm(integer) == IntegerForm::Bool;
-  } else if (isa<IndexType, emitc::SizeTType>(type)) {
-    width = 64;
-    isUnsigned = true;
-  } else {
-    return std::nullopt;
-  }
-  if (width > 64)
-    return std::nullopt;
-  APInt low =
-      isUnsigned ? APInt::getZero(width) : APInt::getSignedMinValue(width);
-  APInt high =
-      isUnsigned ? APInt::getMaxValue(width) : APInt::getSignedMaxValue(width);
-  // In the cases' own width, with room for the unsigned maximum.
-  return std::make_pair(isUnsigned ? low.zext(65) : low.sext(65),
-                        isUnsigned ? high.zext(65) : high.sext(65));
-}
-
 /// `switch (x) { case 1: { ... break; } ... default: { ... break; } }`.
 struct SwitchRule : OpEmissionRuleBase<emitc::SwitchOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
@@ -264,14 +264,8 @@ struct SwitchRule : OpEmissionRuleBase<emitc::SwitchOp> {
                               EmissionPrinter &p) const override {
     if (failed(checkInBody(op)))
       return failure();
-    Type type = op.getArg().getType();
-    if (auto range = getCaseRange(type))
-      for (int64_t value : op.getCases()) {
-        APInt wide(65, value, /*isSigned=*/true);
-        if (wide.slt(range->first) || wide.sgt(range->second))
-          return op.emitError() << "case " << value << " is no value of "
-                                << type << ", the type switched on";
-      }
+    if (failed(checkSwitchCases(op)))
+      return failure();
     auto &os = p.stream();
     os << "switch (";
     if (failed(p.emitValue(op.getArg(), Precedence::Lowest)))
@@ -305,6 +299,20 @@ struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
   }
 };
 } // namespace
+
+LogicalResult trelm::systemc::checkSwitchCases(emitc::SwitchOp op) {
+  Type type = op.getArg().getType();
+  std::optional<std::pair<APInt, APInt>> range = getCaseRange(type);
+  if (!range)
+    return success();
+  for (int64_t value : op.getCases()) {
+    APInt wide(65, value, /*isSigned=*/true);
+    if (wide.slt(range->first) || wide.sgt(range->second))
+      return op.emitError() << "case " << value << " is no value of " << type
+                            << ", the type switched on";
+  }
+  return success();
+}
 
 void trelm::systemc::populateEmitCStatementRules(EmissionRuleSet &rules) {
   rules.add<VariableRule, AssignRule, IfRule, ForRule, DoRule, SwitchRule,

@@ -106,14 +106,18 @@ LogicalResult prepareWrittenByMLIR(Operation *op, EmissionPreparation &prep) {
       return false;
     };
     if (llvm::any_of(nested->getAttrs(), isHalfNumber)) {
-      nested->emitError() << "an f16 constant has no C++17 form as MLIR's C++ "
-                             "emitter writes it: g++ knows no suffix f16";
+      nested->emitError() << '\'' << nested->getName()
+                          << "' of an f16 number has no C++17 form as MLIR's "
+                             "C++ emitter writes it: g++ knows no suffix f16";
       return WalkResult::interrupt();
     }
+    if (auto switchOp = dyn_cast<emitc::SwitchOp>(nested);
+        switchOp && failed(checkSwitchCases(switchOp)))
+      return WalkResult::interrupt();
     if (auto cmp = dyn_cast<emitc::CmpOp>(nested);
         cmp && cmp.getPredicate() == emitc::CmpPredicate::three_way) {
-      cmp.emitError() << "the three-way comparison has no C++17 form: '<=>' "
-                         "is C++20's";
+      cmp.emitError() << "'" << cmp->getName()
+                      << "' three_way has no C++17 form: '<=>' is C++20's";
       return WalkResult::interrupt();
     }
     StringRef referenced;
@@ -341,11 +345,7 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
   bool isClassMember(emitc::IncludeOp) const override { return false; }
   LogicalResult emitStatement(emitc::IncludeOp op,
                               EmissionPrinter &p) const override {
-    // A header's declarations belong at file scope: in a body or a class,
-    // they would declare members and locals.
-    if (!isTopLevel(op))
-      return op.emitError()
-             << '\'' << op->getName() << "' has a C++ form at file scope only";
+    // In a body, as where MLIR's emitter writes it: a file of statements.
     // A quote, bracket or line break would end the directive early.
     if (op.getInclude().find_first_of("\"<>\n\r") != StringRef::npos)
       return op.emitError()

@@ -21,10 +21,14 @@ to run it:
   // DRIVER: C++ statements of the program's main function; print(x)
   //         writes a number on a line
   // EXPECT: a line the program must print
+  // REFUSED: FORM: text of the error with which systemc-translate refuses
+  //          the case in FORM (file-scope or bodies)
 
-The program is built from MLIR's output and from each of ours; where MLIR's
-builds, each of ours must print what it prints, and what EXPECT lines say
-where there are any (there, ours must build even when MLIR's does not).
+The program is built from MLIR's output and from each of ours; each of ours
+must print what EXPECT lines say where there are any (and build, even where
+MLIR's does not), and otherwise, where MLIR's builds, what it prints. A
+form that ours refuses must be one where MLIR's output is at fault: it does
+not compile, or it prints other than what EXPECT lines say.
 MLIR's output gets the standard headers its code needs; ours is the header
 as written, which includes <systemc>.
 
@@ -71,7 +75,8 @@ template <typename T> void print(T value) {
 }
 """
 
-DIRECTIVE = re.compile(r"^// (DEFINE|DRIVER|EXPECT): ?(.*)$", re.MULTILINE)
+DIRECTIVE = re.compile(r"^// (DEFINE|DRIVER|EXPECT|REFUSED): ?(.*)$",
+                       re.MULTILINE)
 FUNCTION = re.compile(r"^(emitc\.func|func\.func)\s+(?:private\s+)?@(\w+)\(")
 CALLEE = re.compile(r"\b(?:emitc\.call|func\.call|emitc\.declare_func)\s+@(\w+)")
 
@@ -189,6 +194,8 @@ class Case:
         self.driver = "\n  ".join(t for k, t in self.directives
                                   if k == "DRIVER")
         self.expected = [t for k, t in self.directives if k == "EXPECT"]
+        self.refused = dict(t.split(": ", 1) for k, t in self.directives
+                            if k == "REFUSED")
         self.dir = os.path.join(args.work, "cases", name)
         os.makedirs(self.dir)
         self.outcomes = []
@@ -256,6 +263,8 @@ class Case:
             f.write(text)
         result = step([self.args.translate, "--export-systemc", source, "-o",
                        header], TRANSLATE_TIMEOUT, "systemc-translate")
+        if form in self.refused:
+            return self.check_refusal(form, result, mlir_output)
         if result.returncode != 0:
             return (f"{self.name} ({form}): MLIR's emitter accepts it, "
                     f"systemc-translate does not:\n{result.stderr}")
@@ -280,14 +289,34 @@ class Case:
             self.outcomes.append(f"{form}: compiles")
             return None
         output = self.execute(self.path(form))
+        # What EXPECT says is the measure where it is given: MLIR's output
+        # may be the one at fault.
+        if self.expected:
+            if output.splitlines() != self.expected:
+                return (f"{self.name} ({form}): prints\n{output}where EXPECT "
+                        f"says\n" + "\n".join(self.expected))
+            self.outcomes.append(f"{form}: runs as expected")
+            return None
         if mlir_output is not None and output != mlir_output:
             return (f"{self.name} ({form}): prints\n{output}where MLIR's "
                     f"output prints\n{mlir_output}")
-        if self.expected and output.splitlines() != self.expected:
-            return (f"{self.name} ({form}): prints\n{output}where EXPECT "
-                    f"says\n" + "\n".join(self.expected))
-        self.outcomes.append(f"{form}: runs as MLIR's" if mlir_output
-                             is not None else f"{form}: runs as expected")
+        self.outcomes.append(f"{form}: runs as MLIR's")
+        return None
+
+    def check_refusal(self, form, result, mlir_output):
+        """A refusal must say what REFUSED says, where MLIR's output is at
+        fault."""
+        if result.returncode == 0:
+            return (f"{self.name} ({form}): systemc-translate accepts what "
+                    f"REFUSED says it refuses")
+        if self.refused[form] not in result.stderr:
+            return (f"{self.name} ({form}): systemc-translate refuses it "
+                    f"otherwise than REFUSED says:\n{result.stderr}")
+        if mlir_output is not None and (
+                not self.expected or mlir_output.splitlines() == self.expected):
+            return (f"{self.name} ({form}): refused, where MLIR's output "
+                    f"compiles and prints what is expected")
+        self.outcomes.append(f"{form}: refused where MLIR's output is wrong")
         return None
 
     def check(self):

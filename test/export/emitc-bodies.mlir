@@ -95,8 +95,11 @@ systemc.cpp.func @places(%p: !emitc.ptr<!emitc.opaque<"Point">>, %a: !emitc.arra
   systemc.cpp.return %r : i32
 }
 
-// A result nothing uses is dropped; several come back through std::tie.
+// A result nothing uses is dropped; several come back through std::tie. An
+// include stands where MLIR's emitter writes it too.
 // CHECK-LABEL: inline int32_t calls(int32_t a) {
+// CHECK-NEXT:    #include <cassert>
+// CHECK-NEXT:    assert(a > 0);
 // CHECK-NEXT:    (void) std::abs(a);
 // CHECK-NEXT:    int32_t v0;
 // CHECK-NEXT:    int32_t v1;
@@ -104,6 +107,8 @@ systemc.cpp.func @places(%p: !emitc.ptr<!emitc.opaque<"Point">>, %a: !emitc.arra
 // CHECK-NEXT:    return v0 + v1;
 // CHECK-NEXT: }
 systemc.cpp.func @calls(%a: i32) -> i32 {
+  emitc.include <"cassert">
+  emitc.verbatim "assert({} > 0);" args %a : i32
   %unused = emitc.call_opaque "std::abs"(%a) : (i32) -> i32
   %qr:3 = emitc.call_opaque "split"(%a) : (i32) -> (i32, i32, i32)
   %r = emitc.add %qr#0, %qr#2 : (i32, i32) -> i32

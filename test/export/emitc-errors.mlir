@@ -33,7 +33,7 @@ emitc.func @reads(%a: i32) -> i32 {
 // -----
 
 emitc.func @compare(%a: i32, %b: i32) {
-  // expected-error @below {{the three-way comparison has no C++17 form: '<=>' is C++20's}}
+  // expected-error @below {{'emitc.cmp' three_way has no C++17 form: '<=>' is C++20's}}
   %c = emitc.cmp three_way, %a, %b : (i32, i32) -> !emitc.opaque<"std::strong_ordering">
   emitc.return
 }
@@ -41,7 +41,7 @@ emitc.func @compare(%a: i32, %b: i32) {
 // -----
 
 systemc.cpp.func @compare(%a: i32, %b: i32) {
-  // expected-error @below {{the three-way comparison has no C++17 form: '<=>' is C++20's}}
+  // expected-error @below {{'emitc.cmp' three_way has no C++17 form: '<=>' is C++20's}}
   %c = emitc.cmp three_way, %a, %b : (i32, i32) -> !emitc.opaque<"std::strong_ordering">
   emitc.verbatim "use({});" args %c : !emitc.opaque<"std::strong_ordering">
   systemc.cpp.return
@@ -57,7 +57,7 @@ emitc.func @half(%a: bf16) {
 // -----
 
 emitc.func @half() -> f16 {
-  // expected-error @below {{an f16 constant has no C++17 form as MLIR's C++ emitter writes it: g++ knows no suffix f16}}
+  // expected-error @below {{'emitc.constant' of an f16 number has no C++17 form as MLIR's C++ emitter writes it: g++ knows no suffix f16}}
   %c = "emitc.constant"() <{value = 1.5 : f16}> : () -> f16
   emitc.return %c : f16
 }
@@ -86,10 +86,15 @@ emitc.assign %one : i32 to %v : !emitc.lvalue<i32>
 
 // -----
 
-systemc.cpp.func @f() {
-  // expected-error @below {{'emitc.include' has a C++ form at file scope only}}
-  emitc.include <"cstdio">
-  systemc.cpp.return
+emitc.func @f(%a: ui32) {
+  // expected-error @below {{case -1 is no value of 'ui32', the type switched on}}
+  emitc.switch %a : ui32
+  case -1 {
+    emitc.yield
+  }
+  default {
+  }
+  emitc.return
 }
 
 // -----
