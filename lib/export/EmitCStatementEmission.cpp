@@ -40,7 +40,7 @@ std::optional<std::pair<APInt, APInt>> getCaseRange(Type type) {
   } else {
     return std::nullopt;
   }
-  if (width > 64)
+  if (width == 0 || width > 64)
     return std::nullopt;
   APInt low =
       isUnsigned ? APInt::getZero(width) : APInt::getSignedMinValue(width);
