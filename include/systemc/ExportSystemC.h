@@ -613,6 +613,9 @@ public:
   /// top-level operation that defines it comes later in the header, its
   /// forward declaration (`emitForwardDeclaration`) comes first.
   virtual void noteSymbolUse(llvm::StringRef symbol) = 0;
+  /// The name the IR's text gave `value` (`%taps` as `taps`); empty when it
+  /// gave none or the emission has no names of the text.
+  virtual llvm::StringRef getValueName(mlir::Value value) = 0;
 };
 
 /// What an emission rule writes with: the output, the C++ names of values

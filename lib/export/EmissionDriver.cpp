@@ -259,6 +259,7 @@ public:
   Operation *getEnclosingClass() override;
   Operation *getEnclosingMember() override;
   void noteSymbolUse(StringRef symbol) override;
+  StringRef getValueName(Value value) override;
 };
 
 class Printer final : public SessionOf<EmissionPrinter> {
@@ -787,6 +788,10 @@ Operation *Preparation::getEnclosingClass() {
 
 Operation *Preparation::getEnclosingMember() {
   return driver.classStack.empty() ? nullptr : driver.classStack.back().member;
+}
+
+StringRef Preparation::getValueName(Value value) {
+  return driver.valueNames ? driver.valueNames->lookup(value) : StringRef();
 }
 
 void Preparation::noteSymbolUse(StringRef symbol) {

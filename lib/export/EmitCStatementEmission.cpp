@@ -63,7 +63,11 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
   /// before it may use it.
   LogicalResult prepare(emitc::VariableOp op,
                         EmissionPreparation &prep) const override {
-    if (prep.getEnclosingMember() == op)
+    if (prep.getEnclosingMember() != op)
+      return success();
+    if (StringRef name = prep.getValueName(op.getResult()); !name.empty())
+      prep.declareName(op.getResult(), name);
+    else
       prep.declareMadeUpName(op.getResult(), "v");
     return success();
   }

@@ -13,13 +13,13 @@ emitc.verbatim "std::tuple<int32_t, int32_t, int32_t> split(int32_t);"
 // CHECK-NEXT:    sc_core::sc_in<int32_t> in{"in"};
 // CHECK-NEXT:    sc_core::sc_out<int32_t> out{"out"};
 // CHECK-NEXT:    int32_t taps[4]{};
-// CHECK-NEXT:    int32_t v[4] = {1, 2, 3, 4};
-// CHECK-NEXT:    int32_t v_1{};
+// CHECK-NEXT:    int32_t coefs[4] = {1, 2, 3, 4};
+// CHECK-NEXT:    int32_t count{};
 // CHECK-EMPTY:
 // CHECK-NEXT:    void step() {
 // CHECK-NEXT:      int32_t x = in.read();
 // CHECK-NEXT:      taps[0] = x;
-// CHECK-NEXT:      out.write(x * v[0] + v_1);
+// CHECK-NEXT:      out.write(x * coefs[0] + count);
 // CHECK-NEXT:    }
 // CHECK-EMPTY:
 // CHECK-NEXT:    SC_HAS_PROCESS(fir);
