@@ -953,14 +953,21 @@ struct ExpressionOpRule
   static Value getRoot(emitc::ExpressionOp op) {
     return cast<emitc::YieldOp>(op.getBody()->getTerminator()).getResult();
   }
-  static bool isUsedTwice(Value value) {
-    return !value.use_empty() && !value.hasOneUse();
+  /// Whether `value` is computed by the body and used twice; a constant or
+  /// a place is written again at each use.
+  bool isUsedTwice(Value value) const {
+    if (value.use_empty() || value.hasOneUse())
+      return false;
+    Operation *def = value.getDefiningOp();
+    const OpEmissionRule *rule = rules.lookup(def->getName());
+    return !rule || rule->getResultKind(def) == ResultKind::Expression;
   }
-  static bool computesTwice(emitc::ExpressionOp op) {
-    return llvm::any_of(op.getBody()->without_terminator(),
-                        [](Operation &inner) {
-                          return llvm::any_of(inner.getResults(), isUsedTwice);
-                        });
+  bool computesTwice(emitc::ExpressionOp op) const {
+    return llvm::any_of(
+        op.getBody()->without_terminator(), [&](Operation &inner) {
+          return llvm::any_of(inner.getResults(),
+                              [&](Value v) { return isUsedTwice(v); });
+        });
   }
 
   ResultKind getResultKind(emitc::ExpressionOp op) const override {

@@ -161,6 +161,20 @@ systemc.cpp.func @expressions(%a: i32, %b: i32, %c: i32) -> i32 {
   systemc.cpp.return %r : i32
 }
 
+// A constant used twice in an expression is written at both uses.
+// CHECK-LABEL: inline int32_t twice_constant(int32_t a) {
+// CHECK-NEXT:    return a * 2 + 2;
+// CHECK-NEXT: }
+systemc.cpp.func @twice_constant(%a: i32) -> i32 {
+  %e = emitc.expression %a : (i32) -> i32 {
+    %two = "emitc.constant"() <{value = 2 : i32}> : () -> i32
+    %0 = emitc.mul %a, %two : (i32, i32) -> i32
+    %1 = emitc.add %0, %two : (i32, i32) -> i32
+    emitc.yield %1 : i32
+  }
+  systemc.cpp.return %e : i32
+}
+
 // A bound read from a variable is read once, before the loop; the condition
 // of a do-while is evaluated where C++ evaluates it, after each iteration.
 // CHECK-LABEL: inline int32_t control(int32_t n) {
