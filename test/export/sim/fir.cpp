@@ -37,8 +37,8 @@ int sc_main(int, char **) {
   sc_core::sc_start(5, sc_core::SC_NS);
   edge();
   reset = false;
-  for (int32_t x : {1, 0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 5, 5, -3, 7,
-                    100, -100, 2})
+  for (int32_t x :
+       {1, 0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 5, 5, -3, 7, 100, -100, 2})
     filter(x);
   reset = true;
   edge();
