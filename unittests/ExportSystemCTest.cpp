@@ -41,7 +41,18 @@ protected:
   std::vector<std::string> messages;
 };
 
-/// A host's rule for an operation of its own.
+/// A host's rule for an operation of its own, found by its name.
+struct HostWidgetRule : OpEmissionRule {
+  HostWidgetRule(MLIRContext *context)
+      : OpEmissionRule("host.widget", context) {}
+  LogicalResult emitStatement(Operation *op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "// host widget\n";
+    return success();
+  }
+};
+
+/// A host's rule replacing one of ours.
 struct HostFuncRule : OpEmissionRuleBase<func::FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult emitStatement(func::FuncOp op,
@@ -63,25 +74,28 @@ struct HostIntegerRule : TypeEmissionRuleBase<IntegerType> {
 
 constexpr StringLiteral kModel = R"mlir(
   func.func private @host()
+  "host.widget"() : () -> ()
   systemc.module @m (%a: !systemc.in<i32>) {}
 )mlir";
 
 TEST_F(ExportSystemCTest, HostAddsAndReplacesRules) {
+  context.allowUnregisteredDialects();
   OwningOpRef<ModuleOp> module = parse(kModel);
   ASSERT_TRUE(module);
 
-  // Without a rule for func.func, nothing is written.
+  // Without a rule for host.widget, nothing is written.
   std::string text;
   llvm::raw_string_ostream os(text);
   EXPECT_TRUE(failed(exportSystemC(*module, os)));
   EXPECT_EQ(os.str(), "");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "'func.func' has no C++ emission rule");
+  EXPECT_EQ(messages[0], "'host.widget' has no C++ emission rule");
 
   EmissionRuleSet rules(&context);
   populateSystemCEmissionRules(rules);
-  rules.add<HostFuncRule, HostIntegerRule>();
+  rules.add<HostWidgetRule, HostFuncRule, HostIntegerRule>();
   ASSERT_TRUE(succeeded(exportSystemC(*module, os, rules)));
+  EXPECT_NE(os.str().find("// host widget\n"), std::string::npos);
   EXPECT_NE(os.str().find("// host function host\n"), std::string::npos);
   EXPECT_NE(os.str().find("sc_core::sc_in<std::int32_t> a{\"a\"};"),
             std::string::npos);
@@ -166,6 +180,52 @@ TEST_F(ExportSystemCTest, HostMembersAndClassParts) {
   EXPECT_NE(text.find("    ++ticks_1;\n    ++ticks_1;\n"), std::string::npos)
       << text;
   EXPECT_EQ(text.find("{}"), std::string::npos) << text;
+}
+
+/// A host's function type: a pointer to a function, whose declarator wraps
+/// the name, `void (*name)(int32_t)`.
+struct HostCallbackTypeRule : TypeEmissionRuleBase<FunctionType> {
+  HostCallbackTypeRule(MLIRContext *) {}
+  LogicalResult emitType(FunctionType type, Location loc,
+                         EmissionPrinter &p) const override {
+    return emitDeclaration(type, "", loc, p);
+  }
+  LogicalResult emitDeclaration(FunctionType type, StringRef name, Location loc,
+                                EmissionPrinter &p) const override {
+    p.stream() << "void (*" << name << ")(";
+    llvm::interleaveComma(type.getInputs(), p.stream(),
+                          [&](Type input) { (void)p.emitType(input, loc); });
+    p.stream() << ')';
+    return success();
+  }
+};
+
+TEST_F(ExportSystemCTest, HostTypeDeclaresItsNames) {
+  OwningOpRef<ModuleOp> module = parse(R"mlir(
+    systemc.module @m () {
+      %callback = systemc.cpp.variable : (i32) -> ()
+    }
+    systemc.cpp.func @f(%handler: (i32) -> (), %x: i32) {
+      %copy = systemc.cpp.variable %handler : (i32) -> ()
+      systemc.cpp.call_indirect %copy(%x) : (i32) -> ()
+      systemc.cpp.return
+    }
+  )mlir");
+  ASSERT_TRUE(module);
+  EmissionRuleSet rules(&context);
+  populateSystemCEmissionRules(rules);
+  rules.add<HostCallbackTypeRule>();
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  ASSERT_TRUE(succeeded(exportSystemC(*module, os, rules)))
+      << (messages.empty() ? "" : messages[0]);
+  // Members, parameters and locals are declared through the type's rule.
+  EXPECT_NE(text.find("  void (*callback)(int32_t){};\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("inline void f(void (*handler)(int32_t), int32_t x) {\n"
+                      "  void (*copy)(int32_t) = handler;\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {

@@ -409,6 +409,13 @@ public:
   virtual void
   collectSymbolUses(mlir::Type type,
                     llvm::SmallVectorImpl<llvm::StringRef> &symbols) const {}
+  /// Writes the declaration of `name` as of type `type`: by default the
+  /// type's spelling and the name (`T name`); a type whose declarator wraps
+  /// the name (an array's, `T name[4]`) says so here.
+  virtual mlir::LogicalResult emitDeclaration(mlir::Type type,
+                                              llvm::StringRef name,
+                                              mlir::Location loc,
+                                              EmissionPrinter &printer) const;
 
 private:
   mlir::TypeID typeID;
@@ -422,6 +429,11 @@ public:
 
   virtual mlir::LogicalResult emitType(TypeTy type, mlir::Location loc,
                                        EmissionPrinter &printer) const = 0;
+  virtual mlir::LogicalResult emitDeclaration(TypeTy type, llvm::StringRef name,
+                                              mlir::Location loc,
+                                              EmissionPrinter &printer) const {
+    return TypeEmissionRule::emitDeclaration(type, name, loc, printer);
+  }
 
   virtual void
   collectSymbolUses(TypeTy type,
@@ -436,6 +448,11 @@ private:
       mlir::Type type,
       llvm::SmallVectorImpl<llvm::StringRef> &symbols) const final {
     collectSymbolUses(llvm::cast<TypeTy>(type), symbols);
+  }
+  mlir::LogicalResult emitDeclaration(mlir::Type type, llvm::StringRef name,
+                                      mlir::Location loc,
+                                      EmissionPrinter &printer) const final {
+    return emitDeclaration(llvm::cast<TypeTy>(type), name, loc, printer);
   }
 };
 
@@ -596,6 +613,9 @@ public:
   /// top-level operation that defines it comes later in the header, its
   /// forward declaration (`emitForwardDeclaration`) comes first.
   virtual void noteSymbolUse(llvm::StringRef symbol) = 0;
+  /// The name the IR's text gave `value` (`%taps` as `taps`); empty when it
+  /// gave none or the emission has no names of the text.
+  virtual llvm::StringRef getValueName(mlir::Value value) = 0;
 };
 
 /// What an emission rule writes with: the output, the C++ names of values
@@ -639,6 +659,12 @@ public:
   /// Writes the C++ type of `type`; reports an error at `loc` when it has
   /// none.
   virtual mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc) = 0;
+  /// Writes the declaration of `name` as of type `type` (`T name`, or
+  /// `T name[4]` for an array), through the type's rule; reports an error at
+  /// `loc` when the type has no C++ form.
+  virtual mlir::LogicalResult emitDeclaration(mlir::Type type,
+                                              llvm::StringRef name,
+                                              mlir::Location loc) = 0;
   /// Writes `value` as an operand of an expression of precedence `context`:
   /// its name, or its folded expression, in parentheses when that binds
   /// less tightly than `context`. `convertedTo` is the type that C++
@@ -676,6 +702,14 @@ public:
   /// declared it.
   virtual std::string getSymbolName(llvm::StringRef symbol) = 0;
 
+  /// Makes `block` one C++ expression, as the body of an operation that
+  /// stands for one: every value defined in it is written in its user (each
+  /// must have one use, or be named with `declareName` before it is written
+  /// again), and its arguments are written as `arguments`, the values they
+  /// stand for. Fails, with an error at the operation, for an operation that
+  /// has no expression form.
+  virtual mlir::LogicalResult foldBlock(mlir::Block &block,
+                                        mlir::ValueRange arguments) = 0;
   /// Writes each operation of `block` as a statement, one a line, leaving
   /// out the folded ones. In a class, the members that operations nested in
   /// a member add come before that member.
@@ -711,9 +745,19 @@ protected:
   virtual void leaveScope() = 0;
 };
 
-/// Adds the rules of the `systemc` dialect and of the `emitc`, `hw` and
-/// builtin operations and types that a model uses.
-void populateSystemCEmissionRules(EmissionRuleSet &rules);
+/// What an emission takes beside the IR, as MLIR's own C++ translation
+/// takes it.
+struct SystemCEmissionOptions {
+  /// The id of the `emitc.file` operations whose bodies are written, as
+  /// `mlir-translate --mlir-to-cpp --file-id` selects them; with none, an
+  /// `emitc.file` writes nothing.
+  std::string fileId;
+};
+
+/// Adds the rules of the `systemc` dialect and of the `emitc`, `func`, `cf`,
+/// `hw` and builtin operations and types that a model uses.
+void populateSystemCEmissionRules(EmissionRuleSet &rules,
+                                  const SystemCEmissionOptions &options = {});
 
 /// The names that the text of a module gave its values (`%sum` as `sum`), by
 /// value. Emission names the locals of values without a name of their own

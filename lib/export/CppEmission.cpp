@@ -44,10 +44,13 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
       os << ", ";
     if (named && func.getBody().getArgument(i).use_empty())
       os << "[[maybe_unused]] ";
-    if (failed(p.emitType(type.getInput(i), func.getLoc())))
+    LogicalResult result =
+        named ? p.emitDeclaration(type.getInput(i),
+                                  p.getName(func.getBody().getArgument(i)),
+                                  func.getLoc())
+              : p.emitType(type.getInput(i), func.getLoc());
+    if (failed(result))
       return failure();
-    if (named)
-      os << ' ' << p.getName(func.getBody().getArgument(i));
   }
   os << ')';
   return success();
@@ -235,14 +238,20 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
              << module.getModuleName().getValue()
              << "' has no default constructor; 'systemc.instance.decl' "
                 "instantiates a module";
+    Value init = op.getInit();
+    // C++ copies no array: one starts value-initialised and is filled.
+    if (init && isa<emitc::ArrayType>(stripTypeAliases(op.getType())))
+      return op.emitError()
+             << '\'' << op->getName() << "' of array type " << op.getType()
+             << " has no C++ form with an initial value";
     // A local that nothing reads (g++ would warn of it) is no fault of the
     // model's.
     if (!isa<SCModuleOp>(op->getParentOp()) && !isRead(op.getVariable()))
       p.stream() << "[[maybe_unused]] ";
-    if (failed(p.emitType(op.getType(), op.getLoc())))
+    if (failed(p.emitDeclaration(op.getType(), p.getName(op.getVariable()),
+                                 op.getLoc())))
       return failure();
-    p.stream() << ' ' << p.getName(op.getVariable());
-    if (Value init = op.getInit()) {
+    if (init) {
       p.stream() << " = ";
       if (failed(p.emitValue(init, Precedence::Assignment)))
         return failure();

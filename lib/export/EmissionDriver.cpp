@@ -259,6 +259,7 @@ public:
   Operation *getEnclosingClass() override;
   Operation *getEnclosingMember() override;
   void noteSymbolUse(StringRef symbol) override;
+  StringRef getValueName(Value value) override;
 };
 
 class Printer final : public SessionOf<EmissionPrinter> {
@@ -266,10 +267,13 @@ public:
   using SessionOf::SessionOf;
   raw_ostream &stream() override;
   LogicalResult emitType(Type type, Location loc) override;
+  LogicalResult emitDeclaration(Type type, StringRef name,
+                                Location loc) override;
   using EmissionPrinter::emitValue;
   LogicalResult emitValue(Value value, Precedence context,
                           Type convertedTo) override;
   Type getConvertedType() override;
+  LogicalResult foldBlock(Block &block, ValueRange arguments) override;
   StringRef getName(Value value) override;
   StringRef getName(const void *key) override;
   bool isFolded(Value value) override;
@@ -417,6 +421,8 @@ private:
   llvm::DenseMap<Operation *, ClassInfo> classes;
   llvm::DenseMap<const void *, StringRef> names;
   llvm::DenseSet<Value> folded;
+  /// Block arguments written as the values they stand for (`foldBlock`).
+  llvm::DenseMap<Value, Value> boundArguments;
   llvm::SetVector<Operation *> forwardDeclarations;
   /// What the folding analysis of a block uses, kept between blocks.
   struct {
@@ -784,6 +790,10 @@ Operation *Preparation::getEnclosingMember() {
   return driver.classStack.empty() ? nullptr : driver.classStack.back().member;
 }
 
+StringRef Preparation::getValueName(Value value) {
+  return driver.valueNames ? driver.valueNames->lookup(value) : StringRef();
+}
+
 void Preparation::noteSymbolUse(StringRef symbol) {
   Operation *definition = driver.symbolOps.lookup(symbol);
   if (definition && !driver.declared.contains(definition))
@@ -1044,6 +1054,14 @@ LogicalResult Printer::emitType(Type type, Location loc) {
   return success();
 }
 
+LogicalResult Printer::emitDeclaration(Type type, StringRef name,
+                                       Location loc) {
+  const TypeEmissionRule *rule = driver.rules.lookup(type.getTypeID());
+  if (!rule)
+    return emitError(loc) << "type " << type << " has no C++ form";
+  return rule->emitDeclaration(type, name, loc, *this);
+}
+
 StringRef Printer::getName(Value value) {
   return driver.names.lookup(value.getAsOpaquePointer());
 }
@@ -1062,6 +1080,9 @@ LogicalResult Printer::emitValue(Value value, Precedence context,
     d.body << name;
     return success();
   }
+  if (!d.boundArguments.empty())
+    if (Value bound = d.boundArguments.lookup(value))
+      return emitValue(bound, context, convertedTo);
   Operation *op = value.getDefiningOp();
   const OpEmissionRule *rule = op ? d.getRule(op) : nullptr;
   ResultKind kind = rule ? rule->getResultKind(op) : ResultKind::Statement;
@@ -1113,9 +1134,10 @@ LogicalResult Printer::emitResultDeclaration(Operation *op) {
     return op->emitError() << '\'' << op->getName()
                            << "' with more than one result has no C++ form";
   Value result = op->getResult(0);
-  if (failed(emitType(result.getType(), op->getLoc())))
+  if (failed(
+          emitDeclaration(result.getType(), declareName(result), op->getLoc())))
     return failure();
-  driver.body << ' ' << declareName(result) << " = ";
+  driver.body << " = ";
   // The expression that follows initialises a local of its own type.
   driver.convertedType = result.getType();
   return success();
@@ -1277,6 +1299,23 @@ void Driver::analyzeFolding(Block &block, SmallVectorImpl<RuledOp> &toWrite) {
       toWrite.push_back(op);
 }
 
+LogicalResult Printer::foldBlock(Block &block, ValueRange arguments) {
+  Driver &d = driver;
+  for (auto [argument, value] : llvm::zip(block.getArguments(), arguments))
+    d.boundArguments[argument] = value;
+  for (Operation &op : block.without_terminator()) {
+    const OpEmissionRule *rule = d.requireRule(&op);
+    if (!rule)
+      return failure();
+    if (rule->getResultKind(&op) == ResultKind::Statement)
+      return op.emitError()
+             << '\'' << op.getName() << "' has no C++ expression form";
+    for (Value result : op.getResults())
+      d.folded.insert(result);
+  }
+  return success();
+}
+
 LogicalResult Printer::emitBlock(Block &block) {
   Driver &d = driver;
   SmallVector<Driver::RuledOp, 16> toWrite;
@@ -1371,6 +1410,7 @@ LogicalResult Driver::emitTopLevel(Operation *op) {
   classes.clear();
   names.clear();
   folded.clear();
+  boundArguments.clear();
   forwardDeclarations.clear();
   madeUpNames.clear();
   return result;

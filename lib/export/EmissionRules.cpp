@@ -88,6 +88,15 @@ LogicalResult OpEmissionRule::emitClassPart(Operation *op, ClassPart part,
 
 TypeEmissionRule::~TypeEmissionRule() = default;
 
+LogicalResult
+TypeEmissionRule::emitDeclaration(Type type, StringRef name, Location loc,
+                                  EmissionPrinter &printer) const {
+  if (failed(printer.emitType(type, loc)))
+    return failure();
+  printer.stream() << ' ' << name;
+  return success();
+}
+
 //===----------------------------------------------------------------------===//
 // Rule sets
 //===----------------------------------------------------------------------===//
@@ -143,11 +152,12 @@ IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
   return width <= 64 ? IntegerForm::SmallInt : IntegerForm::BigInt;
 }
 
-void trelm::systemc::populateSystemCEmissionRules(EmissionRuleSet &rules) {
+void trelm::systemc::populateSystemCEmissionRules(
+    EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
   populateSystemCOpRules(rules);
   populateProcessRules(rules);
   populateConversionRules(rules);
   populateCppOpRules(rules);
-  populateEmitCRules(rules);
+  populateEmitCRules(rules, options);
   populateInteropRules(rules);
 }

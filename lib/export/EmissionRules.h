@@ -25,7 +25,8 @@ void populateConversionRules(EmissionRuleSet &rules);
 /// Free functions, calls, variables and heap objects (CppEmission.cpp).
 void populateCppOpRules(EmissionRuleSet &rules);
 /// EmitC operations, and the builtin and EmitC types (EmitCEmission.cpp).
-void populateEmitCRules(EmissionRuleSet &rules);
+void populateEmitCRules(EmissionRuleSet &rules,
+                        const SystemCEmissionOptions &options);
 /// Clock edges, waits and the end of simulation (ProcessEmission.cpp).
 void populateProcessRules(EmissionRuleSet &rules);
 /// Instances of Verilator models and the hardware layer they come from

@@ -1,31 +1,39 @@
-//===- EmitCEmission.cpp - EmitC operations, builtin and EmitC types ------===//
+//===- EmitCEmission.cpp - EmitC expressions, builtin and EmitC types -----===//
 //
 // Constants, literals, the arithmetic, bitwise, logical and comparison
-// operators, conditionals, casts, opaque calls, verbatim text, subscripts,
-// loads and assignments, `if` and `for`, and the builtin and EmitC types;
-// spelled as MLIR's own C++ emitter spells them, but for builtin integers of
-// widths that C++ has no integer of, which are SystemC's. The top-level
-// `emitc.include` and `emitc.verbatim` go through that emitter itself.
+// operators, conditionals, casts, calls, the operations on lvalues
+// (`load`, `subscript`, `member`, `address_of`, `dereference`, `apply`,
+// `get_global`), `emitc.expression`, and the builtin and EmitC types; spelled
+// as MLIR's own C++ emitter spells them, but for literals, which are written
+// at their uses in a form that keeps their type, and builtin integers of
+// widths that C++ has no integer of, which are SystemC's.
 //
 //===----------------------------------------------------------------------===//
 
+#include "EmitCEmission.h"
 #include "EmissionRules.h"
 
 #include "systemc/CppNames.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinAttributes.h"
-#include "mlir/Target/Cpp/CppEmitter.h"
+#include "mlir/IR/SymbolTable.h"
 #include "llvm/ADT/SmallString.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/Error.h"
 
 #include <limits>
+#include <optional>
 
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
+
+//===----------------------------------------------------------------------===//
+// Literals
+//===----------------------------------------------------------------------===//
 
 namespace {
 /// The shortest decimal that reads back as `value`, exactly (`2.8`, not
@@ -50,71 +58,186 @@ llvm::SmallString<32> getShortestDecimal(const APFloat &value) {
   return text;
 }
 
-/// Writes a constant attribute as a C++ literal.
-LogicalResult emitAttribute(Attribute attr, Location loc, EmissionPrinter &p) {
+/// Writes an integer constant of type `type`. A decimal literal is an int,
+/// or the first of long and long long that holds its value; C++ converts it
+/// where it meets a value of the constant's type. A value that no signed type
+/// of the constant's width holds needs a suffix to keep its sign
+/// (`4000000000u`). Where `typed`, a value of a 64-bit or an unsigned 32-bit
+/// type has its type's suffix whatever it is: a literal that meets another
+/// literal, an operator of one operand or a shift computes in its own type
+/// rather than the constant's (`1 << 40` would overflow an int).
+LogicalResult emitIntegerLiteral(const APInt &value, Type type, bool typed,
+                                 Location loc, raw_ostream &os) {
+  bool isUnsigned = false;
+  unsigned width = value.getBitWidth();
+  if (auto integer = dyn_cast<IntegerType>(type)) {
+    // A signed bit is no `bool`: it holds 0 and -1.
+    if (getIntegerForm(integer) == IntegerForm::Bool) {
+      os << (value.isZero() ? "false" : "true");
+      return success();
+    }
+    isUnsigned = integer.isUnsigned();
+  } else if (isa<IndexType, emitc::SizeTType>(type)) {
+    isUnsigned = true;
+  }
+  // Whatever the type's width, a literal is a C++ integer's.
+  if (isUnsigned ? value.getActiveBits() > 64 : value.getSignificantBits() > 64)
+    return emitError(loc) << "the constant " << IntegerAttr::get(type, value)
+                          << " has no C++ literal: it has more than 64 bits";
+  if (isUnsigned) {
+    uint64_t number = value.getZExtValue();
+    os << number;
+    if (number > uint64_t(std::numeric_limits<int64_t>::max()) ||
+        (typed && width > 32))
+      os << "UL";
+    else if ((width <= 32 &&
+              number > uint64_t(std::numeric_limits<int32_t>::max())) ||
+             (typed && width == 32))
+      os << 'u';
+    return success();
+  }
+  // The smallest value would negate a literal that its type cannot hold.
+  int64_t number = value.getSExtValue();
+  if (number == std::numeric_limits<int64_t>::min()) {
+    os << "(-9223372036854775807L - 1)";
+    return success();
+  }
+  if (width == 32 && number == std::numeric_limits<int32_t>::min()) {
+    os << "(-2147483647 - 1)";
+    return success();
+  }
+  os << number;
+  if (typed && width > 32)
+    os << 'L';
+  return success();
+}
+
+LogicalResult emitFloatLiteral(FloatAttr real, Location loc, raw_ostream &os) {
+  APFloat value = real.getValue();
+  if (!value.isFinite())
+    return emitError(loc) << "the constant " << real << " has no C++ literal";
+  llvm::SmallString<32> text = getShortestDecimal(value);
+  bool half = real.getType().isF16();
+  if (half)
+    // C++17 has no suffix for _Float16.
+    os << "_Float16(";
+  os << text;
+  if (!StringRef(text).contains_insensitive('e') &&
+      !StringRef(text).contains('.'))
+    os << ".0";
+  if (real.getType().isF32())
+    os << 'f';
+  if (half)
+    os << ')';
+  return success();
+}
+
+/// Whether the literal of `attr` begins with a minus.
+bool isNegativeLiteral(Attribute attr) {
+  if (auto integer = dyn_cast<IntegerAttr>(attr)) {
+    auto type = dyn_cast<IntegerType>(integer.getType());
+    bool isUnsigned = isa<IndexType>(integer.getType()) ||
+                      (type && (type.isUnsigned() ||
+                                getIntegerForm(type) == IntegerForm::Bool));
+    return !isUnsigned && integer.getValue().isNegative();
+  }
+  if (auto real = dyn_cast<FloatAttr>(attr))
+    return real.getValue().isNegative() && !real.getType().isF16();
+  return false;
+}
+} // namespace
+
+LogicalResult trelm::systemc::emitLiteral(Attribute attr, Location loc,
+                                          EmissionPrinter &p, bool typed) {
   auto &os = p.stream();
   if (auto opaque = dyn_cast<emitc::OpaqueAttr>(attr)) {
     os << opaque.getValue();
     return success();
   }
-  if (auto integer = dyn_cast<IntegerAttr>(attr)) {
-    // A decimal literal is an int, or the first of long and long long that
-    // holds its value; C++ converts it where it meets a value of the
-    // constant's type. Only a value that no signed type of the constant's
-    // width holds needs a suffix to keep its sign (`4000000000u`).
-    APInt value = integer.getValue();
-    Type type = integer.getType();
-    // A signed bit is no `bool`: it holds 0 and -1.
-    auto integerType = dyn_cast<IntegerType>(type);
-    if (integerType && getIntegerForm(integerType) == IntegerForm::Bool) {
-      os << (value.isZero() ? "false" : "true");
-      return success();
+  if (auto integer = dyn_cast<IntegerAttr>(attr))
+    return emitIntegerLiteral(integer.getValue(), integer.getType(), typed, loc,
+                              os);
+  if (auto real = dyn_cast<FloatAttr>(attr))
+    return emitFloatLiteral(real, loc, os);
+  // The elements of an array, in order: C++ fills nested arrays from one
+  // list.
+  if (auto elements = dyn_cast<DenseElementsAttr>(attr)) {
+    os << '{';
+    bool first = true;
+    for (Attribute element : elements.getValues<Attribute>()) {
+      if (!first)
+        os << ", ";
+      first = false;
+      if (failed(emitLiteral(element, loc, p, typed)))
+        return failure();
     }
-    if (value.getBitWidth() > 64)
-      return emitError(loc) << "the constant " << attr
-                            << " has no C++ literal: it has more than 64 bits";
-    bool isUnsigned =
-        isa<IndexType>(type) ||
-        (isa<IntegerType>(type) && cast<IntegerType>(type).isUnsigned());
-    if (isUnsigned) {
-      uint64_t number = value.getZExtValue();
-      os << number;
-      if (number > uint64_t(std::numeric_limits<int64_t>::max()))
-        os << "UL";
-      else if (value.getBitWidth() <= 32 &&
-               number > uint64_t(std::numeric_limits<int32_t>::max()))
-        os << 'u';
-      return success();
-    }
-    // The smallest value would negate a literal that its type cannot hold.
-    int64_t number = value.getSExtValue();
-    if (number == std::numeric_limits<int64_t>::min()) {
-      os << "(-9223372036854775807L - 1)";
-      return success();
-    }
-    if (value.getBitWidth() == 32 &&
-        number == std::numeric_limits<int32_t>::min()) {
-      os << "(-2147483647 - 1)";
-      return success();
-    }
-    os << number;
-    return success();
-  }
-  if (auto real = dyn_cast<FloatAttr>(attr)) {
-    APFloat value = real.getValue();
-    if (!value.isFinite())
-      return emitError(loc) << "the constant " << attr << " has no C++ literal";
-    llvm::SmallString<32> text = getShortestDecimal(value);
-    os << text;
-    if (!StringRef(text).contains_insensitive('e') &&
-        !StringRef(text).contains('.'))
-      os << ".0";
-    if (real.getType().isF32())
-      os << 'f';
+    os << '}';
     return success();
   }
   return emitError(loc) << "the attribute " << attr << " has no C++ literal";
 }
+
+//===----------------------------------------------------------------------===//
+// Symbols and prototypes
+//===----------------------------------------------------------------------===//
+
+LogicalResult trelm::systemc::checkInBody(Operation *op) {
+  if (!isa<ModuleOp>(op->getParentOp()))
+    return success();
+  return op->emitError() << '\'' << op->getName()
+                         << "' is a statement: its place is a body, not the "
+                            "file scope";
+}
+
+void trelm::systemc::noteTopLevelSymbolUse(Operation *user, StringAttr symbol,
+                                           EmissionPreparation &prep) {
+  // A symbol of a nested table (an `emitc.class`, an `emitc.file`) is no
+  // name of the file scope, whatever a top-level symbol of the same name is.
+  Operation *table = SymbolTable::getNearestSymbolTable(user);
+  if (table && isa<ModuleOp>(table) && !table->getParentOp())
+    prep.noteSymbolUse(symbol.getValue());
+}
+
+LogicalResult trelm::systemc::emitPrototype(ArrayRef<StringRef> specifiers,
+                                            StringRef name, FunctionType type,
+                                            Location loc, EmissionPrinter &p) {
+  if (llvm::any_of(type.getResults(), llvm::IsaPred<emitc::ArrayType>))
+    return emitError(loc) << "function '" << name
+                          << "' has no C++ form: a C++ function returns no "
+                             "array";
+  auto &os = p.stream();
+  for (StringRef specifier : specifiers)
+    os << specifier << ' ';
+  if (type.getNumResults() == 0) {
+    os << "void";
+  } else if (type.getNumResults() == 1) {
+    if (failed(p.emitType(type.getResult(0), loc)))
+      return failure();
+  } else {
+    os << "std::tuple<";
+    for (auto [index, result] : llvm::enumerate(type.getResults())) {
+      if (index)
+        os << ", ";
+      if (failed(p.emitType(result, loc)))
+        return failure();
+    }
+    os << '>';
+  }
+  os << ' ' << name << '(';
+  for (auto [index, input] : llvm::enumerate(type.getInputs())) {
+    if (index)
+      os << ", ";
+    if (failed(p.emitType(input, loc)))
+      return failure();
+  }
+  os << ");\n";
+  return success();
+}
+
+namespace {
+//===----------------------------------------------------------------------===//
+// Expressions
+//===----------------------------------------------------------------------===//
 
 /// Whether `name` is a C++ name, perhaps qualified (`std::max`).
 bool isQualifiedName(StringRef name) {
@@ -175,6 +298,134 @@ template <typename OpTy> struct ExpressionRule : OpEmissionRuleBase<OpTy> {
   }
 };
 
+/// The context an operand of `op`, an operator of precedence `precedence`,
+/// is written in where C++ alone would take `cpp`. In the body of an
+/// `emitc.expression`, the grouping is the IR's, written as MLIR's emitter
+/// writes it: an operand that binds no tighter than its operator is in
+/// parentheses.
+Precedence groupedContext(Operation *op, Precedence precedence,
+                          Precedence cpp) {
+  if (isa_and_nonnull<emitc::ExpressionOp>(op->getParentOp()))
+    return std::max(cpp, tighter(precedence));
+  return cpp;
+}
+
+/// The constant that `value` is written as, if it is one: an
+/// `emitc.constant`, or an argument of an expression's body that stands for
+/// one.
+emitc::ConstantOp getConstant(Value value) {
+  if (auto arg = dyn_cast<BlockArgument>(value)) {
+    Operation *parent = arg.getOwner()->getParentOp();
+    if (isa_and_nonnull<emitc::ExpressionOp>(parent))
+      return getConstant(parent->getOperand(arg.getArgNumber()));
+    return {};
+  }
+  return value.getDefiningOp<emitc::ConstantOp>();
+}
+
+/// Whether `value` is written as a constant or a literal.
+bool isLiteral(Value value) {
+  if (getConstant(value))
+    return true;
+  auto arg = dyn_cast<BlockArgument>(value);
+  Operation *def = arg ? nullptr : value.getDefiningOp();
+  return isa_and_nonnull<emitc::LiteralOp>(def);
+}
+
+/// The value of an integer constant `value` is written as, with its type.
+std::optional<std::pair<APInt, IntegerType>> getIntegerConstant(Value value) {
+  emitc::ConstantOp constant = getConstant(value);
+  auto integer =
+      constant ? dyn_cast<IntegerAttr>(constant.getValue()) : nullptr;
+  auto type = integer ? dyn_cast<IntegerType>(integer.getType()) : nullptr;
+  if (!type || type.getWidth() > 64)
+    return std::nullopt;
+  return std::make_pair(integer.getValue(), type);
+}
+
+/// Whether `op`, an operator applied to integer constants of one type
+/// alone, computes on their plain literals (ints) what it computes on
+/// values of their type: each literal and the exact result are ints, and
+/// the type holds the result. `1 << 40`, `0 - 1` on an unsigned type and
+/// `~5` on one do not.
+bool computesAsInts(Operation *op) {
+  SmallVector<APInt, 2> values;
+  IntegerType type;
+  for (Value operand : op->getOperands()) {
+    auto constant = getIntegerConstant(operand);
+    if (!constant || (type && constant->second != type))
+      return false;
+    type = constant->second;
+    values.push_back(type.isUnsigned() ? constant->first.zext(66)
+                                       : constant->first.sext(66));
+  }
+  APInt intMin = APInt::getSignedMinValue(32).sext(66);
+  APInt intMax = APInt::getSignedMaxValue(32).sext(66);
+  auto isInt = [&](const APInt &v) { return v.sge(intMin) && v.sle(intMax); };
+  if (!llvm::all_of(values, isInt))
+    return false;
+  std::optional<APInt> result;
+  const APInt &a = values[0];
+  if (values.size() == 1) {
+    if (isa<emitc::UnaryMinusOp>(op))
+      result = -a;
+    else if (isa<emitc::UnaryPlusOp>(op))
+      result = a;
+    else if (isa<emitc::BitwiseNotOp>(op))
+      result = ~a;
+  } else {
+    const APInt &b = values[1];
+    if (isa<emitc::AddOp>(op))
+      result = a + b;
+    else if (isa<emitc::SubOp>(op))
+      result = a - b;
+    else if (isa<emitc::MulOp>(op))
+      result = a * b;
+    else if (isa<emitc::DivOp, emitc::RemOp>(op) && !b.isZero())
+      result = isa<emitc::DivOp>(op) ? a.sdiv(b) : a.srem(b);
+    else if (isa<emitc::BitwiseAndOp>(op))
+      result = a & b;
+    else if (isa<emitc::BitwiseOrOp>(op))
+      result = a | b;
+    else if (isa<emitc::BitwiseXorOp>(op))
+      result = a ^ b;
+    else if (isa<emitc::BitwiseLeftShiftOp>(op) && b.ult(31))
+      result = a.shl(b.getZExtValue());
+    else if (isa<emitc::BitwiseRightShiftOp>(op) && b.ult(31) &&
+             !a.isNegative())
+      result = a.lshr(b.getZExtValue());
+    else if (isa<emitc::CmpOp>(op))
+      return true;
+  }
+  if (!result || !isInt(*result))
+    return false;
+  unsigned width = type.getWidth();
+  return type.isUnsigned()
+             ? !result->isNegative() && result->getActiveBits() <= width
+             : result->getSignificantBits() <= width;
+}
+
+/// Writes `operand` as `p.emitValue` does; a constant there computes in the
+/// type of its literal rather than in the constant's (beside another
+/// literal, under a prefix operator, as a shift's left operand, as an opaque
+/// call's argument), so with `typed` its literal has the constant's type.
+LogicalResult emitOperand(EmissionPrinter &p, Value operand, Precedence context,
+                          bool typed) {
+  emitc::ConstantOp constant = typed ? getConstant(operand) : nullptr;
+  if (!constant || !p.getName(operand).empty())
+    return p.emitValue(operand, context);
+  bool parenthesize =
+      isNegativeLiteral(constant.getValue()) && Precedence::Unary < context;
+  if (parenthesize)
+    p.stream() << '(';
+  if (failed(emitLiteral(constant.getValue(), constant.getLoc(), p,
+                         /*typed=*/true)))
+    return failure();
+  if (parenthesize)
+    p.stream() << ')';
+  return success();
+}
+
 /// A constant is written where it is used, with its value's own type.
 struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
   using ExpressionRule::ExpressionRule;
@@ -182,21 +433,12 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
     return ResultKind::Constant;
   }
   Precedence getPrecedence(emitc::ConstantOp op) const override {
-    if (auto integer = dyn_cast<IntegerAttr>(op.getValue())) {
-      auto type = dyn_cast<IntegerType>(integer.getType());
-      if (integer.getValue().isNegative() &&
-          !(type &&
-            (type.isUnsigned() || getIntegerForm(type) == IntegerForm::Bool)))
-        return Precedence::Unary;
-    }
-    if (auto real = dyn_cast<FloatAttr>(op.getValue()))
-      if (real.getValue().isNegative())
-        return Precedence::Unary;
-    return Precedence::Primary;
+    return isNegativeLiteral(op.getValue()) ? Precedence::Unary
+                                            : Precedence::Primary;
   }
   LogicalResult emitExpression(emitc::ConstantOp op,
                                EmissionPrinter &p) const override {
-    return emitAttribute(op.getValue(), op.getLoc(), p);
+    return emitLiteral(op.getValue(), op.getLoc(), p, /*typed=*/false);
   }
 };
 
@@ -320,13 +562,26 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
   }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     CppOperator binary = getOperator(op);
+    if (binary.token == "<=>")
+      return op.emitError() << "'" << op->getName()
+                            << "' three_way has no C++17 form: '<=>' is "
+                               "C++20's";
     Value lhs = op->getOperand(0), rhs = op->getOperand(1);
-    if (failed(p.emitValue(
-            lhs, operandContext(p, lhs, binary.precedence, binary.precedence))))
+    auto context = [&](Value operand, Precedence needed) {
+      return groupedContext(
+          op, binary.precedence,
+          operandContext(p, operand, binary.precedence, needed));
+    };
+    // Two literals compute in their own types, a shift in its left
+    // operand's, unless as ints they compute the same.
+    bool bothLiterals = isLiteral(lhs) && isLiteral(rhs);
+    bool shift = binary.precedence == Precedence::Shift;
+    bool typed = (bothLiterals || shift) && !computesAsInts(op);
+    if (failed(emitOperand(p, lhs, context(lhs, binary.precedence), typed)))
       return failure();
     p.stream() << ' ' << binary.token << ' ';
-    return p.emitValue(rhs, operandContext(p, rhs, binary.precedence,
-                                           tighter(binary.precedence)));
+    return emitOperand(p, rhs, context(rhs, tighter(binary.precedence)),
+                       typed && bothLiterals);
   }
   CppOperator fixed;
 };
@@ -348,8 +603,11 @@ template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
     // parentheses after a sign, so that `-` and `-1.5` do not become the
     // decrement `--1.5`.
     bool sign = symbol == "-" || symbol == "+";
-    return p.emitValue(op.getOperand(),
-                       sign ? Precedence::Postfix : Precedence::Unary);
+    return emitOperand(
+        p, op.getOperand(),
+        groupedContext(op, Precedence::Unary,
+                       sign ? Precedence::Postfix : Precedence::Unary),
+        /*typed=*/!computesAsInts(op));
   }
 };
 
@@ -360,13 +618,16 @@ struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
   }
   LogicalResult emitExpression(emitc::ConditionalOp op,
                                EmissionPrinter &p) const override {
-    if (failed(p.emitValue(op.getCondition(), Precedence::LogicalOr)))
+    auto context = [&](Precedence cpp) {
+      return groupedContext(op, Precedence::Assignment, cpp);
+    };
+    if (failed(p.emitValue(op.getCondition(), context(Precedence::LogicalOr))))
       return failure();
     p.stream() << " ? ";
-    if (failed(p.emitValue(op.getTrueValue(), Precedence::Assignment)))
+    if (failed(p.emitValue(op.getTrueValue(), context(Precedence::Assignment))))
       return failure();
     p.stream() << " : ";
-    return p.emitValue(op.getFalseValue(), Precedence::Assignment);
+    return p.emitValue(op.getFalseValue(), context(Precedence::Assignment));
   }
 };
 
@@ -381,15 +642,69 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
     if (failed(p.emitType(op.getType(), op.getLoc())))
       return failure();
     p.stream() << ") ";
-    return p.emitValue(op.getSource(), Precedence::Unary);
+    return p.emitValue(op.getSource(), groupedContext(op, Precedence::Unary,
+                                                      Precedence::Unary));
   }
 };
 
-struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
-  using ExpressionRule::ExpressionRule;
-  Precedence getPrecedence(emitc::CallOpaqueOp) const override {
-    return Precedence::Postfix;
+//===----------------------------------------------------------------------===//
+// Calls
+//===----------------------------------------------------------------------===//
+
+/// The rules of calls: expressions, which an `emitc.expression` may hold,
+/// evaluated where they stand, since a callee may change what anything
+/// reads. As a statement a call declares what it hands back and is used:
+/// one result is a local initialised with the call, several are locals
+/// assigned with `std::tie`, as MLIR's emitter writes them.
+template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
+  using ExpressionRule<OpTy>::ExpressionRule;
+  bool isEvaluationBarrier(OpTy) const override { return true; }
+  Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
+  LogicalResult prepare(OpTy op, EmissionPreparation &prep) const override {
+    if (op->getNumResults() > 1)
+      prep.requirePreamble(kTuplePreamble);
+    return success();
   }
+  LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
+    auto &os = p.stream();
+    unsigned used = llvm::count_if(op->getResults(),
+                                   [](Value v) { return !v.use_empty(); });
+    // At file scope, a call initialises a global; alone it is a statement.
+    if (!used && failed(checkInBody(op)))
+      return failure();
+    // A result that nothing uses is dropped on purpose (g++ would warn of a
+    // call of a function it knows to be pure).
+    if (!used && op->getNumResults())
+      os << "(void) ";
+    if (op->getNumResults() == 1 && used) {
+      if (failed(p.emitResultDeclaration(op)))
+        return failure();
+    } else if (used) {
+      SmallVector<StringRef> names;
+      for (Value result : op->getResults()) {
+        if (result.use_empty()) {
+          names.push_back("std::ignore");
+          continue;
+        }
+        names.push_back(p.declareName(result));
+        if (failed(
+                p.emitDeclaration(result.getType(), names.back(), op.getLoc())))
+          return failure();
+        os << ";\n";
+      }
+      os << "std::tie(";
+      llvm::interleaveComma(names, os);
+      os << ") = ";
+    }
+    if (failed(this->emitExpression(op, p)))
+      return failure();
+    os << ";\n";
+    return success();
+  }
+};
+
+struct CallOpaqueRule : CallRuleBase<emitc::CallOpaqueOp> {
+  using CallRuleBase::CallRuleBase;
   LogicalResult emitExpression(emitc::CallOpaqueOp op,
                                EmissionPrinter &p) const override {
     auto &os = p.stream();
@@ -408,7 +723,7 @@ struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
         LogicalResult result =
             isa<TypeAttr>(arg)
                 ? p.emitType(cast<TypeAttr>(arg).getValue(), op.getLoc())
-                : emitAttribute(arg, op.getLoc(), p);
+                : emitLiteral(arg, op.getLoc(), p);
         if (failed(result))
           return failure();
       }
@@ -422,57 +737,47 @@ struct CallOpaqueRule : ExpressionRule<emitc::CallOpaqueOp> {
           os << ", ";
         first = false;
         auto index = dyn_cast<IntegerAttr>(arg);
-        LogicalResult result = index && index.getType().isIndex()
-                                   ? p.emitValue(op.getOperand(index.getInt()),
-                                                 Precedence::Assignment)
-                                   : emitAttribute(arg, op.getLoc(), p);
+        LogicalResult result =
+            index && index.getType().isIndex()
+                ? emitOperand(p, op.getOperand(index.getInt()),
+                              Precedence::Assignment, /*typed=*/true)
+                : emitLiteral(arg, op.getLoc(), p);
         if (failed(result))
           return failure();
       }
-    } else if (failed(p.emitValueList(op.getOperands()))) {
-      return failure();
+    } else {
+      // Overloads and templates of the callee take the literals' types.
+      for (auto [i, operand] : llvm::enumerate(op.getOperands())) {
+        if (i)
+          os << ", ";
+        if (failed(emitOperand(p, operand, Precedence::Assignment,
+                               /*typed=*/true)))
+          return failure();
+      }
     }
     os << ')';
     return success();
   }
 };
 
-struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  // Where an operand stands in the text is unknown: only names go there.
-  bool acceptsFoldedOperand(emitc::VerbatimOp, unsigned) const override {
-    return false;
+/// A call of a function at file scope (`emitc.call` of an `emitc.func`,
+/// `func.call` of a `func.func`): one defined later is declared first.
+template <typename OpTy> struct DirectCallRule : CallRuleBase<OpTy> {
+  using CallRuleBase<OpTy>::CallRuleBase;
+  LogicalResult prepare(OpTy op, EmissionPreparation &prep) const override {
+    noteTopLevelSymbolUse(op, op.getCalleeAttr().getAttr(), prep);
+    return CallRuleBase<OpTy>::prepare(op, prep);
   }
-  LogicalResult emitStatement(emitc::VerbatimOp op,
-                              EmissionPrinter &p) const override {
-    if (isa<ModuleOp>(op->getParentOp()))
-      return emitc::translateToCpp(op, p.stream());
-    FailureOr<SmallVector<emitc::ReplacementItem>> items =
-        op.parseFormatString();
-    if (failed(items))
-      return op.emitError() << "malformed format string";
-    auto args = op.getFmtArgs().begin();
-    for (emitc::ReplacementItem &item : *items) {
-      if (auto *text = std::get_if<StringRef>(&item)) {
-        p.stream() << *text;
-      } else if (failed(p.emitValue(*args++, Precedence::Lowest))) {
-        return failure();
-      }
-    }
-    p.stream() << '\n';
-    return success();
-  }
-};
-
-struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  LogicalResult emitStatement(emitc::IncludeOp op,
-                              EmissionPrinter &p) const override {
-    // A quote, bracket or line break would end the directive early.
-    if (op.getInclude().find_first_of("\"<>\n\r") != StringRef::npos)
+  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    std::string callee = p.getSymbolName(op.getCallee());
+    if (callee.empty())
       return op.emitError()
-             << "include " << op.getIncludeAttr() << " is no header name";
-    return emitc::translateToCpp(op, p.stream());
+             << '\'' << op.getCallee() << "' names no function at file scope";
+    p.stream() << callee << '(';
+    if (failed(p.emitValueList(op.getOperands())))
+      return failure();
+    p.stream() << ')';
+    return success();
   }
 };
 
@@ -480,12 +785,20 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
 // Lvalues
 //===----------------------------------------------------------------------===//
 
-/// `a[i]`, `a[i][j]`: the element itself, written again at each use.
-struct SubscriptRule : OpEmissionRuleBase<emitc::SubscriptOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(emitc::SubscriptOp) const override {
+/// The rules of operations whose result denotes a place (an element, a
+/// member, a global): it is written again at each use, like a variable's
+/// name, so that a write to it writes the place and a read sees the last
+/// write.
+template <typename OpTy> struct ReferenceRule : OpEmissionRuleBase<OpTy> {
+  using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
+  ResultKind getResultKind(OpTy) const override {
     return ResultKind::Reference;
   }
+  bool isEvaluationBarrier(OpTy) const override { return false; }
+};
+
+struct SubscriptRule : ReferenceRule<emitc::SubscriptOp> {
+  using ReferenceRule::ReferenceRule;
   Precedence getPrecedence(emitc::SubscriptOp) const override {
     return Precedence::Postfix;
   }
@@ -503,137 +816,215 @@ struct SubscriptRule : OpEmissionRuleBase<emitc::SubscriptOp> {
   }
 };
 
-/// The value an lvalue holds where the load stands.
-struct LoadRule : ExpressionRule<emitc::LoadOp> {
-  using ExpressionRule::ExpressionRule;
-  Precedence getPrecedence(emitc::LoadOp) const override {
-    return Precedence::Postfix;
+/// `object.member` and `pointer->member`.
+template <typename OpTy> struct MemberRule : ReferenceRule<OpTy> {
+  MemberRule(MLIRContext *context, StringRef access)
+      : ReferenceRule<OpTy>(context), access(access) {}
+  Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
+  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    // The member's name goes into the code as it stands: it must be one.
+    if (!isCppIdentifier(op.getMember()))
+      return op.emitError()
+             << "member name '" << op.getMember() << "' is no C++ identifier";
+    if (failed(p.emitValue(op.getOperand(), Precedence::Postfix)))
+      return failure();
+    p.stream() << access << op.getMember();
+    return success();
+  }
+  StringRef access;
+};
+
+struct DereferenceRule : ReferenceRule<emitc::DereferenceOp> {
+  using ReferenceRule::ReferenceRule;
+  Precedence getPrecedence(emitc::DereferenceOp) const override {
+    return Precedence::Unary;
+  }
+  LogicalResult emitExpression(emitc::DereferenceOp op,
+                               EmissionPrinter &p) const override {
+    p.stream() << '*';
+    return p.emitValue(op.getPointer(), Precedence::Unary);
+  }
+};
+
+struct GetGlobalRule : ReferenceRule<emitc::GetGlobalOp> {
+  using ReferenceRule::ReferenceRule;
+  LogicalResult prepare(emitc::GetGlobalOp op,
+                        EmissionPreparation &prep) const override {
+    noteTopLevelSymbolUse(op, op.getNameAttr().getAttr(), prep);
+    return success();
+  }
+  LogicalResult emitExpression(emitc::GetGlobalOp op,
+                               EmissionPrinter &p) const override {
+    std::string name = p.getSymbolName(op.getName());
+    if (name.empty())
+      return op.emitError()
+             << '\'' << op.getName() << "' names no 'emitc.global'";
+    p.stream() << name;
+    return success();
+  }
+};
+
+/// A rule that asks the rule set about the operations its operation is
+/// made of.
+template <typename Base> struct RuleWithRuleSet : Base {
+  explicit RuleWithRuleSet(const EmissionRuleSet &rules)
+      : Base(rules.getContext()), rules(rules) {}
+  /// The precedence of what `value` is written as.
+  Precedence getPrecedenceOf(Value value) const {
+    if (auto arg = dyn_cast<BlockArgument>(value)) {
+      // An argument of an expression's body is written as its operand.
+      Operation *parent = arg.getOwner()->getParentOp();
+      if (isa_and_nonnull<emitc::ExpressionOp>(parent))
+        return getPrecedenceOf(parent->getOperand(arg.getArgNumber()));
+      return Precedence::Primary;
+    }
+    Operation *def = value.getDefiningOp();
+    const OpEmissionRule *rule = rules.lookup(def->getName());
+    if (!rule || rule->getResultKind(def) == ResultKind::Statement)
+      return Precedence::Primary;
+    // Only a folded value or a reference is written as an expression; the
+    // lowest precedence it may have is safe.
+    return rule->getPrecedence(def);
+  }
+  const EmissionRuleSet &rules;
+};
+
+/// A load reads the place where it stands: it folds into its user where no
+/// write stands between.
+struct LoadRule : RuleWithRuleSet<ExpressionRule<emitc::LoadOp>> {
+  using RuleWithRuleSet::RuleWithRuleSet;
+  bool isEvaluationBarrier(emitc::LoadOp) const override { return false; }
+  Precedence getPrecedence(emitc::LoadOp op) const override {
+    return getPrecedenceOf(op.getOperand());
   }
   LogicalResult emitExpression(emitc::LoadOp op,
                                EmissionPrinter &p) const override {
-    return p.emitValue(op.getOperand(), Precedence::Postfix);
+    return p.emitValue(op.getOperand(), getPrecedence(op));
   }
 };
 
-/// `lvalue = value;`
-struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(emitc::AssignOp) const override { return true; }
-  LogicalResult emitStatement(emitc::AssignOp op,
-                              EmissionPrinter &p) const override {
-    if (failed(p.emitValue(op.getVar(), Precedence::Unary)))
-      return failure();
-    p.stream() << " = ";
-    if (failed(p.emitValue(op.getValue(), Precedence::Assignment)))
-      return failure();
-    p.stream() << ";\n";
-    return success();
+/// `&place`; the operand must be a place, never a folded value.
+template <typename OpTy> struct AddressRule : ExpressionRule<OpTy> {
+  using ExpressionRule<OpTy>::ExpressionRule;
+  bool isEvaluationBarrier(OpTy) const override { return false; }
+  bool acceptsFoldedOperand(OpTy, unsigned) const override { return false; }
+  Precedence getPrecedence(OpTy) const override { return Precedence::Unary; }
+  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    p.stream() << '&';
+    return p.emitValue(op->getOperand(0), groupedContext(op, Precedence::Unary,
+                                                         Precedence::Unary));
   }
 };
 
-struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  /// The condition is tested before either branch runs.
-  bool evaluatesFirst(emitc::IfOp, unsigned index) const override {
-    return index == 0;
+/// MLIR's older spelling of `&x` and `*p`; the contents of a pointer are
+/// read where they stand, like a load.
+struct ApplyRule : ExpressionRule<emitc::ApplyOp> {
+  using ExpressionRule::ExpressionRule;
+  bool isEvaluationBarrier(emitc::ApplyOp) const override { return false; }
+  bool acceptsFoldedOperand(emitc::ApplyOp op, unsigned) const override {
+    return op.getApplicableOperator() == "*";
   }
-  LogicalResult emitStatement(emitc::IfOp op,
-                              EmissionPrinter &p) const override {
-    p.stream() << "if (";
-    if (failed(p.emitValue(op.getCondition(), Precedence::Lowest)))
-      return failure();
-    p.stream() << ") ";
-    if (failed(p.emitBracedRegion(op.getThenRegion())))
-      return failure();
-    if (!op.getElseRegion().empty()) {
-      p.stream() << " else ";
-      if (failed(p.emitBracedRegion(op.getElseRegion())))
-        return failure();
-    }
-    p.stream() << '\n';
-    return success();
+  Precedence getPrecedence(emitc::ApplyOp) const override {
+    return Precedence::Unary;
+  }
+  LogicalResult emitExpression(emitc::ApplyOp op,
+                               EmissionPrinter &p) const override {
+    StringRef applied = op.getApplicableOperator();
+    if (applied != "&" && applied != "*")
+      return op.emitError() << "operator '" << applied << "' has no C++ form";
+    p.stream() << applied;
+    return p.emitValue(op.getOperand(), groupedContext(op, Precedence::Unary,
+                                                       Precedence::Unary));
   }
 };
 
-struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  /// The bound and the step are evaluated at every iteration of a C++ loop,
-  /// once in the IR: only the lower bound may be an expression there.
-  bool acceptsFoldedOperand(emitc::ForOp, unsigned index) const override {
-    return index == 0;
+//===----------------------------------------------------------------------===//
+// emitc.expression
+//===----------------------------------------------------------------------===//
+
+/// An `emitc.expression` is one C++ expression, grouped as its body says,
+/// and folds into its user like any other unless it says not to. What its
+/// body computes more than once (a value used twice) is computed once, in a
+/// local before it: no text is written twice.
+struct ExpressionOpRule
+    : RuleWithRuleSet<OpEmissionRuleBase<emitc::ExpressionOp>> {
+  using RuleWithRuleSet::RuleWithRuleSet;
+
+  static Value getRoot(emitc::ExpressionOp op) {
+    return cast<emitc::YieldOp>(op.getBody()->getTerminator()).getResult();
   }
-  /// Whether a name written for `value` reads storage that the loop's body
-  /// may change: a variable, a member, an lvalue.
-  static bool readsStorage(Value value, EmissionPrinter &p) {
-    if (isa<emitc::LValueType>(value.getType()))
-      return true;
-    Operation *def = value.getDefiningOp();
-    if (!def)
+  /// Whether `value` is computed by the body and used twice; a constant or
+  /// a place is written again at each use.
+  bool isUsedTwice(Value value) const {
+    if (value.use_empty() || value.hasOneUse())
       return false;
-    if (def->getName().getStringRef() == "systemc.cpp.variable")
-      return true;
-    const OpEmissionRule *rule = p.getRule(def);
-    return rule && rule->getResultKind(def) == ResultKind::Reference;
+    Operation *def = value.getDefiningOp();
+    const OpEmissionRule *rule = rules.lookup(def->getName());
+    return !rule || rule->getResultKind(def) == ResultKind::Expression;
+  }
+  bool computesTwice(emitc::ExpressionOp op) const {
+    return llvm::any_of(
+        op.getBody()->without_terminator(), [&](Operation &inner) {
+          return llvm::any_of(inner.getResults(),
+                              [&](Value v) { return isUsedTwice(v); });
+        });
   }
 
-  /// Writes `value` as a loop's bound or step: what may change in the body
-  /// is read once, into a local, before the loop.
-  static FailureOr<std::string> evaluateOnce(Value value, Location loc,
-                                             EmissionPrinter &p) {
-    if (!readsStorage(value, p))
-      return std::string();
-    auto &os = p.stream();
-    if (failed(p.emitType(value.getType(), loc)))
-      return failure();
-    StringRef name = p.claimNumberedName("v");
-    os << ' ' << name << " = ";
-    if (failed(p.emitValue(value, Precedence::Assignment)))
-      return failure();
-    os << ";\n";
-    return name.str();
+  ResultKind getResultKind(emitc::ExpressionOp op) const override {
+    return op.getDoNotInline() || computesTwice(op) ? ResultKind::Statement
+                                                    : ResultKind::Expression;
+  }
+  Precedence getPrecedence(emitc::ExpressionOp op) const override {
+    return getPrecedenceOf(getRoot(op));
+  }
+  bool isEvaluationBarrier(emitc::ExpressionOp op) const override {
+    return llvm::any_of(
+        op.getBody()->without_terminator(), [&](Operation &inner) {
+          const OpEmissionRule *rule = rules.lookup(inner.getName());
+          return !rule || rule->isEvaluationBarrier(&inner);
+        });
+  }
+  /// A value folded into an operand is written where the body uses it: once
+  /// at most, and in no order with anything the body changes.
+  bool acceptsFoldedOperand(emitc::ExpressionOp op,
+                            unsigned index) const override {
+    BlockArgument arg = op.getBody()->getArgument(index);
+    return (arg.use_empty() || arg.hasOneUse()) && !isEvaluationBarrier(op);
   }
 
-  LogicalResult emitStatement(emitc::ForOp op,
+  LogicalResult emitExpression(emitc::ExpressionOp op,
+                               EmissionPrinter &p) const override {
+    if (failed(p.foldBlock(*op.getBody(), op.getDefs())))
+      return failure();
+    return p.emitValue(getRoot(op), Precedence::Lowest);
+  }
+
+  LogicalResult emitStatement(emitc::ExpressionOp op,
                               EmissionPrinter &p) const override {
-    auto &os = p.stream();
-    FailureOr<std::string> upper =
-        evaluateOnce(op.getUpperBound(), op.getLoc(), p);
-    FailureOr<std::string> step =
-        failed(upper) ? upper : evaluateOnce(op.getStep(), op.getLoc(), p);
-    if (failed(step))
+    if (failed(p.foldBlock(*op.getBody(), op.getDefs())))
       return failure();
-    Value iv = op.getInductionVar();
-    os << "for (";
-    if (failed(p.emitType(iv.getType(), op.getLoc())))
+    // The values used twice first, each once, in the order of the body.
+    for (Operation &inner : op.getBody()->without_terminator()) {
+      if (inner.getNumResults() != 1 || !isUsedTwice(inner.getResult(0)))
+        continue;
+      if (failed(p.emitResultDeclaration(&inner)) ||
+          failed(p.getRule(&inner)->emitExpression(&inner, p)))
+        return failure();
+      p.stream() << ";\n";
+    }
+    // A value that nothing uses needs no local (which g++ would warn
+    // about): it is evaluated for its effects, if it has any.
+    if (op.getResult().use_empty()) {
+      if (!isEvaluationBarrier(op))
+        return success();
+      p.stream() << "(void) ";
+      if (failed(p.emitValue(getRoot(op), Precedence::Unary)))
+        return failure();
+    } else if (failed(p.emitResultDeclaration(op)) ||
+               failed(p.emitValue(getRoot(op), Precedence::Lowest))) {
       return failure();
-    StringRef name = p.declareName(iv);
-    os << ' ' << name << " = ";
-    if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment)))
-      return failure();
-    os << "; " << name << " < ";
-    if (!upper->empty())
-      os << *upper;
-    else if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
-      return failure();
-    os << "; " << name << " += ";
-    if (!step->empty())
-      os << *step;
-    else if (failed(p.emitValue(op.getStep(), Precedence::Assignment)))
-      return failure();
-    os << ") ";
-    if (failed(p.emitBracedRegion(op.getRegion())))
-      return failure();
-    os << '\n';
-    return success();
-  }
-};
-
-struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  LogicalResult emitStatement(emitc::YieldOp op,
-                              EmissionPrinter &p) const override {
-    if (op->getNumOperands() != 0)
-      return op.emitError() << "a yielded value has no C++ form here";
+    }
+    p.stream() << ";\n";
     return success();
   }
 };
@@ -708,6 +1099,11 @@ struct PointerTypeRule : TypeEmissionRuleBase<emitc::PointerType> {
   PointerTypeRule(MLIRContext *) {}
   LogicalResult emitType(emitc::PointerType type, Location loc,
                          EmissionPrinter &p) const override {
+    // As MLIR's emitter: its declarator would wrap the name, `T (*p)[4]`.
+    if (isa<emitc::ArrayType>(type.getPointee()))
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: a pointer to an array is "
+                               "written as a pointer to its element";
     if (failed(p.emitType(type.getPointee(), loc)))
       return failure();
     p.stream() << '*';
@@ -715,11 +1111,43 @@ struct PointerTypeRule : TypeEmissionRuleBase<emitc::PointerType> {
   }
 };
 
+/// An array's type is its element's with the dimensions after it
+/// (`int32_t[2][3]`, as a parameter of a prototype); a declaration puts them
+/// after the name (`int32_t taps[2][3]`).
+struct ArrayTypeRule : TypeEmissionRuleBase<emitc::ArrayType> {
+  ArrayTypeRule(MLIRContext *) {}
+  static void emitDimensions(emitc::ArrayType type, EmissionPrinter &p) {
+    for (int64_t dimension : type.getShape())
+      p.stream() << '[' << dimension << ']';
+  }
+  LogicalResult emitType(emitc::ArrayType type, Location loc,
+                         EmissionPrinter &p) const override {
+    if (failed(p.emitType(type.getElementType(), loc)))
+      return failure();
+    emitDimensions(type, p);
+    return success();
+  }
+  LogicalResult emitDeclaration(emitc::ArrayType type, StringRef name,
+                                Location loc,
+                                EmissionPrinter &p) const override {
+    if (failed(p.emitDeclaration(type.getElementType(), name, loc)))
+      return failure();
+    emitDimensions(type, p);
+    return success();
+  }
+};
+
+/// A place of type T holds a T.
 struct LValueTypeRule : TypeEmissionRuleBase<emitc::LValueType> {
   LValueTypeRule(MLIRContext *) {}
   LogicalResult emitType(emitc::LValueType type, Location loc,
                          EmissionPrinter &p) const override {
     return p.emitType(type.getValueType(), loc);
+  }
+  LogicalResult emitDeclaration(emitc::LValueType type, StringRef name,
+                                Location loc,
+                                EmissionPrinter &p) const override {
+    return p.emitDeclaration(type.getValueType(), name, loc);
   }
 };
 } // namespace
@@ -740,13 +1168,21 @@ std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
       .Default([](auto) { return std::nullopt; });
 }
 
-void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
+void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
+                                        const SystemCEmissionOptions &options) {
   using namespace emitc;
   rules.add<ConstantRule, LiteralRule, BinaryRule<CmpOp>, ConditionalRule,
-            CastRule, CallOpaqueRule, VerbatimRule, IncludeRule, IfRule,
-            ForRule, YieldRule, SubscriptRule, LoadRule, AssignRule,
+            CastRule, CallOpaqueRule, DirectCallRule<emitc::CallOp>,
+            DirectCallRule<func::CallOp>, SubscriptRule, DereferenceRule,
+            GetGlobalRule, AddressRule<AddressOfOp>, ApplyRule,
             UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
             UnaryRule<BitwiseNotOp>, UnaryRule<LogicalNotOp>>();
+  rules.addOpRule(
+      std::make_unique<MemberRule<MemberOp>>(rules.getContext(), "."));
+  rules.addOpRule(
+      std::make_unique<MemberRule<MemberOfPtrOp>>(rules.getContext(), "->"));
+  rules.addOpRule(std::make_unique<LoadRule>(rules));
+  rules.addOpRule(std::make_unique<ExpressionOpRule>(rules));
   addBinary<AddOp>(rules, "+", Precedence::Additive);
   addBinary<SubOp>(rules, "-", Precedence::Additive);
   addBinary<MulOp>(rules, "*", Precedence::Multiplicative);
@@ -761,7 +1197,7 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
   addBinary<LogicalOrOp>(rules, "||", Precedence::LogicalOr);
 
   rules.add<IntegerTypeRule, BFloat16TypeRule, OpaqueTypeRule, PointerTypeRule,
-            LValueTypeRule>();
+            ArrayTypeRule, LValueTypeRule>();
   auto fixed = [&](auto rule) {
     rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
   };
@@ -772,4 +1208,7 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules) {
   fixed(FixedTypeRule<SizeTType>("size_t"));
   fixed(FixedTypeRule<SignedSizeTType>("ssize_t"));
   fixed(FixedTypeRule<PtrDiffTType>("ptrdiff_t"));
+
+  populateEmitCStatementRules(rules);
+  populateEmitCTopLevelRules(rules, options);
 }

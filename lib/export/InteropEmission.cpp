@@ -236,6 +236,11 @@ struct TypeAliasRule : TypeEmissionRuleBase<hw::TypeAliasType> {
                          EmissionPrinter &p) const override {
     return p.emitType(type.getInnerType(), loc);
   }
+  LogicalResult emitDeclaration(hw::TypeAliasType type, StringRef name,
+                                Location loc,
+                                EmissionPrinter &p) const override {
+    return p.emitDeclaration(type.getInnerType(), name, loc);
+  }
 };
 } // namespace
 

@@ -685,6 +685,11 @@ struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
       return emitError(loc) << "type " << type
                             << " has no C++ form: SystemC cannot trace "
                                "_Float16, which a port or signal must";
+    // A channel copies what it carries, which a C array cannot be.
+    if (isa<emitc::ArrayType>(stripTypeAliases(type.getBaseType())))
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: a port or signal carries "
+                               "values, and C++ copies no array";
     p.stream() << "sc_core::" << spelling << '<';
     if (failed(p.emitType(type.getBaseType(), loc)))
       return failure();

@@ -14,6 +14,7 @@
 #include "mlir/AsmParser/AsmParserState.h"
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
+#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
@@ -60,13 +61,19 @@ static OwningOpRef<Operation *> parseInput(const llvm::SourceMgr &sourceMgr,
 }
 
 void trelm::systemc::registerToSystemCTranslation() {
+  // As mlir-translate --mlir-to-cpp takes it.
+  static llvm::cl::opt<std::string> fileId(
+      "file-id", llvm::cl::desc("Emit emitc.file ops with matching id"),
+      llvm::cl::init(""));
   static TranslateRegistration registration(
       "export-systemc", "Emit SystemC C++ from the systemc dialect",
       [](const std::shared_ptr<llvm::SourceMgr> &sourceMgr, raw_ostream &os,
          MLIRContext *context) -> LogicalResult {
+        // The dialects of MLIR's own C++ translation come with ours.
         DialectRegistry registry;
         registry.insert<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
-                        func::FuncDialect, arith::ArithDialect>();
+                        func::FuncDialect, cf::ControlFlowDialect,
+                        arith::ArithDialect>();
         context->appendDialectRegistry(registry);
 
         AsmParserState state;
@@ -80,7 +87,7 @@ void trelm::systemc::registerToSystemCTranslation() {
         collectValueNames(state, names);
         // The parser verified what it read.
         EmissionRuleSet rules(context);
-        populateSystemCEmissionRules(rules);
+        populateSystemCEmissionRules(rules, {fileId.getValue()});
         return exportVerifiedSystemC(module, os, rules, &names);
       });
 }

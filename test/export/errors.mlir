@@ -2,9 +2,10 @@
 // it; nothing is written.
 // RUN: systemc-translate --export-systemc %s -split-input-file -verify-diagnostics
 
-// expected-error @below {{'func.func' has no C++ emission rule}}
-func.func @f() {
-  return
+systemc.cpp.func @f(%a: i32) -> i32 {
+  // expected-error @below {{'arith.addi' has no C++ emission rule}}
+  %s = arith.addi %a, %a : i32
+  systemc.cpp.return %s : i32
 }
 
 // -----

@@ -267,8 +267,7 @@ systemc.module @b () {
 // CPP:         w_model->eval();
 // CPP-NEXT:    sc_dt::sc_int<12> w_q = sc_dt::sc_int<12>(w_model->q);
 // CPP-NEXT:    sc_dt::sc_bv<100> w_r_bits{};
-// CPP-NEXT:    uint32_t [[R0:.+]] = w_model->r[0];
-// CPP-NEXT:    w_r_bits.set_word(0, [[R0]]);
+// CPP-NEXT:    w_r_bits.set_word(0, w_model->r[0]);
 // CPP:         sc_dt::sc_bigint<100> w_r = sc_dt::sc_bigint<100>(w_r_bits);
 // CPP-NEXT:    int64_t w_e = w_model->e;
 hw.module.extern @W(in s: si12, in u: ui5, in b: i65, out q: si12, out r: i100, out e: i64)

@@ -1,6 +1,6 @@
 //===- systemc-opt.cpp - The SystemC dialect's host tool ------------------===//
 //
-// MLIR's opt driver with the builtin, systemc, hw, emitc, func and arith
+// MLIR's opt driver with the builtin, systemc, hw, emitc, func, cf and arith
 // dialects.
 //
 //===----------------------------------------------------------------------===//
@@ -10,6 +10,7 @@
 #include "systemc/SystemCDialect.h"
 
 #include "mlir/Dialect/Arith/IR/Arith.h"
+#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/DialectRegistry.h"
@@ -33,10 +34,11 @@ int main(int argc, char **argv) {
 
   mlir::DialectRegistry registry;
   // arith holds the computations of the upstream designs that the benchmarks
-  // measure the SystemC dialect against.
+  // measure the SystemC dialect against; cf the branches of functions that
+  // MLIR's C++ emitter writes.
   registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
                   mlir::emitc::EmitCDialect, mlir::func::FuncDialect,
-                  mlir::arith::ArithDialect>();
+                  mlir::cf::ControlFlowDialect, mlir::arith::ArithDialect>();
 
   // The crash handlers, and the alternate signal stack they run on, belong
   // to this thread: set up on the worker, they would replace the one that a

@@ -1,7 +1,7 @@
 //===- systemc-translate.cpp - SystemC C++ from the systemc dialect -------===//
 //
 // MLIR's translate driver with `--export-systemc`: reads IR of the builtin,
-// systemc, hw, emitc, func and arith dialects and writes the SystemC C++
+// systemc, hw, emitc, func, cf and arith dialects and writes the SystemC C++
 // header of the model.
 //
 //===----------------------------------------------------------------------===//

@@ -1,0 +1,324 @@
+//===- EmitCStatementEmission.cpp - EmitC statements and control flow -----===//
+//
+// Inside bodies: `emitc.variable` (a local, or a data member directly in a
+// module), `emitc.assign`, `if`, `for`, `do`, `switch` and their `yield`, as
+// MLIR's C++ emitter writes them. Values fold into the place that uses them
+// only where C++ evaluates that place as often as the IR does: into a
+// condition of `if` or `switch` and a loop's lower bound, not into a
+// bound or step evaluated again each iteration, which reads what may change
+// once, before the loop.
+//
+//===----------------------------------------------------------------------===//
+
+#include "EmissionRules.h"
+#include "EmitCEmission.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "llvm/ADT/APInt.h"
+
+#include <limits>
+#include <optional>
+#include <string>
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+namespace {
+/// The values a switch on a value of `type` can meet, when C++ checks them:
+/// a case outside them is no converted constant of the type.
+std::optional<std::pair<APInt, APInt>> getCaseRange(Type type) {
+  unsigned width = 0;
+  bool isUnsigned = false;
+  if (auto integer = dyn_cast<IntegerType>(type)) {
+    width = integer.getWidth();
+    isUnsigned =
+        integer.isUnsigned() || getIntegerForm(integer) == IntegerForm::Bool;
+  } else if (isa<IndexType, emitc::SizeTType>(type)) {
+    width = 64;
+    isUnsigned = true;
+  } else {
+    return std::nullopt;
+  }
+  if (width == 0 || width > 64)
+    return std::nullopt;
+  APInt low =
+      isUnsigned ? APInt::getZero(width) : APInt::getSignedMinValue(width);
+  APInt high =
+      isUnsigned ? APInt::getMaxValue(width) : APInt::getSignedMaxValue(width);
+  // In the cases' own width, with room for the unsigned maximum.
+  return std::make_pair(isUnsigned ? low.zext(65) : low.sext(65),
+                        isUnsigned ? high.zext(65) : high.sext(65));
+}
+
+/// A variable, initialised as its attribute says. One that MLIR leaves
+/// uninitialised (an empty `#emitc.opaque<"">`) is value-initialised: a
+/// read before the first write sees zero rather than nothing defined.
+struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isClassMember(emitc::VariableOp) const override { return true; }
+  /// Declaring a variable changes nothing that another expression reads.
+  bool isEvaluationBarrier(emitc::VariableOp) const override { return false; }
+  /// A data member is named before the class is written: a member function
+  /// before it may use it.
+  LogicalResult prepare(emitc::VariableOp op,
+                        EmissionPreparation &prep) const override {
+    if (prep.getEnclosingMember() != op)
+      return success();
+    if (StringRef name = prep.getValueName(op.getResult()); !name.empty())
+      prep.declareName(op.getResult(), name);
+    else
+      prep.declareMadeUpName(op.getResult(), "v");
+    return success();
+  }
+  LogicalResult emitStatement(emitc::VariableOp op,
+                              EmissionPrinter &p) const override {
+    Value variable = op.getResult();
+    StringRef name = p.getName(variable);
+    if (name.empty())
+      name = p.declareName(variable);
+    if (failed(p.emitDeclaration(variable.getType(), name, op.getLoc())))
+      return failure();
+    auto opaque = dyn_cast<emitc::OpaqueAttr>(op.getValue());
+    if (opaque && opaque.getValue().empty()) {
+      p.stream() << "{};\n";
+      return success();
+    }
+    p.stream() << " = ";
+    if (failed(emitLiteral(op.getValue(), op.getLoc(), p, /*typed=*/false)))
+      return failure();
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(emitc::AssignOp) const override { return true; }
+  bool maySuspend(emitc::AssignOp) const override { return false; }
+  /// C++ evaluates an assignment's value before its place.
+  bool evaluatesFirst(emitc::AssignOp, unsigned index) const override {
+    return index == 1;
+  }
+  bool acceptsFoldedOperand(emitc::AssignOp, unsigned index) const override {
+    return index != 0;
+  }
+  LogicalResult emitStatement(emitc::AssignOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(checkInBody(op)))
+      return failure();
+    if (failed(p.emitValue(op.getVar(), Precedence::Unary)))
+      return failure();
+    p.stream() << " = ";
+    if (failed(p.emitValue(op.getValue(), Precedence::Assignment)))
+      return failure();
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// The condition is tested before either branch runs.
+  bool evaluatesFirst(emitc::IfOp, unsigned index) const override {
+    return index == 0;
+  }
+  LogicalResult emitStatement(emitc::IfOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(checkInBody(op)))
+      return failure();
+    p.stream() << "if (";
+    if (failed(p.emitValue(op.getCondition(), Precedence::Lowest)))
+      return failure();
+    p.stream() << ") ";
+    if (failed(p.emitBracedRegion(op.getThenRegion())))
+      return failure();
+    if (!op.getElseRegion().empty()) {
+      p.stream() << " else ";
+      if (failed(p.emitBracedRegion(op.getElseRegion())))
+        return failure();
+    }
+    p.stream() << '\n';
+    return success();
+  }
+};
+
+struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// The bound and the step are evaluated at every iteration of a C++ loop,
+  /// once in the IR: only the lower bound may be an expression there.
+  bool acceptsFoldedOperand(emitc::ForOp, unsigned index) const override {
+    return index == 0;
+  }
+  /// Whether a name written for `value` reads storage that the loop's body
+  /// may change: a variable, a member, an lvalue.
+  static bool readsStorage(Value value, EmissionPrinter &p) {
+    if (isa<emitc::LValueType>(value.getType()))
+      return true;
+    Operation *def = value.getDefiningOp();
+    if (!def)
+      return false;
+    if (def->getName().getStringRef() == "systemc.cpp.variable")
+      return true;
+    const OpEmissionRule *rule = p.getRule(def);
+    return rule && rule->getResultKind(def) == ResultKind::Reference;
+  }
+
+  /// Writes `value` as a loop's bound or step: what may change in the body
+  /// is read once, into a local, before the loop.
+  static FailureOr<std::string> evaluateOnce(Value value, Location loc,
+                                             EmissionPrinter &p) {
+    if (!readsStorage(value, p))
+      return std::string();
+    auto &os = p.stream();
+    if (failed(p.emitType(value.getType(), loc)))
+      return failure();
+    StringRef name = p.claimNumberedName("v");
+    os << ' ' << name << " = ";
+    if (failed(p.emitValue(value, Precedence::Assignment)))
+      return failure();
+    os << ";\n";
+    return name.str();
+  }
+
+  LogicalResult emitStatement(emitc::ForOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(checkInBody(op)))
+      return failure();
+    auto &os = p.stream();
+    FailureOr<std::string> upper =
+        evaluateOnce(op.getUpperBound(), op.getLoc(), p);
+    FailureOr<std::string> step =
+        failed(upper) ? upper : evaluateOnce(op.getStep(), op.getLoc(), p);
+    if (failed(step))
+      return failure();
+    Value iv = op.getInductionVar();
+    os << "for (";
+    if (failed(p.emitType(iv.getType(), op.getLoc())))
+      return failure();
+    StringRef name = p.declareName(iv);
+    os << ' ' << name << " = ";
+    if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment)))
+      return failure();
+    os << "; " << name << " < ";
+    if (!upper->empty())
+      os << *upper;
+    else if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
+      return failure();
+    os << "; " << name << " += ";
+    if (!step->empty())
+      os << *step;
+    else if (failed(p.emitValue(op.getStep(), Precedence::Assignment)))
+      return failure();
+    os << ") ";
+    if (failed(p.emitBracedRegion(op.getRegion())))
+      return failure();
+    os << '\n';
+    return success();
+  }
+};
+
+/// `do { ... } while (condition);`: the condition region holds one
+/// expression, written in the `while`, where C++ evaluates it after each
+/// iteration as the IR does.
+struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(emitc::DoOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(checkInBody(op)))
+      return failure();
+    Block &condition = op.getConditionRegion().front();
+    auto yield = cast<emitc::YieldOp>(condition.getTerminator());
+    Operation *expression = yield.getResult().getDefiningOp();
+    const OpEmissionRule *rule = expression ? p.getRule(expression) : nullptr;
+    if (!rule || rule->getResultKind(expression) != ResultKind::Expression)
+      return op.emitError()
+             << "the condition of '" << op->getName()
+             << "' is written in its 'while', so its expression must be one "
+                "that may be inlined and that computes each value once";
+    p.stream() << "do ";
+    if (failed(p.emitBracedRegion(op.getBodyRegion())))
+      return failure();
+    p.stream() << " while (";
+    if (failed(p.foldBlock(condition, {})) ||
+        failed(p.emitValue(yield.getResult(), Precedence::Lowest)))
+      return failure();
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+/// `switch (x) { case 1: { ... break; } ... default: { ... break; } }`.
+struct SwitchRule : OpEmissionRuleBase<emitc::SwitchOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// The value switched on is evaluated before any case runs.
+  bool evaluatesFirst(emitc::SwitchOp, unsigned) const override { return true; }
+  static LogicalResult emitCase(Region &region, EmissionPrinter &p) {
+    p.stream() << "{\n";
+    {
+      EmissionPrinter::Indent indent(p);
+      if (failed(p.emitBlock(region.front())))
+        return failure();
+      p.stream() << "break;\n";
+    }
+    p.stream() << "}\n";
+    return success();
+  }
+  LogicalResult emitStatement(emitc::SwitchOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(checkInBody(op)))
+      return failure();
+    if (failed(checkSwitchCases(op)))
+      return failure();
+    auto &os = p.stream();
+    os << "switch (";
+    if (failed(p.emitValue(op.getArg(), Precedence::Lowest)))
+      return failure();
+    os << ") {\n";
+    for (auto [value, region] : llvm::zip(op.getCases(), op.getCaseRegions())) {
+      os << "case ";
+      if (value == std::numeric_limits<int64_t>::min())
+        os << "(-9223372036854775807L - 1)";
+      else
+        os << value;
+      os << ": ";
+      if (failed(emitCase(region, p)))
+        return failure();
+    }
+    os << "default: ";
+    if (failed(emitCase(op.getDefaultRegion(), p)))
+      return failure();
+    os << "}\n";
+    return success();
+  }
+};
+
+struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  LogicalResult emitStatement(emitc::YieldOp op,
+                              EmissionPrinter &p) const override {
+    if (op->getNumOperands() != 0)
+      return op.emitError() << "a yielded value has no C++ form here";
+    return success();
+  }
+};
+} // namespace
+
+LogicalResult trelm::systemc::checkSwitchCases(emitc::SwitchOp op) {
+  Type type = op.getArg().getType();
+  std::optional<std::pair<APInt, APInt>> range = getCaseRange(type);
+  if (!range)
+    return success();
+  for (int64_t value : op.getCases()) {
+    APInt wide(65, value, /*isSigned=*/true);
+    if (wide.slt(range->first) || wide.sgt(range->second))
+      return op.emitError() << "case " << value << " is no value of " << type
+                            << ", the type switched on";
+  }
+  return success();
+}
+
+void trelm::systemc::populateEmitCStatementRules(EmissionRuleSet &rules) {
+  rules.add<VariableRule, AssignRule, IfRule, ForRule, DoRule, SwitchRule,
+            YieldRule>();
+}

@@ -1,0 +1,391 @@
+//===- EmitCTopLevelEmission.cpp - EmitC and func at file scope -----------===//
+//
+// What MLIR's C++ emitter writes at file scope, written by it, beside the
+// SystemC classes: `emitc.func` and `func.func` with what they hold (their
+// `cf` branches too), `emitc.declare_func`, `emitc.global`, `emitc.class`
+// with its fields and methods, `emitc.file`, `emitc.include` and
+// `emitc.verbatim`. The names they declare are written as they stand, so
+// they are taken at file scope before any name of ours is handed out; one
+// that a model uses before its place (a call from a process, a global read)
+// is declared first.
+//
+// Where MLIR's emitter writes what does not compile or means something
+// else, the rules write the sound form or report the input: a `func.func`
+// declaration is a prototype (MLIR writes an empty definition without
+// parameters), and a reference that the names MLIR gives a function's
+// locals would hide is an error.
+//
+//===----------------------------------------------------------------------===//
+
+#include "EmissionRules.h"
+#include "EmitCEmission.h"
+
+#include "systemc/CppNames.h"
+
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
+#include "mlir/Dialect/Func/IR/FuncOps.h"
+#include "mlir/IR/SymbolTable.h"
+#include "mlir/Target/Cpp/CppEmitter.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/ADT/StringSet.h"
+
+using namespace mlir;
+using namespace trelm;
+using namespace trelm::systemc;
+
+namespace {
+/// Declares the file-scope symbol `op` defines, whose name MLIR's emitter
+/// writes as it stands: it must be a C++ identifier that nothing of the
+/// header's includes takes.
+LogicalResult declareVerbatimSymbol(Operation *op, FileDeclarations &file) {
+  StringAttr symbol = SymbolTable::getSymbolName(op);
+  StringRef name = symbol.getValue();
+  if (!isCppIdentifier(name) || isReservedCppName(name))
+    return op->emitError()
+           << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
+           << ": MLIR's C++ emitter writes the name as it stands, so it must "
+              "be a C++ identifier that no keyword, macro or name of SystemC "
+              "takes";
+  std::string taken;
+  llvm::raw_string_ostream os(taken);
+  os << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
+     << ": the name is taken at file scope";
+  file.declareExactSymbol(symbol, op, taken);
+  return success();
+}
+
+/// Whether MLIR's emitter may give one of a function's locals the name
+/// `name`: it names values `v1`, `v2`, ... and loop variables `i1`, `j2`, ...
+bool isMLIRLocalName(StringRef name) {
+  return name.size() > 1 && llvm::isLower(name.front()) &&
+         llvm::all_of(name.drop_front(), llvm::isDigit);
+}
+
+/// Checks what MLIR's emitter writes inside `op`: a reference to a symbol
+/// is written as its bare name, which a local that it names so would hide.
+/// Also states that `std::tuple` is needed where several values come back.
+LogicalResult prepareWrittenByMLIR(Operation *op, EmissionPreparation &prep) {
+  bool needsTuple = false;
+  WalkResult walk = op->walk([&](Operation *nested) {
+    needsTuple |= nested->getNumResults() > 1;
+    if (auto func = dyn_cast<FunctionOpInterface>(nested))
+      needsTuple |= func.getResultTypes().size() > 1;
+    // MLIR spells bf16 `__bf16`, which g++ 12 does not know.
+    auto isBFloat16 = [](Type type) {
+      return type.walk([](BFloat16Type) { return WalkResult::interrupt(); })
+          .wasInterrupted();
+    };
+    auto blockArgTypes = [&] {
+      SmallVector<Type> types;
+      for (Region &region : nested->getRegions())
+        for (Block &block : region)
+          llvm::append_range(types, block.getArgumentTypes());
+      return types;
+    };
+    auto typeAttrs = [&] {
+      SmallVector<Type> types;
+      for (NamedAttribute attr : nested->getAttrs())
+        if (auto type = dyn_cast<TypeAttr>(attr.getValue()))
+          types.push_back(type.getValue());
+      return types;
+    };
+    if (llvm::any_of(nested->getResultTypes(), isBFloat16) ||
+        llvm::any_of(blockArgTypes(), isBFloat16) ||
+        llvm::any_of(typeAttrs(), isBFloat16)) {
+      nested->emitError() << "type bf16 has no C++ form: MLIR's C++ emitter "
+                             "spells it __bf16, which g++ 12 does not know";
+      return WalkResult::interrupt();
+    }
+    // MLIR writes an f16 number with the suffix `f16`, which C++17 lacks.
+    auto isHalfNumber = [](NamedAttribute attr) {
+      Attribute value = attr.getValue();
+      if (auto real = dyn_cast<FloatAttr>(value))
+        return real.getType().isF16();
+      if (auto elements = dyn_cast<DenseFPElementsAttr>(value))
+        return elements.getElementType().isF16();
+      return false;
+    };
+    if (llvm::any_of(nested->getAttrs(), isHalfNumber)) {
+      nested->emitError() << '\'' << nested->getName()
+                          << "' of an f16 number has no C++17 form as MLIR's "
+                             "C++ emitter writes it: g++ knows no suffix f16";
+      return WalkResult::interrupt();
+    }
+    if (auto switchOp = dyn_cast<emitc::SwitchOp>(nested);
+        switchOp && failed(checkSwitchCases(switchOp)))
+      return WalkResult::interrupt();
+    if (auto cmp = dyn_cast<emitc::CmpOp>(nested);
+        cmp && cmp.getPredicate() == emitc::CmpPredicate::three_way) {
+      cmp.emitError() << "'" << cmp->getName()
+                      << "' three_way has no C++17 form: '<=>' is C++20's";
+      return WalkResult::interrupt();
+    }
+    StringRef referenced;
+    if (auto call = dyn_cast<emitc::CallOp>(nested))
+      referenced = call.getCallee();
+    else if (auto call = dyn_cast<func::CallOp>(nested))
+      referenced = call.getCallee();
+    else if (auto global = dyn_cast<emitc::GetGlobalOp>(nested))
+      referenced = global.getName();
+    else if (auto field = dyn_cast<emitc::GetFieldOp>(nested))
+      referenced = field.getFieldName();
+    else
+      return WalkResult::advance();
+    if (!isMLIRLocalName(referenced))
+      return WalkResult::advance();
+    nested->emitError() << '\'' << nested->getName() << "' refers to @"
+                        << referenced << ", which MLIR's C++ emitter writes "
+                        << "where it may name a local '" << referenced
+                        << "' that hides it";
+    return WalkResult::interrupt();
+  });
+  if (needsTuple)
+    prep.requirePreamble(kTuplePreamble);
+  return failure(walk.wasInterrupted());
+}
+
+/// Writes `op` through MLIR's emitter. A function of several blocks has
+/// only the form whose locals are declared at its top.
+LogicalResult writeWithMLIR(Operation *op, EmissionPrinter &p) {
+  bool declareAtTop = false;
+  if (auto func = dyn_cast<FunctionOpInterface>(op))
+    declareAtTop = func.getFunctionBody().getBlocks().size() > 1;
+  return emitc::translateToCpp(op, p.stream(), declareAtTop);
+}
+
+bool isTopLevel(Operation *op) { return isa<ModuleOp>(op->getParentOp()); }
+
+/// A rule for what MLIR's emitter writes at file scope and that defines a
+/// symbol there.
+template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
+  using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
+  bool isEvaluationBarrier(OpTy) const override { return true; }
+  bool isClassMember(OpTy) const override { return false; }
+  LogicalResult declareSymbols(OpTy op, FileDeclarations &file) const override {
+    return declareVerbatimSymbol(op, file);
+  }
+  /// Nested in another (a method of a class), it is checked with it.
+  LogicalResult prepare(OpTy op, EmissionPreparation &prep) const override {
+    if (!isTopLevel(op))
+      return success();
+    prep.openScope(ScopeKind::Body);
+    return prepareWrittenByMLIR(op, prep);
+  }
+  LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
+    if (!isTopLevel(op))
+      return op.emitError()
+             << '\'' << op->getName() << "' has a C++ form at file scope only";
+    return writeWithMLIR(op, p);
+  }
+};
+
+/// Writes a blank line before a definition with a body, as before every
+/// function and class of ours.
+template <typename OpTy>
+LogicalResult writeDefinitionWithMLIR(OpTy op, EmissionPrinter &p) {
+  p.stream() << '\n';
+  return writeWithMLIR(op, p);
+}
+
+struct EmitCFuncRule : WrittenByMLIRRule<emitc::FuncOp> {
+  using WrittenByMLIRRule::WrittenByMLIRRule;
+  LogicalResult emitStatement(emitc::FuncOp op,
+                              EmissionPrinter &p) const override {
+    if (!isTopLevel(op) || op.isExternal())
+      return WrittenByMLIRRule::emitStatement(op, p);
+    return writeDefinitionWithMLIR(op, p);
+  }
+  LogicalResult emitForwardDeclaration(emitc::FuncOp op,
+                                       EmissionPrinter &p) const override {
+    SmallVector<StringRef> specifiers;
+    if (std::optional<ArrayAttr> attr = op.getSpecifiers())
+      for (Attribute specifier : *attr)
+        specifiers.push_back(cast<StringAttr>(specifier).getValue());
+    p.stream() << '\n';
+    return emitPrototype(specifiers, op.getSymName(), op.getFunctionType(),
+                         op.getLoc(), p);
+  }
+};
+
+/// MLIR's emitter writes a `func.func` declaration as an empty definition
+/// without parameters, which no call compiles against: it is a prototype
+/// here.
+struct FuncFuncRule : WrittenByMLIRRule<func::FuncOp> {
+  using WrittenByMLIRRule::WrittenByMLIRRule;
+  LogicalResult emitStatement(func::FuncOp op,
+                              EmissionPrinter &p) const override {
+    if (op.isDeclaration())
+      return emitForwardDeclaration(op, p);
+    return writeDefinitionWithMLIR(op, p);
+  }
+  LogicalResult emitForwardDeclaration(func::FuncOp op,
+                                       EmissionPrinter &p) const override {
+    p.stream() << '\n';
+    return emitPrototype({}, op.getSymName(), op.getFunctionType(), op.getLoc(),
+                         p);
+  }
+};
+
+/// A global read or written by a model before its place is declared
+/// `extern` first; C++ cannot declare a `static` one ahead.
+struct GlobalRule : WrittenByMLIRRule<emitc::GlobalOp> {
+  using WrittenByMLIRRule::WrittenByMLIRRule;
+  LogicalResult emitForwardDeclaration(emitc::GlobalOp op,
+                                       EmissionPrinter &p) const override {
+    if (op.getStaticSpecifier())
+      return op.emitError()
+             << '\'' << op->getName() << "' "
+             << FlatSymbolRefAttr::get(op.getSymNameAttr())
+             << " is used before its place in the header, and C++ cannot "
+                "declare a static variable ahead of its definition";
+    p.stream() << "\nextern ";
+    if (op.getConstSpecifier())
+      p.stream() << "const ";
+    if (failed(p.emitDeclaration(op.getType(), op.getSymName(), op.getLoc())))
+      return failure();
+    p.stream() << ";\n";
+    return success();
+  }
+};
+
+struct ClassRule : WrittenByMLIRRule<emitc::ClassOp> {
+  using WrittenByMLIRRule::WrittenByMLIRRule;
+  LogicalResult emitStatement(emitc::ClassOp op,
+                              EmissionPrinter &p) const override {
+    if (!isTopLevel(op))
+      return WrittenByMLIRRule::emitStatement(op, p);
+    return writeDefinitionWithMLIR(op, p);
+  }
+};
+
+/// The prototype of an `emitc.func`, where the IR asks for it; a
+/// declaration in a body is one at block scope.
+struct DeclareFuncRule : OpEmissionRuleBase<emitc::DeclareFuncOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isClassMember(emitc::DeclareFuncOp) const override { return false; }
+  LogicalResult emitStatement(emitc::DeclareFuncOp op,
+                              EmissionPrinter &p) const override {
+    return emitc::translateToCpp(op, p.stream());
+  }
+};
+
+/// The names an `emitc.file` written into the header defines at its file
+/// scope.
+struct FileNames : EmissionState {
+  llvm::StringSet<> taken;
+};
+
+/// An `emitc.file` is a C++ file of its own: MLIR's emitter writes its body
+/// only where its id is the one asked for (`--file-id`), and here then at
+/// its place, its names taken at file scope as those beside it are.
+struct FileRule : OpEmissionRuleBase<emitc::FileOp> {
+  FileRule(MLIRContext *context, StringRef fileId)
+      : OpEmissionRuleBase(context), fileId(fileId.str()) {}
+  bool isWritten(emitc::FileOp op) const {
+    return !fileId.empty() && op.getId() == fileId;
+  }
+  bool isClassMember(emitc::FileOp) const override { return false; }
+  LogicalResult declareSymbols(emitc::FileOp op,
+                               FileDeclarations &file) const override {
+    if (!isWritten(op))
+      return success();
+    auto &names = file.getState<FileNames>().taken;
+    for (Operation &nested : op.getBodyRegion().front()) {
+      auto symbol =
+          nested.getAttrOfType<StringAttr>(SymbolTable::getSymbolAttrName());
+      if (!symbol)
+        continue;
+      StringRef name = symbol.getValue();
+      if (!isCppIdentifier(name) || isReservedCppName(name))
+        return nested.emitError()
+               << '\'' << nested.getName() << "' "
+               << FlatSymbolRefAttr::get(symbol)
+               << ": MLIR's C++ emitter writes the name as it stands, so it "
+                  "must be a C++ identifier that no keyword, macro or name of "
+                  "SystemC takes";
+      if (!names.insert(name).second)
+        return nested.emitError()
+               << '\'' << nested.getName() << "' "
+               << FlatSymbolRefAttr::get(symbol)
+               << ": another 'emitc.file' written into the header defines the "
+                  "name at file scope";
+      file.reserveName(name);
+    }
+    return success();
+  }
+  LogicalResult prepare(emitc::FileOp op,
+                        EmissionPreparation &prep) const override {
+    if (!isTopLevel(op) || !isWritten(op))
+      return success();
+    prep.openScope(ScopeKind::Body);
+    return prepareWrittenByMLIR(op, prep);
+  }
+  LogicalResult emitStatement(emitc::FileOp op,
+                              EmissionPrinter &p) const override {
+    if (!isTopLevel(op))
+      return op.emitError() << '\'' << op->getName()
+                            << "' is a file of its own: it has a place at "
+                               "file scope only";
+    if (!isWritten(op))
+      return success();
+    // As for a function alone: a function of several blocks declares its
+    // locals at its top, and then so do the others of the file.
+    bool declareAtTop = false;
+    op.walk([&](FunctionOpInterface func) {
+      declareAtTop |= func.getFunctionBody().getBlocks().size() > 1;
+    });
+    p.stream() << '\n';
+    return emitc::translateToCpp(op, p.stream(), declareAtTop, fileId);
+  }
+  std::string fileId;
+};
+
+struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isClassMember(emitc::IncludeOp) const override { return false; }
+  LogicalResult emitStatement(emitc::IncludeOp op,
+                              EmissionPrinter &p) const override {
+    // In a body, as where MLIR's emitter writes it: a file of statements.
+    // A quote, bracket or line break would end the directive early.
+    if (op.getInclude().find_first_of("\"<>\n\r") != StringRef::npos)
+      return op.emitError()
+             << "include " << op.getIncludeAttr() << " is no header name";
+    return emitc::translateToCpp(op, p.stream());
+  }
+};
+
+struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  // Where an operand stands in the text is unknown: only names go there.
+  bool acceptsFoldedOperand(emitc::VerbatimOp, unsigned) const override {
+    return false;
+  }
+  LogicalResult emitStatement(emitc::VerbatimOp op,
+                              EmissionPrinter &p) const override {
+    if (isTopLevel(op))
+      return emitc::translateToCpp(op, p.stream());
+    FailureOr<SmallVector<emitc::ReplacementItem>> items =
+        op.parseFormatString();
+    if (failed(items))
+      return op.emitError() << "malformed format string";
+    auto args = op.getFmtArgs().begin();
+    for (emitc::ReplacementItem &item : *items) {
+      if (auto *text = std::get_if<StringRef>(&item)) {
+        p.stream() << *text;
+      } else if (failed(p.emitValue(*args++, Precedence::Lowest))) {
+        return failure();
+      }
+    }
+    p.stream() << '\n';
+    return success();
+  }
+};
+} // namespace
+
+void trelm::systemc::populateEmitCTopLevelRules(
+    EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
+  rules.add<EmitCFuncRule, FuncFuncRule, GlobalRule, ClassRule, DeclareFuncRule,
+            IncludeRule, VerbatimRule>();
+  rules.addOpRule(
+      std::make_unique<FileRule>(rules.getContext(), options.fileId));
+}
