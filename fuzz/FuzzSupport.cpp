@@ -19,9 +19,13 @@
 #include "mlir/Parser/Parser.h"
 #include "mlir/Pass/PassManager.h"
 #include "mlir/Transforms/Passes.h"
+#include "llvm/ADT/StringExtras.h"
+#include "llvm/Support/FileSystem.h"
 #include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/Path.h"
 #include "llvm/Support/SourceMgr.h"
 #include "llvm/Support/raw_ostream.h"
+#include "llvm/Support/xxhash.h"
 
 #include <cstdlib>
 
@@ -155,6 +159,39 @@ void checkRoundTrips(MLIRContext &context, ModuleOp module,
          print(*canonical, genericFlags()), diagnostics);
 }
 
+/// Keeps a sample of the inputs that emit in the directory that
+/// `SYSTEMC_FUZZ_EMITTED` names, if set, for scripts/fuzz.sh to emit again
+/// and compile: one in eight, the same ones from run to run, and only those
+/// whose C++ is the emitter's alone. The model's own C++ (verbatim code,
+/// literals, opaque types and calls, included headers) may be anything once
+/// mutated, so a header with some of it that does not compile proves
+/// nothing.
+void keepEmitted(ModuleOp module) {
+  static const char *directory = std::getenv("SYSTEMC_FUZZ_EMITTED");
+  static unsigned kept = 0;
+  if (!directory || kept >= 4096)
+    return;
+  std::string text = print(module, OpPrintingFlags().assumeVerified());
+  for (llvm::StringRef own :
+       {"emitc.verbatim", "emitc.literal", "emitc.call_opaque", "emitc.include",
+        "emitc.opaque"})
+    if (llvm::StringRef(text).contains(own))
+      return;
+  uint64_t hash = llvm::xxh3_64bits(text);
+  if (hash % 8)
+    return;
+  llvm::SmallString<128> path(directory);
+  llvm::sys::path::append(path, llvm::utohexstr(hash) + ".mlir");
+  if (llvm::sys::fs::exists(path))
+    return;
+  std::error_code error;
+  llvm::raw_fd_ostream os(path, error);
+  if (error)
+    return;
+  os << text;
+  ++kept;
+}
+
 } // namespace
 
 void fuzz::runOneInput(llvm::StringRef input, InputKind kind) {
@@ -199,7 +236,9 @@ void fuzz::runOneInput(llvm::StringRef input, InputKind kind) {
 
   // Valid IR emits, or the emitter says why not.
   unsigned errorsBefore = errors;
-  if (failed(systemc::exportSystemC(*module, sink)) && errors == errorsBefore)
+  if (succeeded(systemc::exportSystemC(*module, sink)))
+    keepEmitted(*module);
+  else if (errors == errorsBefore)
     fail("emission succeeds or reports an error",
          print(*module, genericFlags()), "", diagnostics);
 }

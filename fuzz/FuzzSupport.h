@@ -5,7 +5,9 @@
 // through every form the library offers: the custom and generic text forms,
 // bytecode, and canonicalisation; and it must emit as SystemC C++ or fail
 // with an error that says why. A broken invariant aborts, so that libFuzzer
-// keeps the input.
+// keeps the input. A sample of the inputs that emit is kept in the directory
+// `SYSTEMC_FUZZ_EMITTED` names, for scripts/fuzz.sh to compile what they
+// emit.
 //
 //===----------------------------------------------------------------------===//
 

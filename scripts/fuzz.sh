@@ -5,23 +5,40 @@
 # after a finding; each finding is then run again and sorted: a crash, leak,
 # timeout or broken round-trip invariant with our code on the stack is ours,
 # one inside MLIR alone (its parser or bytecode reader on input our dialect
-# never sees) is MLIR's. Exits non-zero when any finding is ours.
+# never sees) is MLIR's. A sample of the fuzzed inputs that emit is kept, and
+# what they emit is compiled against SystemC afterwards: a header that does
+# not compile is ours too.
 #
-#   FUZZ_SECONDS   fuzzing time per target in seconds (default 600)
-#   FUZZ_TARGETS   targets to run (default "text bytecode")
-#   FUZZ_JOBS      fuzzing processes per target (default 1)
-#   FUZZ_BUILD     build directory (default ./build-fuzz)
+# The third target, "generated", emits random valid models of
+# test/export/generate-models.py (random seeds, as many as the time allows)
+# with the sanitized systemc-translate, compiles the headers with -Wall
+# -Wextra -Werror and runs the functions whose results the generator knows:
+# a crash, an error without a location, a header that does not compile, a
+# warning or a wrong result is ours. Exits non-zero when any finding is ours.
+#
+#   FUZZ_SECONDS    fuzzing time per target in seconds (default 600)
+#   FUZZ_TARGETS    targets to run (default "text bytecode generated")
+#   FUZZ_JOBS       fuzzing processes per target (default 1)
+#   FUZZ_BUILD      build directory (default ./build-fuzz)
+#   FUZZ_COMPILE    fuzzed inputs that emit to compile at most (default 1000)
+#   FUZZ_WITHOUT    pieces of the model generator to leave out (default none;
+#                   generate-models.py --list-pieces lists them)
 #
 # The corpus grows across runs in build-fuzz/fuzz/<target>/corpus; findings
-# and their reports are in build-fuzz/fuzz/<target>/artifacts.
+# and their reports are in build-fuzz/fuzz/<target>/artifacts, the emitted
+# inputs that do not compile in build-fuzz/fuzz/emitted-check, and the
+# generated models' findings in build-fuzz/fuzz/generated/findings.
 # Reproduce one:  build-fuzz/bin/systemc-fuzz-<target> <artifact>
+# or, for a generated model, as its README says.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 FUZZ_SECONDS="${FUZZ_SECONDS:-600}"
-FUZZ_TARGETS="${FUZZ_TARGETS:-text bytecode}"
+FUZZ_TARGETS="${FUZZ_TARGETS:-text bytecode generated}"
 FUZZ_JOBS="${FUZZ_JOBS:-1}"
 FUZZ_BUILD="${FUZZ_BUILD:-$SYSTEMC_ROOT/build-fuzz}"
+FUZZ_COMPILE="${FUZZ_COMPILE:-1000}"
+FUZZ_WITHOUT="${FUZZ_WITHOUT:-}"
 
 ensure_packages "${SYSTEMC_PACKAGES[@]}" clang-22 libclang-rt-22-dev
 
@@ -30,7 +47,7 @@ cmake -G Ninja -S "$SYSTEMC_ROOT" -B "$FUZZ_BUILD" \
   -DCMAKE_C_COMPILER=clang-22 -DCMAKE_CXX_COMPILER=clang++-22 \
   -DSYSTEMC_ENABLE_SANITIZERS=ON -DSYSTEMC_BUILD_FUZZERS=ON >/dev/null
 cmake --build "$FUZZ_BUILD" --target systemc-fuzz-text systemc-fuzz-bytecode \
-  systemc-opt
+  systemc-opt systemc-translate
 
 work="$FUZZ_BUILD/fuzz"
 opt="$FUZZ_BUILD/bin/systemc-opt"
@@ -90,9 +107,65 @@ classify() {
   fi
 }
 
+# SystemC's headers, for compiling what the emitter writes.
+systemc_include=$(grep -m1 '^SYSTEMC_INCLUDE_DIR:' "$FUZZ_BUILD/CMakeCache.txt" | cut -d= -f2)
+verilator=()
+if command -v verilator >/dev/null; then
+  verilator=(--verilator "$(command -v verilator)")
+fi
+
+# The generated models: random seeds for the time budget.
+run_generated() {
+  local dir="$work/generated" without=()
+  [ -n "$FUZZ_WITHOUT" ] && without=(--without "$FUZZ_WITHOUT")
+  echo "== emitting generated models for ${FUZZ_SECONDS}s with $FUZZ_JOBS job(s)"
+  local log="$dir.log"
+  mkdir -p "$dir"
+  local result=0
+  python3 "$SYSTEMC_ROOT/test/export/check-generated.py" \
+    --translate "$translate" --opt "$opt" --cxx g++ \
+    --systemc-include "$systemc_include" --work "$dir" \
+    --seconds "$FUZZ_SECONDS" --jobs "$((FUZZ_JOBS < 4 ? FUZZ_JOBS : 4))" --run \
+    "${verilator[@]}" \
+    "${without[@]}" >"$log" 2>&1 || result=$?
+  grep -E '^(FINDING|  rejected)' "$log" | sed -n '1,20s/^/  /p' || true
+  summary+=("generated: $(grep -m1 ' models: ' "$log" || echo "no models: see $log")")
+  [ $result -eq 0 ] || status=1
+}
+
+# What the fuzzed inputs that emit emit, compiled.
+check_emitted() {
+  local sample="$work/emitted-sample" kept
+  kept=$(find "$work/emitted" -name '*.mlir' | wc -l)
+  rm -rf "$sample"
+  mkdir -p "$sample"
+  find "$work/emitted" -name '*.mlir' | sort | sed -n "1,${FUZZ_COMPILE}p" \
+    | xargs -r cp -t "$sample"
+  echo "== compiling what $(ls "$sample" | wc -l) of the $kept fuzzed inputs kept emit"
+  local log="$work/emitted-check.log"
+  local result=0
+  python3 "$SYSTEMC_ROOT/test/export/check-emission.py" \
+    --translate "$translate" --cxx g++ --systemc-include "$systemc_include" \
+    --inputs "$sample" --work "$work/emitted-check" \
+    --jobs 4 "${verilator[@]}" \
+    >"$log" 2>&1 || result=$?
+  grep -E '^FAIL' "$log" | sed -n '1,20s/^/  /p' || true
+  summary+=("emitted: $(tail -1 "$log")")
+  [ $result -eq 0 ] || status=1
+}
+
+translate="$FUZZ_BUILD/bin/systemc-translate"
+rm -rf "$work/emitted"
+mkdir -p "$work/emitted"
+export SYSTEMC_FUZZ_EMITTED="$work/emitted"
+
 status=0
 summary=()
 for target in $FUZZ_TARGETS; do
+  if [ "$target" = generated ]; then
+    run_generated
+    continue
+  fi
   dir="$work/$target"
   bin="$FUZZ_BUILD/bin/systemc-fuzz-$target"
   mkdir -p "$dir/corpus" "$dir/artifacts"
@@ -133,6 +206,9 @@ for target in $FUZZ_TARGETS; do
   [ "${count[ours]}" -eq 0 ] || status=1
   unset count seen
 done
+
+unset SYSTEMC_FUZZ_EMITTED
+case " $FUZZ_TARGETS " in *" text "*|*" bytecode "*) check_emitted ;; esac
 
 echo "== fuzzing summary"
 printf '%s\n' "${summary[@]}"

@@ -1,12 +1,18 @@
 # -*- Python -*-
 
 import os
+import sys
 
 import lit.formats
 from lit.llvm import llvm_config
 
 config.name = "SYSTEMC"
-config.test_format = lit.formats.ShTest(not llvm_config.use_lit_shell)
+
+# A test marked XFAIL that passes fails the run (xfail_format.py).
+sys.path.insert(0, os.path.dirname(__file__))
+from xfail_format import ShTestXPassFails  # noqa: E402
+
+config.test_format = ShTestXPassFails(not llvm_config.use_lit_shell)
 config.suffixes = [".mlir", ".test"]
 config.excludes = ["CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py", "Inputs", "host", "cosim"]
 
@@ -14,6 +20,12 @@ config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.systemc_obj_root, "test")
 
 config.substitutions.append(("%PATH%", config.environment["PATH"]))
+# Compiles an emitted header on its own against SystemC, warnings as errors:
+# `%systemc-cxx -include header.h`.
+config.substitutions.append(
+    ("%systemc-cxx",
+     f"{config.cxx} -std=c++17 -fsyntax-only -Wall -Wextra -Werror "
+     f"-I{config.systemc_include_dir} -x c++ /dev/null"))
 
 llvm_config.with_system_environment(["HOME", "INCLUDE", "LIB", "TMP", "TEMP"])
 llvm_config.use_default_substitutions()

@@ -10,6 +10,15 @@ systemc.cpp.func @f(%a: i32) -> i32 {
 
 // -----
 
+// Nor inside a body.
+systemc.cpp.func @sum(%a: i32, %b: i32) -> i32 {
+  // expected-error @below {{'arith.addi' has no C++ emission rule}}
+  %s = arith.addi %a, %b : i32
+  systemc.cpp.return %s : i32
+}
+
+// -----
+
 !a = !systemc.module<a()>
 !b = !systemc.module<b()>
 systemc.module @a () {
@@ -32,6 +41,13 @@ systemc.module @self () {
 
 // expected-error @below {{function 'class' has C linkage, so its name must be a C identifier that no keyword or macro takes}}
 systemc.cpp.func externC private @class()
+
+// -----
+
+// The class of a Verilator model takes its name at file scope.
+hw.module.extern @Core(in d: i8)
+// expected-error @below {{function 'VCore' has C linkage and its name is taken}}
+systemc.cpp.func externC private @VCore(i32)
 
 // -----
 

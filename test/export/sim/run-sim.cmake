@@ -3,7 +3,7 @@
 # expected trace.
 # Usage: cmake -DTRANSLATE=... -DCXX=... -DSYSTEMC_INCLUDE_DIR=...
 #   -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir> -DTESTBENCH=<m.cpp>
-#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> -P run-sim.cmake
+#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE] -P run-sim.cmake
 
 if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}")
   message(FATAL_ERROR
@@ -32,9 +32,13 @@ elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
 endif()
 
+set(warning_flags)
+if(WARNINGS)
+  set(warning_flags -Wall -Wextra -Werror)
+endif()
 execute_process(
-  COMMAND ${CXX} -std=c++17 -I${WORK_DIR} -I${SYSTEMC_INCLUDE_DIR}
-    ${TESTBENCH} -o ${program}
+  COMMAND ${CXX} -std=c++17 ${warning_flags} -I${WORK_DIR}
+    -I${SYSTEMC_INCLUDE_DIR} ${TESTBENCH} -o ${program}
     ${SYSTEMC_LIBRARY} -pthread
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
   TIMEOUT ${step_timeout})

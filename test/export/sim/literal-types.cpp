@@ -1,0 +1,13 @@
+// Calls each function of the model and prints what it returns.
+#include "literal-types.h"
+
+#include <iostream>
+
+int sc_main(int, char **) {
+  std::cout << "uint32_wraps(5, 10) = " << uint32_wraps(5, 10) << "\n"
+            << "uint32_product_wraps(2) = " << uint32_product_wraps(2) << "\n"
+            << "int64_shift() = " << int64_shift() << "\n"
+            << "uint64_shift() = " << uint64_shift() << "\n"
+            << "uint64_complement() = " << uint64_complement() << "\n";
+  return 0;
+}

@@ -1,0 +1,12 @@
+// Calls each function of the model and prints what it returns.
+#include "narrow-folding.h"
+
+#include <iostream>
+
+int sc_main(int, char **) {
+  std::cout << "uint8_sum_wraps(200, 100) = " << uint8_sum_wraps(200, 100)
+            << "\nint8_sum_wraps(100, 100, 0) = " << int8_sum_wraps(100, 100, 0)
+            << "\nuint16_complement_bound(0xfff0) = "
+            << uint16_complement_bound(0xfff0) << "\n";
+  return 0;
+}
