@@ -181,6 +181,13 @@ public:
   virtual Precedence getPrecedence(mlir::Operation *op) const {
     return Precedence::Primary;
   }
+  /// The same where what is written depends on where it stands
+  /// (`EmissionPrinter::getConvertedType`); the driver asks this one. By
+  /// default `getPrecedence(op)`.
+  virtual Precedence getPrecedenceWhere(mlir::Operation *op,
+                                        EmissionPrinter &p) const {
+    return getPrecedence(op);
+  }
   /// Whether operand `index` may be written as a folded expression rather
   /// than a name (an assignment's target must be a name, say).
   virtual bool acceptsFoldedOperand(mlir::Operation *op, unsigned index) const {
@@ -282,6 +289,9 @@ public:
   virtual Precedence getPrecedence(OpTy op) const {
     return OpEmissionRule::getPrecedence(op);
   }
+  virtual Precedence getPrecedenceWhere(OpTy op, EmissionPrinter &p) const {
+    return getPrecedence(op);
+  }
   virtual bool acceptsFoldedOperand(OpTy op, unsigned index) const {
     return OpEmissionRule::acceptsFoldedOperand(op, index);
   }
@@ -347,6 +357,10 @@ private:
   }
   Precedence getPrecedence(mlir::Operation *op) const final {
     return getPrecedence(llvm::cast<OpTy>(op));
+  }
+  Precedence getPrecedenceWhere(mlir::Operation *op,
+                                EmissionPrinter &p) const final {
+    return getPrecedenceWhere(llvm::cast<OpTy>(op), p);
   }
   bool acceptsFoldedOperand(mlir::Operation *op, unsigned index) const final {
     return acceptsFoldedOperand(llvm::cast<OpTy>(op), index);
@@ -685,6 +699,11 @@ public:
   /// which C++ computes as an int, needs its conversion back unless it is
   /// converted to as few bits anyway.
   virtual mlir::Type getConvertedType() = 0;
+  /// How tightly what `emitValue(value, context, convertedTo)` writes binds
+  /// (before any parentheses of its own): a name as a primary expression, a
+  /// folded value as its rule says where it stands.
+  virtual Precedence getPrecedence(mlir::Value value,
+                                   mlir::Type convertedTo) = 0;
   /// Writes `values` separated by ", "; `convertedToTheirTypes` when C++
   /// converts each to its own type there (the arguments of a function whose
   /// parameters have their types).

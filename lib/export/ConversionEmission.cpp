@@ -237,8 +237,14 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
     const Form *form = getForm(op);
     if (!form)
       return p.emitValue(input, Precedence::Primary);
+    // An integer computed in int converts to an integer target as C++
+    // converts it (see `convertsModulo`).
+    Type converted =
+        classifySource(stripTypeAliases(input.getType())) == Source::CInteger
+            ? op.getResult().getType()
+            : Type();
     if (isImplicit(op, p))
-      return p.emitValue(input, Precedence::Assignment);
+      return p.emitValue(input, Precedence::Assignment, converted);
 
     // An unsized target with a source of known width is the class of that
     // width.
@@ -271,8 +277,9 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
       else if (what == 'T')
         result = p.emitType(to, op.getLoc());
       else
-        result = p.emitValue(input, what == 'p' ? Precedence::Postfix
-                                                : Precedence::Assignment);
+        result = p.emitValue(
+            input, what == 'p' ? Precedence::Postfix : Precedence::Assignment,
+            converted);
       if (failed(result))
         return failure();
     }

@@ -135,7 +135,8 @@ struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
     p.stream() << "return";
     if (!op.getReturnValues().empty()) {
       p.stream() << ' ';
-      if (failed(p.emitValue(op.getReturnValues().front(), Precedence::Lowest)))
+      Value result = op.getReturnValues().front();
+      if (failed(p.emitValue(result, Precedence::Lowest, result.getType())))
         return failure();
     }
     p.stream() << ";\n";
@@ -167,7 +168,8 @@ struct CallRule : OpEmissionRuleBase<CallOp> {
       return op.emitError()
              << "'" << op.getCallee() << "' names no 'systemc.cpp.func'";
     p.stream() << callee << '(';
-    if (failed(p.emitValueList(op.getCalleeOperands())))
+    if (failed(p.emitValueList(op.getCalleeOperands(),
+                               /*convertedToTheirTypes=*/true)))
       return failure();
     p.stream() << ')';
     return success();
@@ -196,7 +198,8 @@ struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
     if (failed(p.emitValue(op.getCallee(), Precedence::Postfix)))
       return failure();
     p.stream() << '(';
-    if (failed(p.emitValueList(op.getCalleeOperands())))
+    if (failed(p.emitValueList(op.getCalleeOperands(),
+                               /*convertedToTheirTypes=*/true)))
       return failure();
     p.stream() << ')';
     return success();
@@ -253,7 +256,7 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
       return failure();
     if (init) {
       p.stream() << " = ";
-      if (failed(p.emitValue(init, Precedence::Assignment)))
+      if (failed(p.emitValue(init, Precedence::Assignment, op.getType())))
         return failure();
     } else {
       // Value-initialised: a pointer starts null, a number zero.
@@ -310,13 +313,14 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
         def->getOperand(0) == op.getDest())
       if (std::optional<StringRef> compound = getCompoundAssignment(def)) {
         p.stream() << ' ' << *compound << ' ';
-        if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment)))
+        if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment,
+                               getCompoundConversion(def))))
           return failure();
         p.stream() << ";\n";
         return success();
       }
     p.stream() << " = ";
-    if (failed(p.emitValue(op.getSource(), Precedence::Assignment)))
+    if (failed(p.emitValue(source, Precedence::Assignment, source.getType())))
       return failure();
     p.stream() << ";\n";
     return success();

@@ -273,6 +273,7 @@ public:
   LogicalResult emitValue(Value value, Precedence context,
                           Type convertedTo) override;
   Type getConvertedType() override;
+  Precedence getPrecedence(Value value, Type convertedTo) override;
   LogicalResult foldBlock(Block &block, ValueRange arguments) override;
   StringRef getName(Value value) override;
   StringRef getName(const void *key) override;
@@ -1072,6 +1073,24 @@ bool Printer::isFolded(Value value) { return driver.folded.contains(value); }
 
 Type Printer::getConvertedType() { return driver.convertedType; }
 
+Precedence Printer::getPrecedence(Value value, Type convertedTo) {
+  Driver &d = driver;
+  if (!d.names.lookup(value.getAsOpaquePointer()).empty())
+    return Precedence::Primary;
+  if (!d.boundArguments.empty())
+    if (Value bound = d.boundArguments.lookup(value))
+      return getPrecedence(bound, convertedTo);
+  Operation *op = value.getDefiningOp();
+  const OpEmissionRule *rule = op ? d.getRule(op) : nullptr;
+  if (!rule)
+    return Precedence::Primary;
+  Type outer = d.convertedType;
+  d.convertedType = convertedTo;
+  Precedence precedence = rule->getPrecedenceWhere(op, *this);
+  d.convertedType = outer;
+  return precedence;
+}
+
 LogicalResult Printer::emitValue(Value value, Precedence context,
                                  Type convertedTo) {
   Driver &d = driver;
@@ -1102,7 +1121,7 @@ LogicalResult Printer::emitValue(Value value, Precedence context,
   // precedence and writes it; what it writes nested sees its own place.
   Type outer = d.convertedType;
   d.convertedType = convertedTo;
-  bool parenthesize = rule->getPrecedence(op) < context;
+  bool parenthesize = rule->getPrecedenceWhere(op, *this) < context;
   if (parenthesize)
     d.body << '(';
   LogicalResult written = isExpression

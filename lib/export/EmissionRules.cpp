@@ -161,3 +161,15 @@ void trelm::systemc::populateSystemCEmissionRules(
   populateEmitCRules(rules, options);
   populateInteropRules(rules);
 }
+
+bool trelm::systemc::convertsModulo(Type target, unsigned width) {
+  if (!target)
+    return false;
+  target = stripTypeAliases(target);
+  if (auto integer = dyn_cast<IntegerType>(target))
+    return integer.getWidth() != 1 && integer.getWidth() <= width;
+  if (!isa<IntType, UIntType, BigIntType, BigUIntType>(target))
+    return false;
+  std::optional<uint64_t> bits = getBitWidth(target);
+  return bits && *bits <= width;
+}

@@ -40,9 +40,20 @@ bool hasSideEffects(mlir::Operation *op);
 /// Looks through hardware type aliases.
 mlir::Type stripTypeAliases(mlir::Type type);
 
+/// Whether C++, converting an int to `target`, keeps its low bits alone, no
+/// more than `width` of them: a builtin integer other than `bool`, or a
+/// SystemC integer, of at most `width` bits. The int of an 8- or 16-bit
+/// operation converted there needs no conversion to its own type first.
+bool convertsModulo(mlir::Type target, unsigned width);
+
 /// The compound assignment (`-=`) of an EmitC binary operation, if it has
 /// one.
 std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);
+/// The type C++ converts the right operand of the compound assignment of
+/// `op` to where it stands: the result's type where only the operand's low
+/// bits matter (`+=`), so that an 8- or 16-bit operand needs no conversion
+/// of its own; null otherwise.
+mlir::Type getCompoundConversion(mlir::Operation *op);
 
 /// Whether the class of the module of `type` is written by now (or being
 /// written): what needs the complete class, `new` say, needs that.

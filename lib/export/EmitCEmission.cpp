@@ -410,10 +410,10 @@ bool computesAsInts(Operation *op) {
 /// literal, under a prefix operator, as a shift's left operand, as an opaque
 /// call's argument), so with `typed` its literal has the constant's type.
 LogicalResult emitOperand(EmissionPrinter &p, Value operand, Precedence context,
-                          bool typed) {
+                          bool typed, Type convertedTo = {}) {
   emitc::ConstantOp constant = typed ? getConstant(operand) : nullptr;
   if (!constant || !p.getName(operand).empty())
-    return p.emitValue(operand, context);
+    return p.emitValue(operand, context, convertedTo);
   bool parenthesize =
       isNegativeLiteral(constant.getValue()) && Precedence::Unary < context;
   if (parenthesize)
@@ -534,17 +534,96 @@ bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
 /// The precedence to ask of `operand` of a binary operator that binds as
 /// `outer`, where C++ would ask `needed`.
 Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
-                          Precedence needed) {
-  Operation *def = operand.getDefiningOp();
-  if (!def || !p.getName(operand).empty())
-    return needed;
-  const OpEmissionRule *rule = p.getRule(def);
-  if (!rule)
-    return needed;
-  Precedence inner = rule->getPrecedence(def);
+                          Precedence needed, Type convertedTo = {}) {
+  Precedence inner = p.getPrecedence(operand, convertedTo);
   return needsClarifyingParentheses(outer, inner) ? Precedence::Primary
                                                   : needed;
 }
+
+//===----------------------------------------------------------------------===//
+// Integer promotion
+//===----------------------------------------------------------------------===//
+//
+// C++ computes on 8- and 16-bit integers in int, and only a conversion
+// (storing the result, passing it, a cast) brings the value back to its
+// type. An operation whose int result may lie outside its type is written in
+// `static_cast<T>(...)` unless C++ converts it to its type where it stands;
+// an operation that computes modulo its width (`+`, `-`, `*`, the bitwise
+// operators, `<<` in its left operand) passes that conversion on to its
+// operands of its own type, so `(a + b) * c` stored into a `uint8_t`
+// converts once.
+
+/// Whether C++ promotes values of `type` to int before it computes.
+bool isPromoted(Type type) {
+  auto integer = dyn_cast<IntegerType>(type);
+  return integer && (integer.getWidth() == 8 || integer.getWidth() == 16);
+}
+
+/// Whether the int that C++ computes for `op` on operands of its promoted
+/// type may lie outside that type.
+bool mayLeaveType(Operation *op) {
+  if (isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::UnaryMinusOp,
+          emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp>(op))
+    return true;
+  // The smallest value over -1.
+  return isa<emitc::DivOp>(op) &&
+         !op->getResult(0).getType().isUnsignedInteger();
+}
+
+/// Whether operand `index` of `op` may be left as an int when the result of
+/// `op` is converted to its type: the low bits of the result depend on the
+/// operand's low bits alone.
+bool computesModulo(Operation *op, unsigned index) {
+  if (isa<emitc::BitwiseLeftShiftOp>(op))
+    return index == 0;
+  return isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::BitwiseAndOp,
+             emitc::BitwiseOrOp, emitc::BitwiseXorOp, emitc::UnaryMinusOp,
+             emitc::UnaryPlusOp, emitc::BitwiseNotOp>(op);
+}
+
+/// Whether the result of `op`, written where it stands, needs its
+/// conversion back to its type.
+bool needsConversionBack(Operation *op, EmissionPrinter &p) {
+  Type type = op->getResult(0).getType();
+  return isPromoted(type) && mayLeaveType(op) &&
+         !convertsModulo(p.getConvertedType(), type.getIntOrFloatBitWidth());
+}
+
+/// The type C++ converts operand `index` of `op` to where it stands: its own
+/// type, when it may be left as an int (see above).
+Type operandConversion(Operation *op, unsigned index, EmissionPrinter &p) {
+  Type type = op->getResult(0).getType();
+  Value operand = op->getOperand(index);
+  if (!isPromoted(type) || operand.getType() != type ||
+      !computesModulo(op, index))
+    return {};
+  return needsConversionBack(op, p) ||
+                 convertsModulo(p.getConvertedType(),
+                                type.getIntOrFloatBitWidth())
+             ? type
+             : Type();
+}
+
+/// Writes `static_cast<T>(` where `op`'s result needs it; `close` then
+/// writes the parenthesis.
+struct ConversionBack {
+  ConversionBack(Operation *op, EmissionPrinter &p)
+      : p(p), needed(needsConversionBack(op, p)) {
+    if (!needed)
+      return;
+    p.stream() << "static_cast<";
+    written = p.emitType(op->getResult(0).getType(), op->getLoc());
+    p.stream() << ">(";
+  }
+  LogicalResult close(LogicalResult expression) {
+    if (needed)
+      p.stream() << ')';
+    return failure(failed(written) || failed(expression));
+  }
+  EmissionPrinter &p;
+  bool needed;
+  LogicalResult written = success();
+};
 
 /// `lhs op rhs`, left to right: the operator of the operation, or of the
 /// comparison's predicate.
@@ -560,6 +639,10 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
   Precedence getPrecedence(OpTy op) const override {
     return getOperator(op).precedence;
   }
+  Precedence getPrecedenceWhere(OpTy op, EmissionPrinter &p) const override {
+    return needsConversionBack(op, p) ? Precedence::Postfix
+                                      : getOperator(op).precedence;
+  }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     CppOperator binary = getOperator(op);
     if (binary.token == "<=>")
@@ -567,21 +650,27 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
                             << "' three_way has no C++17 form: '<=>' is "
                                "C++20's";
     Value lhs = op->getOperand(0), rhs = op->getOperand(1);
-    auto context = [&](Value operand, Precedence needed) {
+    Type lhsConversion = operandConversion(op, 0, p);
+    Type rhsConversion = operandConversion(op, 1, p);
+    auto context = [&](Value operand, Precedence needed, Type convertedTo) {
       return groupedContext(
           op, binary.precedence,
-          operandContext(p, operand, binary.precedence, needed));
+          operandContext(p, operand, binary.precedence, needed, convertedTo));
     };
+    ConversionBack back(op, p);
     // Two literals compute in their own types, a shift in its left
     // operand's, unless as ints they compute the same.
     bool bothLiterals = isLiteral(lhs) && isLiteral(rhs);
     bool shift = binary.precedence == Precedence::Shift;
     bool typed = (bothLiterals || shift) && !computesAsInts(op);
-    if (failed(emitOperand(p, lhs, context(lhs, binary.precedence), typed)))
-      return failure();
+    if (failed(emitOperand(p, lhs,
+                           context(lhs, binary.precedence, lhsConversion),
+                           typed, lhsConversion)))
+      return back.close(failure());
     p.stream() << ' ' << binary.token << ' ';
-    return emitOperand(p, rhs, context(rhs, tighter(binary.precedence)),
-                       typed && bothLiterals);
+    return back.close(emitOperand(
+        p, rhs, context(rhs, tighter(binary.precedence), rhsConversion),
+        typed && bothLiterals, rhsConversion));
   }
   CppOperator fixed;
 };
@@ -596,18 +685,23 @@ void addBinary(EmissionRuleSet &rules, StringRef token, Precedence precedence) {
 template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
   using ExpressionRule<OpTy>::ExpressionRule;
   Precedence getPrecedence(OpTy) const override { return Precedence::Unary; }
+  Precedence getPrecedenceWhere(OpTy op, EmissionPrinter &p) const override {
+    return needsConversionBack(op, p) ? Precedence::Postfix : Precedence::Unary;
+  }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     StringRef symbol = getUnaryOperator<OpTy>();
+    Type conversion = operandConversion(op, 0, p);
+    ConversionBack back(op, p);
     p.stream() << symbol;
     // An operand that begins with an operator of its own comes in
     // parentheses after a sign, so that `-` and `-1.5` do not become the
     // decrement `--1.5`.
     bool sign = symbol == "-" || symbol == "+";
-    return emitOperand(
+    return back.close(emitOperand(
         p, op.getOperand(),
         groupedContext(op, Precedence::Unary,
                        sign ? Precedence::Postfix : Precedence::Unary),
-        /*typed=*/!computesAsInts(op));
+        /*typed=*/!computesAsInts(op), conversion));
   }
 };
 
@@ -623,11 +717,18 @@ struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
     };
     if (failed(p.emitValue(op.getCondition(), context(Precedence::LogicalOr))))
       return failure();
+    // Each branch converts to what the conditional converts to.
+    Type conversion = p.getConvertedType();
+    if (!isPromoted(op.getType()) ||
+        !convertsModulo(conversion, op.getType().getIntOrFloatBitWidth()))
+      conversion = op.getType() == conversion ? conversion : Type();
     p.stream() << " ? ";
-    if (failed(p.emitValue(op.getTrueValue(), context(Precedence::Assignment))))
+    if (failed(p.emitValue(op.getTrueValue(), context(Precedence::Assignment),
+                           conversion)))
       return failure();
     p.stream() << " : ";
-    return p.emitValue(op.getFalseValue(), context(Precedence::Assignment));
+    return p.emitValue(op.getFalseValue(), context(Precedence::Assignment),
+                       conversion);
   }
 };
 
@@ -642,8 +743,9 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
     if (failed(p.emitType(op.getType(), op.getLoc())))
       return failure();
     p.stream() << ") ";
-    return p.emitValue(op.getSource(), groupedContext(op, Precedence::Unary,
-                                                      Precedence::Unary));
+    return p.emitValue(op.getSource(),
+                       groupedContext(op, Precedence::Unary, Precedence::Unary),
+                       op.getType());
   }
 };
 
@@ -774,7 +876,8 @@ template <typename OpTy> struct DirectCallRule : CallRuleBase<OpTy> {
       return op.emitError()
              << '\'' << op.getCallee() << "' names no function at file scope";
     p.stream() << callee << '(';
-    if (failed(p.emitValueList(op.getOperands())))
+    if (failed(p.emitValueList(op.getOperands(),
+                               /*convertedToTheirTypes=*/true)))
       return failure();
     p.stream() << ')';
     return success();
@@ -1166,6 +1269,10 @@ std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
       .Case<BitwiseLeftShiftOp>([](auto) { return "<<="; })
       .Case<BitwiseRightShiftOp>([](auto) { return ">>="; })
       .Default([](auto) { return std::nullopt; });
+}
+
+Type trelm::systemc::getCompoundConversion(Operation *op) {
+  return computesModulo(op, 1) ? op->getResult(0).getType() : Type();
 }
 
 void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,

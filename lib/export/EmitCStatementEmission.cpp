@@ -110,7 +110,8 @@ struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
     if (failed(p.emitValue(op.getVar(), Precedence::Unary)))
       return failure();
     p.stream() << " = ";
-    if (failed(p.emitValue(op.getValue(), Precedence::Assignment)))
+    if (failed(p.emitValue(op.getValue(), Precedence::Assignment,
+                           op.getValue().getType())))
       return failure();
     p.stream() << ";\n";
     return success();
@@ -198,7 +199,8 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
       return failure();
     StringRef name = p.declareName(iv);
     os << ' ' << name << " = ";
-    if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment)))
+    if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment,
+                           iv.getType())))
       return failure();
     os << "; " << name << " < ";
     if (!upper->empty())
@@ -208,7 +210,8 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     os << "; " << name << " += ";
     if (!step->empty())
       os << *step;
-    else if (failed(p.emitValue(op.getStep(), Precedence::Assignment)))
+    else if (failed(p.emitValue(op.getStep(), Precedence::Assignment,
+                                iv.getType())))
       return failure();
     os << ") ";
     if (failed(p.emitBracedRegion(op.getRegion())))

@@ -624,7 +624,8 @@ struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
     if (failed(p.emitValue(op.getDest(), Precedence::Postfix)))
       return failure();
     p.stream() << ".write(";
-    if (failed(p.emitValue(op.getSrc(), Precedence::Assignment)))
+    if (failed(p.emitValue(op.getSrc(), Precedence::Assignment,
+                           op.getSrc().getType())))
       return failure();
     p.stream() << ");\n";
     return success();
