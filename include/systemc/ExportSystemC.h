@@ -715,6 +715,11 @@ public:
   virtual llvm::StringRef getName(const void *key) = 0;
   /// Whether `value` is folded into its user rather than named.
   virtual bool isFolded(mlir::Value value) = 0;
+  /// Whether the header writes use `use`: its operation is written, or is a
+  /// pure expression or a reference that some written use takes in turn. A
+  /// pure expression that no written use takes is left out, with the uses
+  /// it makes (so that g++ sees no unused local or parameter).
+  virtual bool isWrittenUse(mlir::OpOperand &use) = 0;
 
   /// A reference to file-scope symbol `symbol`: its C++ name, qualified
   /// where a nearer name hides it; empty when no top-level operation

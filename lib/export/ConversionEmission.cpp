@@ -149,6 +149,14 @@ constexpr Form kForms[][kSources] = {
      {"%T(%p.to_bool())", Precedence::Postfix}},
 };
 
+/// A C integer computed in the expression that tests it: `a * b != 0`
+/// rather than `static_cast<bool>(a * b)`, which g++ would take for a
+/// mistyped `&&` (-Wint-in-bool-context). `%r` is the source as the operand
+/// of `!=`.
+constexpr Form kNonzero = {"%r != 0", Precedence::Equality};
+constexpr Form kLogicOfNonzero = {"sc_dt::sc_logic(%r != 0)",
+                                  Precedence::Postfix};
+
 /// Both unsized: the target gets the source's length at run time. The
 /// source is written once, as the argument of a lambda that captures
 /// nothing, so that no name of the lambda can stand for one of the model's.
@@ -189,20 +197,28 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
   }
   bool isEvaluationBarrier(ConvertOp) const override { return false; }
 
-  /// The form of `op`; null for the identity.
-  static const Form *getForm(ConvertOp op) {
+  /// The form of `op` where it stands; null for the identity.
+  static const Form *getForm(ConvertOp op, EmissionPrinter &p) {
     Type from = stripTypeAliases(op.getInput().getType());
     Type to = stripTypeAliases(op.getResult().getType());
     if (from == to)
       return nullptr;
     if (isUnsized(to) && isUnsized(from))
       return &kUnsizedCopy;
+    if (classifySource(from) == Source::CInteger && p.isFolded(op.getInput()) &&
+        looksLikeMistypedLogic(op.getInput())) {
+      if (classifyTarget(to) == Target::Bool)
+        return &kNonzero;
+      if (classifyTarget(to) == Target::Logic)
+        return &kLogicOfNonzero;
+    }
     return &kForms[static_cast<unsigned>(classifyTarget(to))]
                   [static_cast<unsigned>(classifySource(from))];
   }
 
-  Precedence getPrecedence(ConvertOp op) const override {
-    const Form *form = getForm(op);
+  Precedence getPrecedenceWhere(ConvertOp op,
+                                EmissionPrinter &p) const override {
+    const Form *form = getForm(op, p);
     return form ? form->precedence : Precedence::Primary;
   }
 
@@ -234,7 +250,7 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
   LogicalResult emitExpression(ConvertOp op,
                                EmissionPrinter &p) const override {
     Value input = op.getInput();
-    const Form *form = getForm(op);
+    const Form *form = getForm(op, p);
     if (!form)
       return p.emitValue(input, Precedence::Primary);
     // An integer computed in int converts to an integer target as C++
@@ -276,6 +292,8 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
         os << sized;
       else if (what == 'T')
         result = p.emitType(to, op.getLoc());
+      else if (what == 'r')
+        result = p.emitValue(input, Precedence::Relational);
       else
         result = p.emitValue(
             input, what == 'p' ? Precedence::Postfix : Precedence::Assignment,

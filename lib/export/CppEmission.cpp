@@ -42,7 +42,9 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   for (unsigned i = 0; i < type.getNumInputs(); ++i) {
     if (i)
       os << ", ";
-    if (named && func.getBody().getArgument(i).use_empty())
+    if (named &&
+        llvm::none_of(func.getBody().getArgument(i).getUses(),
+                      [&](OpOperand &use) { return p.isWrittenUse(use); }))
       os << "[[maybe_unused]] ";
     LogicalResult result =
         named ? p.emitDeclaration(type.getInput(i),
@@ -212,11 +214,12 @@ struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
   }
 };
 
-/// Whether a use of variable `variable` reads it: any use but as the target
-/// of an assignment.
-bool isRead(Value variable) {
-  return llvm::any_of(variable.getUses(), [](OpOperand &use) {
-    return !(isa<AssignOp>(use.getOwner()) && use.getOperandNumber() == 0);
+/// Whether the header reads variable `variable`: at a written use but as the
+/// target of an assignment.
+bool isRead(Value variable, EmissionPrinter &p) {
+  return llvm::any_of(variable.getUses(), [&](OpOperand &use) {
+    return !(isa<AssignOp>(use.getOwner()) && use.getOperandNumber() == 0) &&
+           p.isWrittenUse(use);
   });
 }
 
@@ -249,7 +252,7 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
              << " has no C++ form with an initial value";
     // A local that nothing reads (g++ would warn of it) is no fault of the
     // model's.
-    if (!isa<SCModuleOp>(op->getParentOp()) && !isRead(op.getVariable()))
+    if (!isa<SCModuleOp>(op->getParentOp()) && !isRead(op.getVariable(), p))
       p.stream() << "[[maybe_unused]] ";
     if (failed(p.emitDeclaration(op.getType(), p.getName(op.getVariable()),
                                  op.getLoc())))

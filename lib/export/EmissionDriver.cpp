@@ -278,6 +278,7 @@ public:
   StringRef getName(Value value) override;
   StringRef getName(const void *key) override;
   bool isFolded(Value value) override;
+  bool isWrittenUse(OpOperand &use) override;
   std::string getSymbolName(StringRef symbol) override;
   LogicalResult emitBlock(Block &block) override;
   LogicalResult emitBracedRegion(Region &region) override;
@@ -422,6 +423,13 @@ private:
   llvm::DenseMap<Operation *, ClassInfo> classes;
   llvm::DenseMap<const void *, StringRef> names;
   llvm::DenseSet<Value> folded;
+  /// The pure expressions asked about by `isWrittenUse`: whether a written
+  /// use takes one of their results.
+  llvm::DenseMap<Operation *, bool> takenExpressions;
+  /// Whether `op` is written wherever it stands, whether or not its results
+  /// are used: anything but a pure expression or a reference.
+  bool isWrittenAnyway(Operation *op);
+  bool hasWrittenUse(Operation *expression);
   /// Block arguments written as the values they stand for (`foldBlock`).
   llvm::DenseMap<Value, Value> boundArguments;
   llvm::SetVector<Operation *> forwardDeclarations;
@@ -1070,6 +1078,62 @@ StringRef Printer::getName(Value value) {
 StringRef Printer::getName(const void *key) { return driver.names.lookup(key); }
 
 bool Printer::isFolded(Value value) { return driver.folded.contains(value); }
+
+bool Printer::isWrittenUse(OpOperand &use) {
+  Operation *user = use.getOwner();
+  return driver.isWrittenAnyway(user) || driver.hasWrittenUse(user);
+}
+
+bool Driver::isWrittenAnyway(Operation *op) {
+  const OpEmissionRule *rule = getRule(op);
+  if (!rule || rule->isEvaluationBarrier(op))
+    return true;
+  ResultKind kind = rule->getResultKind(op);
+  return kind != ResultKind::Expression && kind != ResultKind::Reference;
+}
+
+bool Driver::hasWrittenUse(Operation *expression) {
+  if (auto it = takenExpressions.find(expression); it != takenExpressions.end())
+    return it->second;
+  // Depth first through the users, without recursion: chains of expressions
+  // may be long. An expression on the stack is taken as soon as one of its
+  // users is; one whose users are all done is not (nor is one met again
+  // through a cycle of a graph region while it is on the stack).
+  struct Frame {
+    Operation *op;
+    Operation::use_iterator next, end;
+  };
+  SmallVector<Frame, 8> stack;
+  auto push = [&](Operation *op) {
+    takenExpressions[op] = false;
+    stack.push_back({op, op->use_begin(), op->use_end()});
+  };
+  push(expression);
+  while (!stack.empty()) {
+    Frame &frame = stack.back();
+    if (frame.next == frame.end) {
+      stack.pop_back();
+      continue;
+    }
+    Operation *user = (frame.next++)->getOwner();
+    bool taken;
+    if (isWrittenAnyway(user)) {
+      taken = true;
+    } else if (auto it = takenExpressions.find(user);
+               it != takenExpressions.end()) {
+      taken = it->second;
+    } else {
+      push(user);
+      continue;
+    }
+    if (taken) {
+      for (Frame &onStack : stack)
+        takenExpressions[onStack.op] = true;
+      return true;
+    }
+  }
+  return false;
+}
 
 Type Printer::getConvertedType() { return driver.convertedType; }
 

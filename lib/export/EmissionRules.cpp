@@ -63,8 +63,9 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
   case ResultKind::Expression:
     // A value nothing uses needs no local (which g++ would warn about): it
     // is evaluated for its effects, if it has any.
-    if (llvm::all_of(op->getResults(),
-                     [](Value result) { return result.use_empty(); })) {
+    if (llvm::none_of(op->getUses(), [&](OpOperand &use) {
+          return printer.isWrittenUse(use);
+        })) {
       if (!isEvaluationBarrier(op))
         return success();
     } else if (failed(printer.emitResultDeclaration(op))) {

@@ -46,6 +46,13 @@ mlir::Type stripTypeAliases(mlir::Type type);
 /// operation converted there needs no conversion to its own type first.
 bool convertsModulo(mlir::Type target, unsigned width);
 
+/// Whether g++ would take `value`, an integer tested as a bool, for a
+/// mistyped logical or relational operator (-Wint-in-bool-context): a
+/// product, a left shift, a conditional, or a sign of one of them. Such a
+/// value, folded, is compared with zero (`a * b != 0`); others are not,
+/// since `(x | 5) != 0` would draw -Wtautological-compare instead.
+bool looksLikeMistypedLogic(mlir::Value value);
+
 /// The compound assignment (`-=`) of an EmitC binary operation, if it has
 /// one.
 std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);

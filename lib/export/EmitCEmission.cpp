@@ -536,8 +536,16 @@ bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
 Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
                           Precedence needed, Type convertedTo = {}) {
   Precedence inner = p.getPrecedence(operand, convertedTo);
-  return needsClarifyingParentheses(outer, inner) ? Precedence::Primary
-                                                  : needed;
+  // g++ takes `!a & b` and `!a == b` for a mistyped `~` or `!=`.
+  bool negation =
+      isa_and_nonnull<emitc::LogicalNotOp>(operand.getDefiningOp()) &&
+      p.isFolded(operand);
+  bool bitwiseOrComparison =
+      outer >= Precedence::BitwiseOr && outer <= Precedence::ThreeWay;
+  return needsClarifyingParentheses(outer, inner) ||
+                 (negation && bitwiseOrComparison)
+             ? Precedence::Primary
+             : needed;
 }
 
 //===----------------------------------------------------------------------===//
@@ -737,8 +745,29 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
   Precedence getPrecedence(emitc::CastOp) const override {
     return Precedence::Unary;
   }
+  /// An integer computed in the expression that tests it is compared with
+  /// zero: `a * b != 0` rather than `(bool) (a * b)`, which g++ would take
+  /// for a mistyped `&&` (-Wint-in-bool-context).
+  static bool testsNonzero(emitc::CastOp op, EmissionPrinter &p) {
+    Type source = op.getSource().getType();
+    bool integer = isa<IndexType, emitc::SizeTType, emitc::SignedSizeTType,
+                       emitc::PtrDiffTType>(source) ||
+                   (isa<IntegerType>(source) && !source.isInteger(1));
+    return op.getType().isInteger(1) && integer && p.isFolded(op.getSource()) &&
+           looksLikeMistypedLogic(op.getSource());
+  }
+  Precedence getPrecedenceWhere(emitc::CastOp op,
+                                EmissionPrinter &p) const override {
+    return testsNonzero(op, p) ? Precedence::Equality : Precedence::Unary;
+  }
   LogicalResult emitExpression(emitc::CastOp op,
                                EmissionPrinter &p) const override {
+    if (testsNonzero(op, p)) {
+      if (failed(p.emitValue(op.getSource(), Precedence::Relational)))
+        return failure();
+      p.stream() << " != 0";
+      return success();
+    }
     p.stream() << '(';
     if (failed(p.emitType(op.getType(), op.getLoc())))
       return failure();
@@ -769,8 +798,11 @@ template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     auto &os = p.stream();
-    unsigned used = llvm::count_if(op->getResults(),
-                                   [](Value v) { return !v.use_empty(); });
+    auto isUsed = [&](Value result) {
+      return llvm::any_of(result.getUses(),
+                          [&](OpOperand &use) { return p.isWrittenUse(use); });
+    };
+    unsigned used = llvm::count_if(op->getResults(), isUsed);
     // At file scope, a call initialises a global; alone it is a statement.
     if (!used && failed(checkInBody(op)))
       return failure();
@@ -784,7 +816,7 @@ template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
     } else if (used) {
       SmallVector<StringRef> names;
       for (Value result : op->getResults()) {
-        if (result.use_empty()) {
+        if (!isUsed(result)) {
           names.push_back("std::ignore");
           continue;
         }
@@ -1269,6 +1301,12 @@ std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
       .Case<BitwiseLeftShiftOp>([](auto) { return "<<="; })
       .Case<BitwiseRightShiftOp>([](auto) { return ">>="; })
       .Default([](auto) { return std::nullopt; });
+}
+
+bool trelm::systemc::looksLikeMistypedLogic(Value value) {
+  return isa_and_nonnull<emitc::MulOp, emitc::BitwiseLeftShiftOp,
+                         emitc::ConditionalOp, emitc::UnaryMinusOp,
+                         emitc::UnaryPlusOp>(value.getDefiningOp());
 }
 
 Type trelm::systemc::getCompoundConversion(Operation *op) {

@@ -1,7 +1,6 @@
 // An integer expression converted to bool draws no warning
 // (-Wint-in-bool-context on `(bool) (a * b)`).
 // REQUIRES: systemc
-// XFAIL: *
 // RUN: systemc-translate --export-systemc %s -o %t.h
 // RUN: %systemc-cxx -include %t.h
 

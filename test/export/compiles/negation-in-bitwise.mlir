@@ -1,7 +1,6 @@
 // A logical negation as an operand of a bitwise operator on bools gets the
 // parentheses g++ asks for (-Wparentheses on `!(a & b) & (c & d)`).
 // REQUIRES: systemc
-// XFAIL: *
 // RUN: systemc-translate --export-systemc %s -o %t.h
 // RUN: %systemc-cxx -include %t.h
 

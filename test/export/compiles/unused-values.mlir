@@ -2,7 +2,6 @@
 // or without an initial value, an expression's result, and a parameter used
 // only by an expression that nothing uses (which the header leaves out).
 // REQUIRES: systemc
-// XFAIL: *
 // RUN: systemc-translate --export-systemc %s -o %t.h
 // RUN: %systemc-cxx -include %t.h
 
