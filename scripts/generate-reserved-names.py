@@ -7,6 +7,10 @@ file scope, which the emitter treats as taken, like keywords:
   lib/dialect/VerilatorNames.inc  what a Verilator model's header adds
                                   (verilated.h): its macros and file-scope
                                   names
+  lib/dialect/ModelMacros.inc     the object-like macros that a Verilator
+                                  model's header sees after <systemc>, so
+                                  that its members of those names are the
+                                  macros' text
 
 Names that begin with an underscore are left out (the implementation's
 anyway). The file-scope declarations are read from Clang's AST of a file
@@ -14,7 +18,7 @@ that includes the headers: the declarations at the top of the translation
 unit and in `extern "C"`/`extern "C++"` blocks there, with the enumerators of
 their unscoped enumerations; the macros from `g++ -dM -E`.
 
-  scripts/generate-reserved-names.py            # rewrites both files
+  scripts/generate-reserved-names.py            # rewrites the three files
 """
 
 import json
@@ -61,14 +65,16 @@ def file_scope_names(source, flags):
     return names
 
 
-def macros(source, flags):
+def macros(source, flags, object_like_only=False):
     out = subprocess.run(["g++", "-std=c++17", "-x", "c++", "-dM", "-E", "-"]
                          + flags, input=source, capture_output=True,
                          text=True, check=True, timeout=600).stdout
     names = set()
     for line in out.splitlines():
         if line.startswith("#define "):
-            names.add(line.split()[1].split("(")[0])
+            name = line.split()[1]
+            if not (object_like_only and "(" in name):
+                names.add(name.split("(")[0])
     return names
 
 
@@ -111,6 +117,15 @@ def main():
            "that Verilator 5's verilated.h adds to those of <systemc> (names",
            "that begin with an underscore are reserved anyway). Made with:",
            "  scripts/generate-reserved-names.py"], public(added))
+
+    write(os.path.join(ROOT, "lib", "dialect", "ModelMacros.inc"),
+          ["The object-like macros that a Verilator 5 model's header sees",
+           "in an emitted header: those of <systemc> and the C and C++",
+           "libraries it includes, and of verilated.h (names that begin with",
+           "an underscore are reserved anyway). A port member of such a name",
+           "is the macro's text in every C++ after them. Made with:",
+           "  scripts/generate-reserved-names.py"],
+          public(macros(model, verilator, object_like_only=True)))
 
 
 if __name__ == "__main__":

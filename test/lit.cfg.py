@@ -1,6 +1,7 @@
 # -*- Python -*-
 
 import os
+import subprocess
 import sys
 
 import lit.formats
@@ -35,6 +36,15 @@ llvm_config.use_default_substitutions()
 # build was configured with -DSYSTEMC_ENABLE_SIMULATION=OFF.
 if config.systemc_enable_simulation:
     config.available_features.update(["systemc", "verilator"])
+    # The include flags a header that includes a Verilator model needs:
+    # `%systemc-cxx %verilator-include -I<model dir> -include header.h`.
+    verilator_root = subprocess.run(
+        ["verilator", "--getenv", "VERILATOR_ROOT"], capture_output=True,
+        text=True, check=True, timeout=60).stdout.strip()
+    config.substitutions.append(
+        ("%verilator-include",
+         f"-isystem {verilator_root}/include "
+         f"-isystem {verilator_root}/include/vltstd"))
 
 tool_dirs = [config.systemc_tools_dir, config.llvm_tools_dir]
 llvm_config.add_tool_substitutions(["systemc-opt", "systemc-translate", "systemc-lsp-server"], tool_dirs)

@@ -48,6 +48,12 @@ bool isSCModuleMemberName(llvm::StringRef name);
 /// model must leave alone.
 bool isVerilatorName(llvm::StringRef name);
 
+/// Whether `name` is an object-like macro where a Verilator model's header
+/// stands in an emitted header (`F_OK`, `errno`, `SC_VERSION`, `VL_MT_SAFE`):
+/// a member of that name is the macro's text there, in the model's class as
+/// in every use, so no C++ reaches it.
+bool isVerilatorModelMacro(llvm::StringRef name);
+
 /// One scope of C++ names.
 class CppNameScope {
 public:

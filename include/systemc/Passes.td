@@ -20,8 +20,10 @@ def LowerInteropVerilated
       (`final()`) and deleted in the destructor (created if missing);
     - at the operation's place, the inputs assigned to the model's port
       members (named as Verilator names them: a character that cannot stand
-      in a C++ identifier becomes `__0` and its hex code, a C++ keyword gets
-      the prefix `__SYM__`), a call of `eval()`, and each output that is
+      in a C++ identifier becomes `__0` and its hex code, a word Verilator
+      reserves (most C++ keywords, `vector`, `sc_signal`, `sensitive`, ...)
+      gets the prefix `__SYM__`; a port whose member is an object-like macro
+      of the headers, `F_OK` say, is an error), a call of `eval()`, and each output that is
       used copied into a fresh variable, which replaces the operation's
       result; an output that the model holds as a plain C++ integer and
       that one `systemc.signal.write` writes, in the same block or nested in

@@ -38,9 +38,10 @@ std::string getVerilatorHeaderName(llvm::StringRef moduleName);
 /// The member name that Verilator gives the C++ member of a port named
 /// `portName`: characters that cannot stand in a C++ identifier (and a
 /// leading digit) become `__0` and their two hex digits, a second underscore
-/// in a row becomes `__05F`, and a C++ keyword gets the prefix `__SYM__`; a
-/// name of 128 characters or more is shortened with a hash of it, as
-/// Verilator 5 shortens it.
+/// in a row becomes `__05F`, and a word Verilator reserves (most of C++'s
+/// keywords, and common words of C++ and SystemC: `vector`, `sc_signal`,
+/// `sensitive`) gets the prefix `__SYM__`; a name of 128 characters or more
+/// is shortened with a hash of it, as Verilator 5 shortens it.
 std::string getVerilatorMemberName(llvm::StringRef portName);
 
 /// The name asked for the member that holds the model of instance

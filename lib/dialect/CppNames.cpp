@@ -163,6 +163,10 @@ const char *const kVerilatorNames[] = {
 #include "VerilatorNames.inc"
 };
 
+const char *const kModelMacros[] = {
+#include "ModelMacros.inc"
+};
+
 /// What `sc_core::sc_module` and its bases declare, and the callbacks a
 /// module may override.
 const char *const kSCModuleMembers[] = {
@@ -241,6 +245,7 @@ enum NameFlags : uint8_t {
   Reserved = 1,
   SCModuleMember = 2,
   Verilator = 4,
+  ModelMacro = 8,
 };
 
 /// The names of the tables with their flags, hashed once. Most names asked
@@ -263,6 +268,8 @@ struct NameTable {
       add(name, SCModuleMember);
     for (const char *name : kVerilatorNames)
       add(name, Verilator);
+    for (const char *name : kModelMacros)
+      add(name, ModelMacro);
   }
   uint8_t lookup(llvm::CachedHashStringRef name) const {
     if (!(filter[bit(name) / 64] & (uint64_t(1) << (bit(name) % 64))))
@@ -305,6 +312,10 @@ bool trelm::systemc::isSCModuleMemberName(StringRef name) {
 
 bool trelm::systemc::isVerilatorName(StringRef name) {
   return getNameTable().lookup(hashed(name)) & Verilator;
+}
+
+bool trelm::systemc::isVerilatorModelMacro(StringRef name) {
+  return getNameTable().lookup(hashed(name)) & ModelMacro;
 }
 
 bool CppNameScope::isTaken(StringRef name) const {

@@ -60,6 +60,7 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
 
 /// Writes the prototype of `func` (`extern "C"` for C linkage).
 LogicalResult emitFunctionPrototype(FuncOp func, EmissionPrinter &p) {
+  emitModuleClassDeclarations(func.getFunctionType(), p);
   p.stream() << '\n';
   if (failed(emitFunctionHead(func, p, /*named=*/false)))
     return failure();
@@ -102,6 +103,12 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
 
   LogicalResult prepare(FuncOp op, EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
+    // The signature may name the class of a module defined later (a
+    // prototype has no arguments to say so, a result type is in no block):
+    // the class is declared first.
+    op.getFunctionType().walk([&](ModuleType type) {
+      prep.noteSymbolUse(type.getModuleName().getValue());
+    });
     if (op.isDeclaration())
       return success();
     Block &body = op.getBody().front();

@@ -66,6 +66,14 @@ mlir::Type getCompoundConversion(mlir::Operation *op);
 /// written): what needs the complete class, `new` say, needs that.
 bool isModuleClassWritten(EmissionSession &session, ModuleType type);
 
+/// Declares the class of every module that `type` names and that the header
+/// has neither written nor declared by now (`class counter;`): a prototype
+/// written ahead of the class being written, for a call from one of its
+/// members, may name that very class. Every other class a function's
+/// signature names before its place is declared ahead of the function, as
+/// its preparation asks.
+void emitModuleClassDeclarations(mlir::Type type, EmissionPrinter &printer);
+
 /// How the header holds a builtin integer, so that a value always has
 /// exactly its type's bits: `bool` (`i1`, and `ui1`, whose values it holds
 /// alike), a `<cstdint>` integer (8, 16, 32 and 64 bits, as MLIR's own C++

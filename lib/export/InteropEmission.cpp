@@ -133,7 +133,10 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults())) {
-      if (isOutputReadInPlace(op, result.getResultNumber()))
+      // An output that nothing written reads needs no copy.
+      if (isOutputReadInPlace(op, result.getResultNumber()) ||
+          llvm::none_of(result.getUses(),
+                        [&](OpOperand &use) { return p.isWrittenUse(use); }))
         continue;
       std::string member = (model + "->" + getVerilatorMemberName(name)).str();
       if (failed(emitOutput(member, result, op.getLoc(), p)))

@@ -44,6 +44,8 @@ struct SystemCState : EmissionState {
   llvm::DenseMap<Operation *, StringAttr> moduleNames;
   /// The modules whose class is written, or being written.
   llvm::DenseSet<StringAttr> written;
+  /// The modules whose class is declared ahead of its definition.
+  llvm::DenseSet<StringAttr> declared;
   /// The C++ names of the modules' classes.
   llvm::DenseMap<Operation *, StringRef> classNames;
   /// By the module's symbol name.
@@ -235,8 +237,22 @@ LogicalResult checkBindings(const ModuleMembers &members) {
     for (auto bind : ctor.getBody().front().getOps<BindPortOp>()) {
       auto it = bound.find(bind.getInstance());
       uint64_t index = bind.getPortId().getZExtValue();
-      if (it != bound.end() && index < it->second.size())
-        it->second.set(index);
+      if (it == bound.end() || index >= it->second.size())
+        continue;
+      it->second.set(index);
+      // An `sc_inout` (and an `sc_out`, which the verifier keeps off an
+      // input already) binds to what it may write: a signal, or a port of
+      // the parent that writes. An input of the parent is none.
+      auto type = cast<ModuleType>(bind.getInstance().getType());
+      const systemc::detail::PortInfo &port = type.getPorts()[index];
+      if (isa<InOutType>(port.type) &&
+          isa<InputType>(bind.getChannel().getType()))
+        return bind.emitError()
+               << "binds inout port '" << port.name.getValue()
+               << "' of module '" << type.getModuleName().getValue()
+               << "' to an input port of its parent, which SystemC does not: "
+                  "an sc_inout binds to a signal or to an inout or output "
+                  "port";
     }
   for (InstanceDeclOp instance : members.instances) {
     llvm::BitVector &ports = bound[instance.getInstanceHandle()];
@@ -386,7 +402,9 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   /// A class used through a pointer before its definition.
   LogicalResult emitForwardDeclaration(SCModuleOp op,
                                        EmissionPrinter &p) const override {
-    p.stream() << "\nclass " << getClassName(op, p) << ";\n";
+    auto &state = p.getState<SystemCState>();
+    if (state.declared.insert(state.moduleNames.lookup(op)).second)
+      p.stream() << "\nclass " << getClassName(op, p) << ";\n";
     return success();
   }
 
@@ -749,6 +767,18 @@ bool trelm::systemc::isModuleClassWritten(EmissionSession &session,
                                           ModuleType type) {
   return session.getState<SystemCState>().written.contains(
       type.getModuleName());
+}
+
+void trelm::systemc::emitModuleClassDeclarations(Type type,
+                                                 EmissionPrinter &p) {
+  auto &state = p.getState<SystemCState>();
+  type.walk([&](ModuleType module) {
+    StringAttr symbol = module.getModuleName();
+    SCModuleOp op = state.modules.lookup(symbol);
+    if (op && !state.written.contains(symbol) &&
+        state.declared.insert(symbol).second)
+      p.stream() << "\nclass " << getClassName(op, p) << ";\n";
+  });
 }
 
 void trelm::systemc::populateSystemCOpRules(EmissionRuleSet &rules) {

@@ -58,35 +58,13 @@ std::string trelm::systemc::getModelWordsName(StringRef instanceName,
 }
 
 /// The words for which Verilator 5.006 gives a port member the prefix
-/// `__SYM__` (its warning SYMRSVDWORD), as it does them. Verilator's list is
-/// its own: it has `uint8_t` but not `int8_t`, `override` but not `final`.
+/// `__SYM__` (its warning SYMRSVDWORD): C++'s keywords, but not all of them
+/// (`final`, `reinterpret_cast`), and words it takes for C++'s and SystemC's
+/// common ones (`uint8_t`, `vector`, `sc_signal`, `sensitive`).
 static bool isVerilatorReservedWord(StringRef name) {
   static const llvm::StringSet<> words = {
-      "abort",       "alignas",      "alignof",   "and",
-      "and_eq",      "asm",          "auto",      "bitand",
-      "bitor",       "bool",         "break",     "case",
-      "catch",       "cdecl",        "char",      "char16_t",
-      "char32_t",    "class",        "compl",     "concept",
-      "const",       "const_cast",   "constexpr", "continue",
-      "decltype",    "default",      "delete",    "do",
-      "double",      "dynamic_cast", "else",      "enum",
-      "explicit",    "export",       "extern",    "false",
-      "far",         "float",        "for",       "friend",
-      "goto",        "if",           "import",    "inline",
-      "int",         "long",         "module",    "mutable",
-      "namespace",   "near",         "new",       "noexcept",
-      "not",         "not_eq",       "nullptr",   "operator",
-      "or",          "or_eq",        "override",  "pascal",
-      "private",     "protected",    "public",    "register",
-      "requires",    "restrict",     "return",    "short",
-      "signed",      "sizeof",       "static",    "static_assert",
-      "static_cast", "struct",       "switch",    "template",
-      "this",        "thread_local", "throw",     "true",
-      "try",         "typedef",      "typeid",    "typename",
-      "uint16_t",    "uint32_t",     "uint8_t",   "union",
-      "unsigned",    "using",        "virtual",   "void",
-      "volatile",    "wchar_t",      "while",     "xor",
-      "xor_eq"};
+#include "VerilatorReservedWords.inc"
+  };
   return words.contains(name);
 }
 
@@ -216,6 +194,14 @@ static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
                 "'systemc.convert' does not do through a type alias: give "
                 "the port type "
              << intType << " itself";
+    std::string member = getVerilatorMemberName(name.getValue());
+    if (isVerilatorModelMacro(member))
+      return op.emitOpError()
+             << "port '" << name.getValue() << "' of hardware module '"
+             << moduleName << "' is the member '" << member
+             << "' of its Verilator model, which no C++ reaches: '" << member
+             << "' is a macro of the headers the model's header sees; "
+                "rename the port";
   }
   return success();
 }

@@ -202,23 +202,16 @@ def hw_modules(source):
 
 
 # The words for which Verilator 5.006 gives a port member the prefix
-# `__SYM__` (its warning SYMRSVDWORD), as it lists them: C++ keywords and
-# common words, and SystemC's.
-VERILATOR_RESERVED = set("""
-    atomic_cancel atomic_commit atomic_noexcept bit_vector complex
-    const_iterator deque huge interrupt iterator list map synchronized
-    transaction_safe_dynamic type_info vector sc_clock sc_in sc_inout sc_out
-    sc_signal sensitive sensitive_neg sensitive_pos
-    abort alignas alignof and and_eq asm auto bitand bitor bool break case
-    catch cdecl char char16_t char32_t class compl concept const const_cast
-    constexpr continue decltype default delete do double dynamic_cast else
-    enum explicit export extern false far float for friend goto if import
-    inline int long module mutable namespace near new noexcept not not_eq
-    nullptr operator or or_eq override pascal private protected public
-    register requires restrict return short signed sizeof static
-    static_assert static_cast struct switch template this thread_local throw
-    true try typedef typeid typename uint16_t uint32_t uint8_t union unsigned
-    using virtual void volatile wchar_t while xor xor_eq""".split())
+# `__SYM__` (its warning SYMRSVDWORD), as the emitter has them: the list that
+# scripts/generate-verilator-words.py asked of Verilator.
+def _verilator_reserved():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                        "..", "lib", "transforms", "VerilatorReservedWords.inc")
+    with open(path) as f:
+        return set(re.findall(r'^"(\w+)",$', f.read(), re.M))
+
+
+VERILATOR_RESERVED = _verilator_reserved()
 
 
 def verilator_member_name(port):

@@ -92,3 +92,16 @@ systemc.module @m () {
     systemc.interop.verilated "c" @"my.core" (d: %x: i8) -> ()
   }
 }
+
+// -----
+
+// A port whose member is a macro where the model's header stands (`stdout`)
+// has no member that the lowered IR could reach.
+hw.module.extern @core(in d: i8, out stdout: i8)
+systemc.module @m () {
+  %f = systemc.func {
+    %x = systemc.cpp.variable : i8
+    // expected-error @+1 {{port 'stdout' of hardware module 'core' is the member 'stdout' of its Verilator model, which no C++ reaches}}
+    %o = systemc.interop.verilated "c" @core (d: %x: i8) -> (stdout: i8)
+  }
+}
