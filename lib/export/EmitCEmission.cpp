@@ -343,27 +343,49 @@ std::optional<std::pair<APInt, IntegerType>> getIntegerConstant(Value value) {
   return std::make_pair(integer.getValue(), type);
 }
 
-/// Whether `op`, an operator applied to integer constants of one type
-/// alone, computes on their plain literals (ints) what it computes on
-/// values of their type: each literal and the exact result are ints, and
-/// the type holds the result. `1 << 40`, `0 - 1` on an unsigned type and
-/// `~5` on one do not.
-bool computesAsInts(Operation *op) {
-  SmallVector<APInt, 2> values;
-  IntegerType type;
-  for (Value operand : op->getOperands()) {
-    auto constant = getIntegerConstant(operand);
-    if (!constant || (type && constant->second != type))
-      return false;
-    type = constant->second;
-    values.push_back(type.isUnsigned() ? constant->first.zext(66)
-                                       : constant->first.sext(66));
-  }
+/// The operators that C++ applies to plain literals (ints) as it applies
+/// them to ints.
+bool isIntOperator(Operation *op) {
+  using namespace emitc;
+  return isa<UnaryMinusOp, UnaryPlusOp, BitwiseNotOp, AddOp, SubOp, MulOp,
+             DivOp, RemOp, BitwiseAndOp, BitwiseOrOp, BitwiseXorOp,
+             BitwiseLeftShiftOp, BitwiseRightShiftOp, CmpOp>(op);
+}
+
+/// How deep a tree of literals is looked into; a deeper one has its
+/// literals' types.
+constexpr unsigned kLiteralTreeDepth = 32;
+
+/// The value that C++ computes for `value`, a tree of integer constants of
+/// one type and the operators above, on their plain literals (ints), when
+/// that is what it computes on values of their type: each literal and each
+/// exact result is an int, and the type holds the result. `1 << 40`, `0 - 1`
+/// on an unsigned type and `~5` on one are not. The value is the exact
+/// number, in 66 bits.
+std::optional<APInt> evaluateAsInts(Value value, unsigned depth = 0) {
   APInt intMin = APInt::getSignedMinValue(32).sext(66);
   APInt intMax = APInt::getSignedMaxValue(32).sext(66);
   auto isInt = [&](const APInt &v) { return v.sge(intMin) && v.sle(intMax); };
-  if (!llvm::all_of(values, isInt))
-    return false;
+  if (auto constant = getIntegerConstant(value)) {
+    APInt exact = constant->second.isUnsigned() ? constant->first.zext(66)
+                                                : constant->first.sext(66);
+    return isInt(exact) ? std::optional<APInt>(exact) : std::nullopt;
+  }
+  Operation *op = value.getDefiningOp();
+  if (!op || depth > kLiteralTreeDepth || !isIntOperator(op) ||
+      op->getNumResults() != 1)
+    return std::nullopt;
+  SmallVector<APInt, 2> values;
+  Type type;
+  for (Value operand : op->getOperands()) {
+    if (type && operand.getType() != type)
+      return std::nullopt;
+    type = operand.getType();
+    std::optional<APInt> operandValue = evaluateAsInts(operand, depth + 1);
+    if (!operandValue)
+      return std::nullopt;
+    values.push_back(*operandValue);
+  }
   std::optional<APInt> result;
   const APInt &a = values[0];
   if (values.size() == 1) {
@@ -389,20 +411,86 @@ bool computesAsInts(Operation *op) {
       result = a | b;
     else if (isa<emitc::BitwiseXorOp>(op))
       result = a ^ b;
-    else if (isa<emitc::BitwiseLeftShiftOp>(op) && b.ult(31))
+    else if (isa<emitc::BitwiseLeftShiftOp>(op) && b.ult(31) && !a.isNegative())
       result = a.shl(b.getZExtValue());
     else if (isa<emitc::BitwiseRightShiftOp>(op) && b.ult(31) &&
              !a.isNegative())
       result = a.lshr(b.getZExtValue());
-    else if (isa<emitc::CmpOp>(op))
-      return true;
+    else if (auto cmp = dyn_cast<emitc::CmpOp>(op)) {
+      bool holds = false;
+      switch (cmp.getPredicate()) {
+      case emitc::CmpPredicate::eq:
+        holds = a == b;
+        break;
+      case emitc::CmpPredicate::ne:
+        holds = a != b;
+        break;
+      case emitc::CmpPredicate::lt:
+        holds = a.slt(b);
+        break;
+      case emitc::CmpPredicate::le:
+        holds = a.sle(b);
+        break;
+      case emitc::CmpPredicate::gt:
+        holds = a.sgt(b);
+        break;
+      case emitc::CmpPredicate::ge:
+        holds = a.sge(b);
+        break;
+      case emitc::CmpPredicate::three_way:
+        return std::nullopt;
+      }
+      // A bool, which the operators above take as the int 0 or 1.
+      return APInt(66, holds);
+    }
   }
-  if (!result || !isInt(*result))
+  auto resultType = dyn_cast<IntegerType>(op->getResult(0).getType());
+  if (!result || !isInt(*result) || !resultType || resultType.getWidth() > 64)
+    return std::nullopt;
+  unsigned width = resultType.getWidth();
+  bool fits = resultType.isUnsigned()
+                  ? !result->isNegative() && result->getActiveBits() <= width
+                  : result->getSignificantBits() <= width;
+  return fits ? result : std::nullopt;
+}
+
+/// Whether `value` is written in place as a tree of literals and the
+/// operators above: C++ computes it on the literals' own types.
+bool isLiteralTree(Value value, EmissionPrinter &p, unsigned depth = 0) {
+  if (isLiteral(value))
+    return true;
+  Operation *op = value.getDefiningOp();
+  if (!op || depth > kLiteralTreeDepth || !isIntOperator(op) ||
+      !p.getName(value).empty())
     return false;
-  unsigned width = type.getWidth();
-  return type.isUnsigned()
-             ? !result->isNegative() && result->getActiveBits() <= width
-             : result->getSignificantBits() <= width;
+  return llvm::all_of(op->getOperands(), [&](Value operand) {
+    return isLiteralTree(operand, p, depth + 1);
+  });
+}
+
+/// Whether the literals of `op`, an operator of a tree of literals, are
+/// written with their types' suffixes: unless the whole tree that it stands
+/// in computes as ints what it computes on its types (see
+/// `evaluateAsInts`), and what takes the tree's value converts an int as it
+/// would the value of its type (a shift and an opaque call take the int's
+/// own type).
+bool needsTypedLiterals(Operation *op, EmissionPrinter &p) {
+  Value root = op->getResult(0);
+  for (unsigned depth = 0; p.getName(root).empty() && root.hasOneUse();
+       ++depth) {
+    OpOperand &use = *root.use_begin();
+    Operation *user = use.getOwner();
+    if (isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(user) &&
+        use.getOperandNumber() == 0 && !isLiteralTree(user->getOperand(1), p))
+      return true;
+    if (isa<emitc::CallOpaqueOp>(user))
+      return true;
+    if (depth > kLiteralTreeDepth || !isIntOperator(user) ||
+        !isLiteralTree(user->getResult(0), p))
+      break;
+    root = user->getResult(0);
+  }
+  return !evaluateAsInts(root);
 }
 
 /// Writes `operand` as `p.emitValue` does; a constant there computes in the
@@ -666,11 +754,11 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
           operandContext(p, operand, binary.precedence, needed, convertedTo));
     };
     ConversionBack back(op, p);
-    // Two literals compute in their own types, a shift in its left
+    // Literals alone compute in their own types, a shift in its left
     // operand's, unless as ints they compute the same.
-    bool bothLiterals = isLiteral(lhs) && isLiteral(rhs);
+    bool bothLiterals = isLiteralTree(lhs, p) && isLiteralTree(rhs, p);
     bool shift = binary.precedence == Precedence::Shift;
-    bool typed = (bothLiterals || shift) && !computesAsInts(op);
+    bool typed = bothLiterals ? needsTypedLiterals(op, p) : shift;
     if (failed(emitOperand(p, lhs,
                            context(lhs, binary.precedence, lhsConversion),
                            typed, lhsConversion)))
@@ -709,7 +797,9 @@ template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
         p, op.getOperand(),
         groupedContext(op, Precedence::Unary,
                        sign ? Precedence::Postfix : Precedence::Unary),
-        /*typed=*/!computesAsInts(op), conversion));
+        /*typed=*/isLiteralTree(op.getOperand(), p) &&
+            needsTypedLiterals(op, p),
+        conversion));
   }
 };
 

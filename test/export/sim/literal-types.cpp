@@ -8,6 +8,8 @@ int sc_main(int, char **) {
             << "uint32_product_wraps(2) = " << uint32_product_wraps(2) << "\n"
             << "int64_shift() = " << int64_shift() << "\n"
             << "uint64_shift() = " << uint64_shift() << "\n"
-            << "uint64_complement() = " << uint64_complement() << "\n";
+            << "uint64_complement() = " << uint64_complement() << "\n"
+            << "uint32_literal_tree() = " << uint32_literal_tree() << "\n"
+            << "int64_tree_shifted(40) = " << int64_tree_shifted(40) << "\n";
   return 0;
 }

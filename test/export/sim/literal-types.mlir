@@ -37,3 +37,22 @@ systemc.cpp.func @uint64_complement() -> ui64 {
   %n = emitc.bitwise_not %one : (ui64) -> ui64
   systemc.cpp.return %n : ui64
 }
+// A tree of literals computes in its type as a whole: ~(255 ^ 2) is
+// 4294967042 as a ui32 (-254 as ints), over 3 that is 1431655680.
+systemc.cpp.func @uint32_literal_tree() -> ui32 {
+  %a = "emitc.constant"() <{value = 255 : ui32}> : () -> ui32
+  %b = "emitc.constant"() <{value = 2 : ui32}> : () -> ui32
+  %c = "emitc.constant"() <{value = 3 : ui32}> : () -> ui32
+  %x = emitc.bitwise_xor %a, %b : (ui32, ui32) -> ui32
+  %n = emitc.bitwise_not %x : (ui32) -> ui32
+  %q = emitc.div %n, %c : (ui32, ui32) -> ui32
+  systemc.cpp.return %q : ui32
+}
+// (1 + 2) << n shifts a 64-bit value: 3 << 40.
+systemc.cpp.func @int64_tree_shifted(%n: i64) -> i64 {
+  %one = "emitc.constant"() <{value = 1 : i64}> : () -> i64
+  %two = "emitc.constant"() <{value = 2 : i64}> : () -> i64
+  %s = emitc.add %one, %two : (i64, i64) -> i64
+  %r = emitc.bitwise_left_shift %s, %n : (i64, i64) -> i64
+  systemc.cpp.return %r : i64
+}
