@@ -835,15 +835,15 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
   Precedence getPrecedence(emitc::CastOp) const override {
     return Precedence::Unary;
   }
-  /// An integer computed in the expression that tests it is compared with
+  /// A number computed in the expression that tests it is compared with
   /// zero: `a * b != 0` rather than `(bool) (a * b)`, which g++ would take
   /// for a mistyped `&&` (-Wint-in-bool-context).
   static bool testsNonzero(emitc::CastOp op, EmissionPrinter &p) {
     Type source = op.getSource().getType();
-    bool integer = isa<IndexType, emitc::SizeTType, emitc::SignedSizeTType,
-                       emitc::PtrDiffTType>(source) ||
-                   (isa<IntegerType>(source) && !source.isInteger(1));
-    return op.getType().isInteger(1) && integer && p.isFolded(op.getSource()) &&
+    bool number = isa<IndexType, emitc::SizeTType, emitc::SignedSizeTType,
+                      emitc::PtrDiffTType, FloatType>(source) ||
+                  (isa<IntegerType>(source) && !source.isInteger(1));
+    return op.getType().isInteger(1) && number && p.isFolded(op.getSource()) &&
            looksLikeMistypedLogic(op.getSource());
   }
   Precedence getPrecedenceWhere(emitc::CastOp op,
