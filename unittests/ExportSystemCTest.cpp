@@ -266,6 +266,13 @@ TEST_F(ExportSystemCTest, LocalsNamedAfterTheParsedText) {
       parseAsmSourceFile(sourceMgr, &block, ParserConfig(&context), &state)));
   ValueNames names;
   collectValueNames(state, names);
+  // The text at the parser's locations names the same values.
+  ValueNames fromLocations;
+  for (Operation &op : block)
+    collectValueNames(&op, sourceMgr, fromLocations);
+  EXPECT_EQ(fromLocations.size(), names.size());
+  for (auto [value, name] : names)
+    EXPECT_EQ(fromLocations.lookup(value), name);
   auto func = cast<systemc::FuncOp>(block.back());
   Value second = func.getBody().front().front().getNextNode()->getResult(0);
   EXPECT_FALSE(names.contains(second));

@@ -791,6 +791,14 @@ using ValueNames = llvm::DenseMap<mlir::Value, llvm::StringRef>;
 /// the parser recorded it; numbers (`%0`) are no names. The names point into
 /// the parsed source, which must outlive them.
 void collectValueNames(const mlir::AsmParserState &state, ValueNames &names);
+/// The same, without an `AsmParserState`, from the locations that the parser
+/// gave the operations and block arguments under `root`: the text at each
+/// location in the main buffer of `sourceMgr` that spells the definition of
+/// the value (`%sum = ...`, `%a: i32`). Locations that point elsewhere (an
+/// explicit `loc(...)`, another file) name nothing. Cheaper than recording
+/// the parser's state, which keeps every use too.
+void collectValueNames(mlir::Operation *root, const llvm::SourceMgr &sourceMgr,
+                       ValueNames &names);
 
 /// Writes the C++ header of `module` to `os` with the rules `rules`.
 /// Verifies the module first; on any failure, reports the diagnostics and

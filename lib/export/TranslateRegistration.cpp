@@ -1,8 +1,8 @@
 //===- TranslateRegistration.cpp - The --export-systemc translation -------===//
 //
 // The translation parses its input itself, as MLIR's translations from IR
-// do, but keeps what the parser saw of the text: the SSA names that the
-// emitted locals are named after.
+// do, and reads the SSA names that the emitted locals are named after from
+// the text at the locations the parser gave.
 //
 //===----------------------------------------------------------------------===//
 
@@ -11,7 +11,6 @@
 
 #include "hw/HWDialect.h"
 #include "mlir/AsmParser/AsmParser.h"
-#include "mlir/AsmParser/AsmParserState.h"
 #include "mlir/Bytecode/BytecodeReader.h"
 #include "mlir/Dialect/Arith/IR/Arith.h"
 #include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
@@ -34,21 +33,18 @@ static bool isImplicitModuleDisabled() {
   return static_cast<llvm::cl::opt<bool> *>(it->second)->getValue();
 }
 
-/// Parses the main buffer of `sourceMgr` as MLIR's translations do; text
-/// leaves what the parser saw in `state`.
+/// Parses the main buffer of `sourceMgr` as MLIR's translations do.
 static OwningOpRef<Operation *> parseInput(const llvm::SourceMgr &sourceMgr,
-                                           MLIRContext *context,
-                                           AsmParserState &state) {
+                                           MLIRContext *context) {
   const llvm::MemoryBuffer *buffer =
       sourceMgr.getMemoryBuffer(sourceMgr.getMainFileID());
   Location fileLoc =
       FileLineColLoc::get(context, buffer->getBufferIdentifier(), 0, 0);
   ParserConfig config(context);
   Block block;
-  LogicalResult parsed =
-      isBytecode(*buffer)
-          ? readBytecodeFile(*buffer, &block, config)
-          : parseAsmSourceFile(sourceMgr, &block, config, &state);
+  LogicalResult parsed = isBytecode(*buffer)
+                             ? readBytecodeFile(*buffer, &block, config)
+                             : parseAsmSourceFile(sourceMgr, &block, config);
   if (failed(parsed))
     return nullptr;
   if (isImplicitModuleDisabled())
@@ -76,15 +72,17 @@ void trelm::systemc::registerToSystemCTranslation() {
                         arith::ArithDialect>();
         context->appendDialectRegistry(registry);
 
-        AsmParserState state;
-        OwningOpRef<Operation *> op = parseInput(*sourceMgr, context, state);
+        OwningOpRef<Operation *> op = parseInput(*sourceMgr, context);
         if (!op)
           return failure();
         auto module = dyn_cast<ModuleOp>(*op);
         if (!module)
           return op->emitError("expected a builtin module");
+        // Bytecode keeps no names, and its locations point at no text here.
         ValueNames names;
-        collectValueNames(state, names);
+        if (!isBytecode(
+                *sourceMgr->getMemoryBuffer(sourceMgr->getMainFileID())))
+          collectValueNames(*op, *sourceMgr, names);
         // The parser verified what it read.
         EmissionRuleSet rules(context);
         populateSystemCEmissionRules(rules, {fileId.getValue()});
