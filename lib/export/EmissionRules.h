@@ -83,6 +83,22 @@ void emitModuleClassDeclarations(mlir::Type type, EmissionPrinter &printer);
 enum class IntegerForm { Bool, CInteger, SmallInt, BigInt };
 IntegerForm getIntegerForm(mlir::IntegerType type);
 
+/// The rule of a type that C++ spells as the type it stands for, given by
+/// `getInner` (an alias, a place that holds a value).
+template <typename TypeTy, mlir::Type (TypeTy::*getInner)() const>
+struct TransparentTypeRule : TypeEmissionRuleBase<TypeTy> {
+  TransparentTypeRule(mlir::MLIRContext *) {}
+  mlir::LogicalResult emitType(TypeTy type, mlir::Location loc,
+                               EmissionPrinter &p) const override {
+    return p.emitType((type.*getInner)(), loc);
+  }
+  mlir::LogicalResult emitDeclaration(TypeTy type, llvm::StringRef name,
+                                      mlir::Location loc,
+                                      EmissionPrinter &p) const override {
+    return p.emitDeclaration((type.*getInner)(), name, loc);
+  }
+};
+
 } // namespace systemc
 } // namespace trelm
 

@@ -1363,18 +1363,8 @@ struct ArrayTypeRule : TypeEmissionRuleBase<emitc::ArrayType> {
 };
 
 /// A place of type T holds a T.
-struct LValueTypeRule : TypeEmissionRuleBase<emitc::LValueType> {
-  LValueTypeRule(MLIRContext *) {}
-  LogicalResult emitType(emitc::LValueType type, Location loc,
-                         EmissionPrinter &p) const override {
-    return p.emitType(type.getValueType(), loc);
-  }
-  LogicalResult emitDeclaration(emitc::LValueType type, StringRef name,
-                                Location loc,
-                                EmissionPrinter &p) const override {
-    return p.emitDeclaration(type.getValueType(), name, loc);
-  }
-};
+using LValueTypeRule =
+    TransparentTypeRule<emitc::LValueType, &emitc::LValueType::getValueType>;
 } // namespace
 
 std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {

@@ -233,18 +233,8 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
   }
 };
 
-struct TypeAliasRule : TypeEmissionRuleBase<hw::TypeAliasType> {
-  TypeAliasRule(MLIRContext *) {}
-  LogicalResult emitType(hw::TypeAliasType type, Location loc,
-                         EmissionPrinter &p) const override {
-    return p.emitType(type.getInnerType(), loc);
-  }
-  LogicalResult emitDeclaration(hw::TypeAliasType type, StringRef name,
-                                Location loc,
-                                EmissionPrinter &p) const override {
-    return p.emitDeclaration(type.getInnerType(), name, loc);
-  }
-};
+using TypeAliasRule =
+    TransparentTypeRule<hw::TypeAliasType, &hw::TypeAliasType::getInnerType>;
 } // namespace
 
 void trelm::systemc::populateInteropRules(EmissionRuleSet &rules) {
