@@ -14,6 +14,10 @@
                              x!, x.., ...), so that each needs a suffix
   generate-scale.py models N a module that evaluates N Verilator models in
                              one member function
+  generate-scale.py constants N
+                             two C++ functions that each compute one
+                             expression of N unsigned constants, a balanced
+                             tree of sums and a chain of them
 """
 
 import itertools
@@ -122,8 +126,39 @@ def models(out, count):
               "  }\n}\n")
 
 
+def constants(out, count):
+    def constant(name):
+        out.write(f'  %{name} = "emitc.constant"() <{{value = 3 : ui32}}> '
+                  ": () -> ui32\n")
+
+    out.write("systemc.cpp.func @tree() -> ui32 {\n")
+    level = []
+    for i in range(count):
+        constant(f"c{i}")
+        level.append(f"%c{i}")
+    sums = itertools.count()
+    while len(level) > 1:
+        pairs, level = level, []
+        for a, b in zip(pairs[0::2], pairs[1::2]):
+            n = next(sums)
+            out.write(f"  %s{n} = emitc.add {a}, {b} : (ui32, ui32) -> ui32\n")
+            level.append(f"%s{n}")
+        if len(pairs) % 2:
+            level.append(pairs[-1])
+    out.write(f"  systemc.cpp.return {level[0]} : ui32\n}}\n")
+    out.write("systemc.cpp.func @chain() -> ui32 {\n")
+    constant("c0")
+    last = "%c0"
+    for i in range(1, count):
+        constant(f"c{i}")
+        out.write(f"  %s{i} = emitc.add {last}, %c{i} : (ui32, ui32) -> ui32\n")
+        last = f"%s{i}"
+    out.write(f"  systemc.cpp.return {last} : ui32\n}}\n")
+
+
 def main():
-    kinds = {"wide": wide, "deep": deep, "names": names, "models": models}
+    kinds = {"wide": wide, "deep": deep, "names": names, "models": models,
+             "constants": constants}
     if len(sys.argv) != 3 or sys.argv[1] not in kinds:
         sys.exit(__doc__)
     kinds[sys.argv[1]](sys.stdout, int(sys.argv[2]))

@@ -14,6 +14,8 @@
 #   SCALE_DEEP    depths of the deep design (default "1000 3000 10000")
 #   SCALE_NAMES   member counts of the names design (default "10000 100000")
 #   SCALE_MODELS  instance counts of the models design (default "10000 100000")
+#   SCALE_CONSTANTS  constants in each expression of the constants design
+#                 (default "16384 131072")
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -21,6 +23,7 @@ SCALE_WIDE="${SCALE_WIDE:-100000 1000000}"
 SCALE_DEEP="${SCALE_DEEP:-1000 3000 10000}"
 SCALE_NAMES="${SCALE_NAMES:-10000 100000}"
 SCALE_MODELS="${SCALE_MODELS:-10000 100000}"
+SCALE_CONSTANTS="${SCALE_CONSTANTS:-16384 131072}"
 
 ensure_packages "${SYSTEMC_PACKAGES[@]}"
 build_project >/dev/null
@@ -79,6 +82,14 @@ for count in $SCALE_NAMES; do
   file="$work/names-$count.mlir"
   python3 "$SYSTEMC_ROOT/bench/generate-scale.py" names "$count" >"$file"
   printf '%-7s %8s  %-34s %9.3f\n' names "$count" "emit (systemc-translate)" \
+    "$(seconds "$translate" --export-systemc "$file" -o /dev/null)"
+  rm -f "$file"
+done
+for count in $SCALE_CONSTANTS; do
+  file="$work/constants-$count.mlir"
+  python3 "$SYSTEMC_ROOT/bench/generate-scale.py" constants "$count" >"$file"
+  printf '%-7s %8s  %-34s %9.3f\n' constants "$count" \
+    "emit (systemc-translate)" \
     "$(seconds "$translate" --export-systemc "$file" -o /dev/null)"
   rm -f "$file"
 done

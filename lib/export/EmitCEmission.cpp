@@ -352,40 +352,27 @@ bool isIntOperator(Operation *op) {
              BitwiseLeftShiftOp, BitwiseRightShiftOp, CmpOp>(op);
 }
 
-/// How deep a tree of literals is looked into; a deeper one has its
-/// literals' types.
-constexpr unsigned kLiteralTreeDepth = 32;
+/// What is known of the trees of literals under the values asked about,
+/// kept for the whole emission so that each value is looked at once.
+struct LiteralTrees : EmissionState {
+  /// Whether the value is a tree of literals (see `isLiteralTree`).
+  llvm::DenseMap<Value, bool> isTree;
+  /// The exact number a tree computes as ints (see `evaluateAsInts`); none
+  /// where it does not.
+  llvm::DenseMap<Value, std::optional<APInt>> asInts;
+  /// The root of the tree a value stands in (see `needsTypedLiterals`).
+  llvm::DenseMap<Value, Value> rootOf;
+};
 
-/// The value that C++ computes for `value`, a tree of integer constants of
-/// one type and the operators above, on their plain literals (ints), when
-/// that is what it computes on values of their type: each literal and each
-/// exact result is an int, and the type holds the result. `1 << 40`, `0 - 1`
-/// on an unsigned type and `~5` on one are not. The value is the exact
-/// number, in 66 bits.
-std::optional<APInt> evaluateAsInts(Value value, unsigned depth = 0) {
+/// What `op`, an operator of `isIntOperator`, computes as ints on the exact
+/// numbers `values` of its operands (of one type), when that is what it
+/// computes on values of their type: each exact result is an int, and the
+/// result's type holds it. `1 << 40`, `0 - 1` on an unsigned type and `~5`
+/// on one are not.
+std::optional<APInt> computeAsInts(Operation *op, ArrayRef<APInt> values) {
   APInt intMin = APInt::getSignedMinValue(32).sext(66);
   APInt intMax = APInt::getSignedMaxValue(32).sext(66);
   auto isInt = [&](const APInt &v) { return v.sge(intMin) && v.sle(intMax); };
-  if (auto constant = getIntegerConstant(value)) {
-    APInt exact = constant->second.isUnsigned() ? constant->first.zext(66)
-                                                : constant->first.sext(66);
-    return isInt(exact) ? std::optional<APInt>(exact) : std::nullopt;
-  }
-  Operation *op = value.getDefiningOp();
-  if (!op || depth > kLiteralTreeDepth || !isIntOperator(op) ||
-      op->getNumResults() != 1)
-    return std::nullopt;
-  SmallVector<APInt, 2> values;
-  Type type;
-  for (Value operand : op->getOperands()) {
-    if (type && operand.getType() != type)
-      return std::nullopt;
-    type = operand.getType();
-    std::optional<APInt> operandValue = evaluateAsInts(operand, depth + 1);
-    if (!operandValue)
-      return std::nullopt;
-    values.push_back(*operandValue);
-  }
   std::optional<APInt> result;
   const APInt &a = values[0];
   if (values.size() == 1) {
@@ -454,18 +441,88 @@ std::optional<APInt> evaluateAsInts(Value value, unsigned depth = 0) {
   return fits ? result : std::nullopt;
 }
 
+/// Fills `memo[value]` after its operands', without recursion (trees may be
+/// deep): `leaf(v)` answers for a value whose operands do not matter, or
+/// gives nothing; `node(op, v)` combines the operands' answers of the
+/// operation that defines `v`. A value met again through a cycle of a
+/// graph region while it is being looked at takes `unknown`.
+template <typename T, typename Leaf, typename Node>
+T postOrder(Value value, llvm::DenseMap<Value, T> &memo, T unknown, Leaf leaf,
+            Node node) {
+  SmallVector<std::pair<Value, bool>, 16> stack{{value, false}};
+  while (!stack.empty()) {
+    auto [v, operandsDone] = stack.pop_back_val();
+    if (!operandsDone) {
+      if (memo.count(v))
+        continue;
+      if (std::optional<T> answer = leaf(v)) {
+        memo[v] = *answer;
+        continue;
+      }
+      memo[v] = unknown;
+      stack.push_back({v, true});
+      for (Value operand : v.getDefiningOp()->getOperands())
+        if (!memo.count(operand))
+          stack.push_back({operand, false});
+      continue;
+    }
+    memo[v] = node(v.getDefiningOp(), v);
+  }
+  return memo.lookup(value);
+}
+
+/// The exact number (in 66 bits) that C++ computes for `value`, a tree of
+/// integer constants of one type and the operators above, on their plain
+/// literals (ints), when that is what it computes on values of their type
+/// (see `computeAsInts`).
+std::optional<APInt> evaluateAsInts(Value value, EmissionPrinter &p) {
+  auto &memo = p.getState<LiteralTrees>().asInts;
+  auto leaf = [](Value v) -> std::optional<std::optional<APInt>> {
+    if (auto constant = getIntegerConstant(v)) {
+      APInt exact = constant->second.isUnsigned() ? constant->first.zext(66)
+                                                  : constant->first.sext(66);
+      bool isInt = exact.sge(APInt::getSignedMinValue(32).sext(66)) &&
+                   exact.sle(APInt::getSignedMaxValue(32).sext(66));
+      return isInt ? std::optional<APInt>(exact) : std::nullopt;
+    }
+    Operation *op = v.getDefiningOp();
+    if (!op || !isIntOperator(op) || op->getNumResults() != 1 ||
+        isa<BlockArgument>(v))
+      return std::optional<APInt>();
+    return std::nullopt;
+  };
+  auto node = [&](Operation *op, Value) -> std::optional<APInt> {
+    SmallVector<APInt, 2> values;
+    for (Value operand : op->getOperands()) {
+      if (operand.getType() != op->getOperand(0).getType())
+        return std::nullopt;
+      std::optional<APInt> operandValue = memo.lookup(operand);
+      if (!operandValue)
+        return std::nullopt;
+      values.push_back(*operandValue);
+    }
+    return computeAsInts(op, values);
+  };
+  return postOrder<std::optional<APInt>>(value, memo, std::nullopt, leaf, node);
+}
+
 /// Whether `value` is written in place as a tree of literals and the
 /// operators above: C++ computes it on the literals' own types.
-bool isLiteralTree(Value value, EmissionPrinter &p, unsigned depth = 0) {
-  if (isLiteral(value))
-    return true;
-  Operation *op = value.getDefiningOp();
-  if (!op || depth > kLiteralTreeDepth || !isIntOperator(op) ||
-      !p.getName(value).empty())
-    return false;
-  return llvm::all_of(op->getOperands(), [&](Value operand) {
-    return isLiteralTree(operand, p, depth + 1);
-  });
+bool isLiteralTree(Value value, EmissionPrinter &p) {
+  auto &memo = p.getState<LiteralTrees>().isTree;
+  auto leaf = [&](Value v) -> std::optional<bool> {
+    if (isLiteral(v))
+      return true;
+    Operation *op = v.getDefiningOp();
+    if (!op || !isIntOperator(op) || !p.getName(v).empty())
+      return false;
+    return std::nullopt;
+  };
+  auto node = [&](Operation *op, Value) {
+    return llvm::all_of(op->getOperands(),
+                        [&](Value operand) { return memo.lookup(operand); });
+  };
+  return postOrder<bool>(value, memo, false, leaf, node);
 }
 
 /// Whether the literals of `op`, an operator of a tree of literals, are
@@ -475,22 +532,36 @@ bool isLiteralTree(Value value, EmissionPrinter &p, unsigned depth = 0) {
 /// would the value of its type (a shift and an opaque call take the int's
 /// own type).
 bool needsTypedLiterals(Operation *op, EmissionPrinter &p) {
+  auto &rootOf = p.getState<LiteralTrees>().rootOf;
+  // Up to the root, or to a value whose root is known; then every value on
+  // the way has that root.
+  SmallVector<Value, 8> path;
   Value root = op->getResult(0);
-  for (unsigned depth = 0; p.getName(root).empty() && root.hasOneUse();
-       ++depth) {
-    OpOperand &use = *root.use_begin();
-    Operation *user = use.getOwner();
-    if (isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(user) &&
-        use.getOperandNumber() == 0 && !isLiteralTree(user->getOperand(1), p))
-      return true;
-    if (isa<emitc::CallOpaqueOp>(user))
-      return true;
-    if (depth > kLiteralTreeDepth || !isIntOperator(user) ||
-        !isLiteralTree(user->getResult(0), p))
+  while (true) {
+    if (Value known = rootOf.lookup(root)) {
+      root = known;
+      break;
+    }
+    path.push_back(root);
+    if (!p.getName(root).empty() || !root.hasOneUse())
+      break;
+    Operation *user = root.use_begin()->getOwner();
+    if (!isIntOperator(user) || !isLiteralTree(user->getResult(0), p))
       break;
     root = user->getResult(0);
   }
-  return !evaluateAsInts(root);
+  for (Value onPath : path)
+    rootOf[onPath] = root;
+  if (p.getName(root).empty() && root.hasOneUse()) {
+    OpOperand &use = *root.use_begin();
+    Operation *user = use.getOwner();
+    if (isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(user) &&
+        use.getOperandNumber() == 0)
+      return true;
+    if (isa<emitc::CallOpaqueOp>(user))
+      return true;
+  }
+  return !evaluateAsInts(root, p);
 }
 
 /// Writes `operand` as `p.emitValue` does; a constant there computes in the
