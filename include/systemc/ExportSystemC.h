@@ -720,6 +720,8 @@ public:
   /// pure expression that no written use takes is left out, with the uses
   /// it makes (so that g++ sees no unused local or parameter).
   virtual bool isWrittenUse(mlir::OpOperand &use) = 0;
+  /// Whether some use of `value` is written (`isWrittenUse`).
+  bool hasWrittenUse(mlir::Value value);
 
   /// A reference to file-scope symbol `symbol`: its C++ name, qualified
   /// where a nearer name hides it; empty when no top-level operation

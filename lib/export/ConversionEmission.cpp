@@ -255,16 +255,15 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
       return p.emitValue(input, Precedence::Primary);
     // An integer computed in int converts to an integer target as C++
     // converts it (see `convertsModulo`).
-    Type converted =
-        classifySource(stripTypeAliases(input.getType())) == Source::CInteger
-            ? op.getResult().getType()
-            : Type();
+    Type from = stripTypeAliases(input.getType());
+    Type converted = classifySource(from) == Source::CInteger
+                         ? op.getResult().getType()
+                         : Type();
     if (isImplicit(op, p))
       return p.emitValue(input, Precedence::Assignment, converted);
 
     // An unsized target with a source of known width is the class of that
     // width.
-    Type from = stripTypeAliases(input.getType());
     Type to = stripTypeAliases(op.getResult().getType());
     std::string sized;
     if (isUnsized(to) && form != &kUnsizedCopy) {

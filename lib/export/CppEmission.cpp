@@ -42,9 +42,7 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   for (unsigned i = 0; i < type.getNumInputs(); ++i) {
     if (i)
       os << ", ";
-    if (named &&
-        llvm::none_of(func.getBody().getArgument(i).getUses(),
-                      [&](OpOperand &use) { return p.isWrittenUse(use); }))
+    if (named && !p.hasWrittenUse(func.getBody().getArgument(i)))
       os << "[[maybe_unused]] ";
     LogicalResult result =
         named ? p.emitDeclaration(type.getInput(i),

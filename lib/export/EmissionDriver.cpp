@@ -429,7 +429,9 @@ private:
   /// Whether `op` is written wherever it stands, whether or not its results
   /// are used: anything but a pure expression or a reference.
   bool isWrittenAnyway(Operation *op);
-  bool hasWrittenUse(Operation *expression);
+  /// Whether a written use takes a result of `expression`, a pure
+  /// expression or reference, directly or through others.
+  bool isTakenExpression(Operation *expression);
   /// Block arguments written as the values they stand for (`foldBlock`).
   llvm::DenseMap<Value, Value> boundArguments;
   llvm::SetVector<Operation *> forwardDeclarations;
@@ -1081,7 +1083,7 @@ bool Printer::isFolded(Value value) { return driver.folded.contains(value); }
 
 bool Printer::isWrittenUse(OpOperand &use) {
   Operation *user = use.getOwner();
-  return driver.isWrittenAnyway(user) || driver.hasWrittenUse(user);
+  return driver.isWrittenAnyway(user) || driver.isTakenExpression(user);
 }
 
 bool Driver::isWrittenAnyway(Operation *op) {
@@ -1092,7 +1094,7 @@ bool Driver::isWrittenAnyway(Operation *op) {
   return kind != ResultKind::Expression && kind != ResultKind::Reference;
 }
 
-bool Driver::hasWrittenUse(Operation *expression) {
+bool Driver::isTakenExpression(Operation *expression) {
   if (auto it = takenExpressions.find(expression); it != takenExpressions.end())
     return it->second;
   // Depth first through the users, without recursion: chains of expressions

@@ -63,8 +63,8 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
   case ResultKind::Expression:
     // A value nothing uses needs no local (which g++ would warn about): it
     // is evaluated for its effects, if it has any.
-    if (llvm::none_of(op->getUses(), [&](OpOperand &use) {
-          return printer.isWrittenUse(use);
+    if (llvm::none_of(op->getResults(), [&](Value result) {
+          return printer.hasWrittenUse(result);
         })) {
       if (!isEvaluationBarrier(op))
         return success();
@@ -120,6 +120,11 @@ EmissionRuleSet &EmissionRuleSet::addPreamble(StringRef text) {
   if (!llvm::is_contained(preamble, text))
     preamble.push_back(text.str());
   return *this;
+}
+
+bool EmissionPrinter::hasWrittenUse(Value value) {
+  return llvm::any_of(value.getUses(),
+                      [&](OpOperand &use) { return isWrittenUse(use); });
 }
 
 LogicalResult EmissionPrinter::emitValueList(ValueRange values,

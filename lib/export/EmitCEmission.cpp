@@ -364,15 +364,18 @@ struct LiteralTrees : EmissionState {
   llvm::DenseMap<Value, Value> rootOf;
 };
 
+/// Whether the exact number `value` (in 66 bits) is an int's.
+bool isInt(const APInt &value) {
+  return value.sge(APInt::getSignedMinValue(32).sext(66)) &&
+         value.sle(APInt::getSignedMaxValue(32).sext(66));
+}
+
 /// What `op`, an operator of `isIntOperator`, computes as ints on the exact
 /// numbers `values` of its operands (of one type), when that is what it
 /// computes on values of their type: each exact result is an int, and the
 /// result's type holds it. `1 << 40`, `0 - 1` on an unsigned type and `~5`
 /// on one are not.
 std::optional<APInt> computeAsInts(Operation *op, ArrayRef<APInt> values) {
-  APInt intMin = APInt::getSignedMinValue(32).sext(66);
-  APInt intMax = APInt::getSignedMaxValue(32).sext(66);
-  auto isInt = [&](const APInt &v) { return v.sge(intMin) && v.sle(intMax); };
   std::optional<APInt> result;
   const APInt &a = values[0];
   if (values.size() == 1) {
@@ -481,13 +484,10 @@ std::optional<APInt> evaluateAsInts(Value value, EmissionPrinter &p) {
     if (auto constant = getIntegerConstant(v)) {
       APInt exact = constant->second.isUnsigned() ? constant->first.zext(66)
                                                   : constant->first.sext(66);
-      bool isInt = exact.sge(APInt::getSignedMinValue(32).sext(66)) &&
-                   exact.sle(APInt::getSignedMaxValue(32).sext(66));
-      return isInt ? std::optional<APInt>(exact) : std::nullopt;
+      return isInt(exact) ? std::optional<APInt>(exact) : std::nullopt;
     }
     Operation *op = v.getDefiningOp();
-    if (!op || !isIntOperator(op) || op->getNumResults() != 1 ||
-        isa<BlockArgument>(v))
+    if (!op || !isIntOperator(op) || op->getNumResults() != 1)
       return std::optional<APInt>();
     return std::nullopt;
   };
@@ -888,9 +888,6 @@ struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
       return failure();
     // Each branch converts to what the conditional converts to.
     Type conversion = p.getConvertedType();
-    if (!isPromoted(op.getType()) ||
-        !convertsModulo(conversion, op.getType().getIntOrFloatBitWidth()))
-      conversion = op.getType() == conversion ? conversion : Type();
     p.stream() << " ? ";
     if (failed(p.emitValue(op.getTrueValue(), context(Precedence::Assignment),
                            conversion)))
@@ -959,10 +956,7 @@ template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     auto &os = p.stream();
-    auto isUsed = [&](Value result) {
-      return llvm::any_of(result.getUses(),
-                          [&](OpOperand &use) { return p.isWrittenUse(use); });
-    };
+    auto isUsed = [&](Value result) { return p.hasWrittenUse(result); };
     unsigned used = llvm::count_if(op->getResults(), isUsed);
     // At file scope, a call initialises a global; alone it is a statement.
     if (!used && failed(checkInBody(op)))

@@ -135,8 +135,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
                    op.getResults())) {
       // An output that nothing written reads needs no copy.
       if (isOutputReadInPlace(op, result.getResultNumber()) ||
-          llvm::none_of(result.getUses(),
-                        [&](OpOperand &use) { return p.isWrittenUse(use); }))
+          !p.hasWrittenUse(result))
         continue;
       std::string member = (model + "->" + getVerilatorMemberName(name)).str();
       if (failed(emitOutput(member, result, op.getLoc(), p)))
