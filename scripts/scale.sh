@@ -76,30 +76,24 @@ seconds() {
   echo "$end - $start" | bc
 }
 
-echo
-printf '%-7s %8s  %-34s %9s\n' design size run "total s"
-for count in $SCALE_NAMES; do
-  file="$work/names-$count.mlir"
-  python3 "$SYSTEMC_ROOT/bench/generate-scale.py" names "$count" >"$file"
-  printf '%-7s %8s  %-34s %9.3f\n' names "$count" "emit (systemc-translate)" \
-    "$(seconds "$translate" --export-systemc "$file" -o /dev/null)"
-  rm -f "$file"
-done
-for count in $SCALE_CONSTANTS; do
-  file="$work/constants-$count.mlir"
-  python3 "$SYSTEMC_ROOT/bench/generate-scale.py" constants "$count" >"$file"
-  printf '%-7s %8s  %-34s %9.3f\n' constants "$count" \
+# Times the emission of the generate-scale.py design `kind` of `count`, and
+# with a third argument the lowering of its Verilator instances too.
+emission() {
+  local kind=$1 count=$2 file="$work/$1-$2.mlir"
+  python3 "$SYSTEMC_ROOT/bench/generate-scale.py" "$kind" "$count" >"$file"
+  printf '%-9s %8s  %-44s %9.3f\n' "$kind" "$count" \
     "emit (systemc-translate)" \
     "$(seconds "$translate" --export-systemc "$file" -o /dev/null)"
+  if [ $# -gt 2 ]; then
+    printf '%-9s %8s  %-44s %9.3f\n' "$kind" "$count" \
+      "lower (systemc-opt --systemc-lower-interop)" \
+      "$(seconds "$opt" --systemc-lower-interop "$file" -o /dev/null)"
+  fi
   rm -f "$file"
-done
-for count in $SCALE_MODELS; do
-  file="$work/models-$count.mlir"
-  python3 "$SYSTEMC_ROOT/bench/generate-scale.py" models "$count" >"$file"
-  printf '%-7s %8s  %-34s %9.3f\n' models "$count" "emit (systemc-translate)" \
-    "$(seconds "$translate" --export-systemc "$file" -o /dev/null)"
-  printf '%-7s %8s  %-34s %9.3f\n' models "$count" \
-    "lower (systemc-opt --systemc-lower-interop)" \
-    "$(seconds "$opt" --systemc-lower-interop "$file" -o /dev/null)"
-  rm -f "$file"
-done
+}
+
+echo
+printf '%-9s %8s  %-44s %9s\n' design size run "total s"
+for count in $SCALE_NAMES; do emission names "$count"; done
+for count in $SCALE_CONSTANTS; do emission constants "$count"; done
+for count in $SCALE_MODELS; do emission models "$count" lower; done
