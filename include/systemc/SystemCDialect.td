@@ -30,7 +30,8 @@ def SystemC_Dialect : Dialect {
     /// Registers the operations, in the alphabetical order of their classes,
     /// then the project's own additions (`registerProcessOperations`).
     void registerOperations();
-    /// Registers the operations of clocked processes (ProcessOps.td).
+    /// Registers the operations of processes and their channels
+    /// (ProcessOps.td, with the events, FIFOs and loops it includes).
     void registerProcessOperations();
 
     ::mlir::Type parseType(::mlir::DialectAsmParser &parser) const override;

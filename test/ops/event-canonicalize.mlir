@@ -1,0 +1,71 @@
+// RUN: systemc-opt %s -cse -canonicalize | FileCheck %s
+// RUN: systemc-opt %s -emit-bytecode | systemc-opt -cse -canonicalize | FileCheck %s
+
+// A channel's events are the same each time: CSE merges them and an unused
+// one goes. Notifications stay, twice where they are there twice, but
+// change nothing this evaluation reads: reads still merge across them
+// (`timed_out`, a FIFO's count). A wait on events lets other processes run:
+// nothing read before it stands in for what is read after it. An empty
+// event sensitivity goes.
+// CHECK-LABEL: systemc.module @events
+// CHECK:       %run = systemc.func {
+// CHECK-NEXT:    %[[RISE:.+]] = systemc.signal.posedge_event %clk : !systemc.in<i1>
+// CHECK-NEXT:    systemc.wait.any %[[RISE]], %[[RISE]]
+// CHECK-NEXT:    systemc.wait.event %[[RISE]]
+// CHECK-NEXT:    %[[LATE:.+]] = systemc.timed_out
+// CHECK-NEXT:    systemc.event.notify %done
+// CHECK-NEXT:    systemc.event.notify %done
+// CHECK-NEXT:    systemc.event.notify.delta %done
+// CHECK-NEXT:    systemc.event.notify.delta %done
+// CHECK-NEXT:    systemc.event.cancel %done
+// CHECK-NEXT:    systemc.event.cancel %done
+// CHECK-NEXT:    %[[N:.+]] = systemc.fifo.num_available %chars
+// CHECK-NEXT:    systemc.event.notify.delta %done
+// CHECK-NEXT:    emitc.add %[[N]], %[[N]]
+// CHECK-NEXT:    %[[AB:.+]] = emitc.logical_and %[[LATE]], %[[LATE]]
+// CHECK-NEXT:    %[[ABC:.+]] = emitc.logical_and %[[AB]], %[[LATE]]
+// CHECK-NEXT:    systemc.wait.event %done
+// CHECK-NEXT:    %[[AFTER:.+]] = systemc.timed_out
+// CHECK-NEXT:    emitc.logical_and %[[ABC]], %[[AFTER]]
+// CHECK:       systemc.ctor {
+// CHECK-NEXT:    systemc.thread %run
+// CHECK-NEXT:    systemc.sensitive.event %done
+// CHECK-NEXT:    systemc.sensitive.event %done
+// CHECK-NEXT:  }
+systemc.module @events (%clk: !systemc.in<i1>) {
+  %done = systemc.event
+  %chars = systemc.fifo depth 4 : !systemc.fifo<i8>
+  %run = systemc.func {
+    %r1 = systemc.signal.posedge_event %clk : !systemc.in<i1>
+    %r2 = systemc.signal.posedge_event %clk : !systemc.in<i1>
+    %unused = systemc.signal.negedge_event %clk : !systemc.in<i1>
+    systemc.wait.any %r1, %r2
+    systemc.wait.event %r1
+    %a = systemc.timed_out
+    %b = systemc.timed_out
+    %dead = systemc.timed_out
+    systemc.event.notify %done
+    systemc.event.notify %done
+    %c = systemc.timed_out
+    systemc.event.notify.delta %done
+    systemc.event.notify.delta %done
+    systemc.event.cancel %done
+    systemc.event.cancel %done
+    %n1 = systemc.fifo.num_available %chars : !systemc.fifo<i8>
+    systemc.event.notify.delta %done
+    %n2 = systemc.fifo.num_available %chars : !systemc.fifo<i8>
+    %sum = emitc.add %n1, %n2 : (i32, i32) -> i32
+    %t = emitc.logical_and %a, %b : i1, i1
+    %u = emitc.logical_and %t, %c : i1, i1
+    systemc.wait.event %done
+    %e = systemc.timed_out
+    %v = emitc.logical_and %u, %e : i1, i1
+    emitc.call_opaque "use"(%v, %sum) : (i1, i32) -> ()
+  }
+  systemc.ctor {
+    systemc.thread %run
+    systemc.sensitive.event
+    systemc.sensitive.event %done
+    systemc.sensitive.event %done
+  }
+}
