@@ -216,8 +216,8 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
       return (emitError(entry.loc)
               << entry.what << " \"" << entry.irName
               << "\" would have the SystemC object name '" << objectName
-              << "', which another port, signal, instance or process of the "
-                 "module has")
+              << "', which another port, signal, instance, event, FIFO or "
+                 "process of the module has")
                  .attachNote(it->second)
              << "that one is here";
   }

@@ -26,13 +26,14 @@
 // CHECK-NEXT:    %[[ABC:.+]] = emitc.logical_and %[[AB]], %[[LATE]]
 // CHECK-NEXT:    systemc.wait.event %done
 // CHECK-NEXT:    %[[AFTER:.+]] = systemc.timed_out
-// CHECK-NEXT:    emitc.logical_and %[[ABC]], %[[AFTER]]
+// CHECK-NEXT:    %[[ALL:.+]] = emitc.logical_and %[[ABC]], %[[AFTER]]
+// CHECK-NEXT:    systemc.signal.write %late, %[[ALL]]
 // CHECK:       systemc.ctor {
 // CHECK-NEXT:    systemc.thread %run
 // CHECK-NEXT:    systemc.sensitive.event %done
 // CHECK-NEXT:    systemc.sensitive.event %done
 // CHECK-NEXT:  }
-systemc.module @events (%clk: !systemc.in<i1>) {
+systemc.module @events (%clk: !systemc.in<i1>, %late: !systemc.out<i1>, %count: !systemc.out<i32>) {
   %done = systemc.event
   %chars = systemc.fifo depth 4 : !systemc.fifo<i8>
   %run = systemc.func {
@@ -60,7 +61,8 @@ systemc.module @events (%clk: !systemc.in<i1>) {
     systemc.wait.event %done
     %e = systemc.timed_out
     %v = emitc.logical_and %u, %e : i1, i1
-    emitc.call_opaque "use"(%v, %sum) : (i1, i32) -> ()
+    systemc.signal.write %late, %v : !systemc.out<i1>
+    systemc.signal.write %count, %sum : !systemc.out<i32>
   }
   systemc.ctor {
     systemc.thread %run

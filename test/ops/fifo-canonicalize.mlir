@@ -26,8 +26,13 @@
 // CHECK-NEXT:    %[[N4:.+]] = systemc.fifo.num_available %chars
 // CHECK-NEXT:    %[[E:.+]] = systemc.fifo.data_written_event %chars
 // CHECK-NEXT:    systemc.wait.any %[[E]], %[[E]]
-// CHECK-NEXT:    emitc.call_opaque "use"(%[[N1]], %[[N1]], %[[N3]], %[[N4]], %[[F1]], %[[F2]])
-systemc.module @fifos () {
+// CHECK-NEXT:    %[[S1:.+]] = emitc.add %[[N1]], %[[N1]]
+// CHECK-NEXT:    %[[S2:.+]] = emitc.add %[[S1]], %[[N3]]
+// CHECK-NEXT:    %[[S3:.+]] = emitc.add %[[S2]], %[[N4]]
+// CHECK-NEXT:    %[[S4:.+]] = emitc.add %[[S3]], %[[F1]]
+// CHECK-NEXT:    %[[S5:.+]] = emitc.add %[[S4]], %[[F2]]
+// CHECK-NEXT:    systemc.signal.write %count, %[[S5]]
+systemc.module @fifos (%count: !systemc.out<i32>) {
   %chars = systemc.fifo depth 4 : !systemc.fifo<i8>
   %run = systemc.func {
     %c1 = systemc.fifo.read %chars : !systemc.fifo<i8>
@@ -52,7 +57,12 @@ systemc.module @fifos () {
     %e2 = systemc.fifo.data_written_event %chars : !systemc.fifo<i8>
     %e3 = systemc.fifo.data_read_event %chars : !systemc.fifo<i8>
     systemc.wait.any %e1, %e2
-    emitc.call_opaque "use"(%n1, %n2, %n3, %n4, %f1, %f2) : (i32, i32, i32, i32, i32, i32) -> ()
+    %s1 = emitc.add %n1, %n2 : (i32, i32) -> i32
+    %s2 = emitc.add %s1, %n3 : (i32, i32) -> i32
+    %s3 = emitc.add %s2, %n4 : (i32, i32) -> i32
+    %s4 = emitc.add %s3, %f1 : (i32, i32) -> i32
+    %s5 = emitc.add %s4, %f2 : (i32, i32) -> i32
+    systemc.signal.write %count, %s5 : !systemc.out<i32>
   }
   systemc.ctor {
     systemc.thread %run

@@ -14,8 +14,8 @@ systemc.module @fifos () {
   %chars = systemc.fifo depth 10 : !systemc.fifo<i8>
   // CHECK-NEXT: %[[WORDS:.+]] = systemc.fifo "Fifo 1" depth 1 {test.tag} : !systemc.fifo<!systemc.uint<12>>
   %words = systemc.fifo "Fifo 1" depth 1 {test.tag} : !systemc.fifo<!systemc.uint<12>>
-  // CHECK-NEXT: %packets = systemc.fifo depth 4 : !systemc.fifo<!emitc.opaque<"Packet">>
-  %packets = systemc.fifo depth 4 : !systemc.fifo<!emitc.opaque<"Packet">>
+  // CHECK-NEXT: %packets = systemc.fifo depth 4 : !systemc.fifo<!emitc.opaque<"std::string">>
+  %packets = systemc.fifo depth 4 : !systemc.fifo<!emitc.opaque<"std::string">>
   %run = systemc.func {
     // CHECK: %[[C:.+]] = systemc.fifo.read %chars : !systemc.fifo<i8>
     // GENERIC: "systemc.fifo.read"(%{{.+}}) : (!systemc.fifo<i8>) -> i8
@@ -23,9 +23,9 @@ systemc.module @fifos () {
     // CHECK-NEXT: systemc.fifo.write %chars, %[[C]] : !systemc.fifo<i8>
     // GENERIC: "systemc.fifo.write"(%{{.+}}, %{{.+}}) : (!systemc.fifo<i8>, i8) -> ()
     systemc.fifo.write %chars, %c : !systemc.fifo<i8>
-    %p = systemc.fifo.read %packets : !systemc.fifo<!emitc.opaque<"Packet">>
-    // CHECK: systemc.fifo.write %packets, %{{.+}} {test.tag} : !systemc.fifo<!emitc.opaque<"Packet">>
-    systemc.fifo.write %packets, %p {test.tag} : !systemc.fifo<!emitc.opaque<"Packet">>
+    %p = systemc.fifo.read %packets : !systemc.fifo<!emitc.opaque<"std::string">>
+    // CHECK: systemc.fifo.write %packets, %{{.+}} {test.tag} : !systemc.fifo<!emitc.opaque<"std::string">>
+    systemc.fifo.write %packets, %p {test.tag} : !systemc.fifo<!emitc.opaque<"std::string">>
   }
   %poll = systemc.func {
     // CHECK: %{{.+}}, %[[W:.+]] = systemc.fifo.nb_read %[[WORDS]] : !systemc.fifo<!systemc.uint<12>>
