@@ -177,8 +177,8 @@ class EventWaitOp<string mnemonic, string joined, string cpp>
     Suspends the thread process until }] # joined # [{ has been notified,
     as `wait(}] # cpp # [{)` does. With a `timeout`, the thread goes on
     once that much time has passed without it, as `wait(delay,
-    sc_core::SC_NS, }] # cpp # [{)` does; `systemc.timed_out` then tells
-    which happened. Only a thread waits.
+    sc_core::SC_NS, }] # cpp # [{)` does; `systemc.event.triggered` then
+    tells which happened. Only a thread waits.
 
     ```mlir
     systemc.}] # mnemonic # [{ %a, %b
@@ -194,7 +194,7 @@ def WaitEventOp : EventWaitOp<"wait.event", "one event", "e"> {
     Suspends the thread process until `event` is notified, as `wait(e)`
     does. With a `timeout`, the thread goes on once that much time has
     passed without it, as `wait(delay, sc_core::SC_NS, e)` does;
-    `systemc.timed_out` then tells which happened. Only a thread waits.
+    `systemc.event.triggered` then tells which happened. Only a thread waits.
 
     ```mlir
     systemc.wait.event %done
@@ -230,22 +230,25 @@ def NextTriggerAnyOp : NextTriggerOnEventsOp<"next_trigger.any",
 def NextTriggerAllOp : NextTriggerOnEventsOp<"next_trigger.all",
                                              "all of several events", "a & b">;
 
-def TimedOutOp : SystemCOp<"timed_out", [
+def EventTriggeredOp : SystemCOp<"event.triggered", [
     MemoryEffects<[MemRead<KernelResource>]>
   ]> {
-  let summary = "Whether the last wait ended by its timeout";
+  let summary = "Whether an event was just notified";
   let description = [{
-    True when the last wait of the thread (or the last trigger of the
-    method) on events with a `timeout` ended because the time had passed
-    rather than by an event, as `timed_out()` says.
+    True when `event` was notified in the delta cycle that made the process
+    run, or earlier in the one it runs in, as `event.triggered()` says: after
+    a wait on events with a `timeout`, whether an event rather than the time
+    ended it. (IEEE 1666 deprecates `timed_out()`, which SystemC reports at
+    run time; this is what it asks instead.)
 
     ```mlir
     systemc.wait.event %done timeout %ten ns : f64
-    %late = systemc.timed_out
+    %in_time = systemc.event.triggered %done
     ```
   }];
+  let arguments = (ins EventType:$event);
   let results = (outs I1:$result);
-  let assemblyFormat = "attr-dict";
+  let assemblyFormat = "$event attr-dict";
   let hasVerifier = 1;
 }
 

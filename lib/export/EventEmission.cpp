@@ -4,7 +4,7 @@
 // done{"done"};` named like the module's other objects, the events of
 // channels (`data.value_changed_event()`, `chars.data_written_event()`),
 // `done.notify();` and its timed forms, `wait(a | b);`, `wait(10,
-// sc_core::SC_NS, done);`, `next_trigger(a & b);`, `timed_out()`, and
+// sc_core::SC_NS, done);`, `next_trigger(a & b);`, `done.triggered()`, and
 // `sensitive << done;` in the constructor.
 //
 //===----------------------------------------------------------------------===//
@@ -172,19 +172,22 @@ struct NextTriggerAllRule : TriggerListRule<NextTriggerAllOp> {
   NextTriggerAllRule(MLIRContext *context) : TriggerListRule(context, " & ") {}
 };
 
-/// `timed_out()`: what the last wait left, which only a wait changes.
-struct TimedOutRule : OpEmissionRuleBase<TimedOutOp> {
+/// `done.triggered()`: what the last wait left, which only a wait changes.
+struct EventTriggeredRule : OpEmissionRuleBase<EventTriggeredOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(TimedOutOp) const override {
+  ResultKind getResultKind(EventTriggeredOp) const override {
     return ResultKind::Expression;
   }
-  bool isEvaluationBarrier(TimedOutOp) const override { return false; }
-  bool readsOnlyStableState(TimedOutOp) const override { return true; }
-  Precedence getPrecedence(TimedOutOp) const override {
+  bool isEvaluationBarrier(EventTriggeredOp) const override { return false; }
+  bool readsOnlyStableState(EventTriggeredOp) const override { return true; }
+  Precedence getPrecedence(EventTriggeredOp) const override {
     return Precedence::Postfix;
   }
-  LogicalResult emitExpression(TimedOutOp, EmissionPrinter &p) const override {
-    p.stream() << "timed_out()";
+  LogicalResult emitExpression(EventTriggeredOp op,
+                               EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getEvent(), Precedence::Postfix)))
+      return failure();
+    p.stream() << ".triggered()";
     return success();
   }
 };
@@ -241,5 +244,5 @@ void trelm::systemc::populateEventRules(EmissionRuleSet &rules) {
             EventNotifyRule, EventNotifyDeltaRule, EventNotifyTimeRule,
             EventCancelRule, WaitEventRule, WaitAnyRule, WaitAllRule,
             NextTriggerEventRule, NextTriggerAnyRule, NextTriggerAllRule,
-            TimedOutRule, SensitiveEventRule, EventTypeRule>();
+            EventTriggeredRule, SensitiveEventRule, EventTypeRule>();
 }

@@ -106,8 +106,9 @@ LogicalResult NextTriggerAllOp::verify() {
   return verifyEventTrigger(*this, /*single=*/false);
 }
 
-/// `timed_out()` is a question of the process that runs the member function.
-LogicalResult TimedOutOp::verify() {
+/// Whether an event was just notified is a question of the process that runs
+/// the member function, asked after it waited.
+LogicalResult EventTriggeredOp::verify() {
   if (!getEnclosingFunction(*this))
     return emitOpError() << "must be inside a 'systemc.func': it asks about "
                             "the process that runs it";

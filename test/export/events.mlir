@@ -1,9 +1,10 @@
 // Events as SystemC users write them: members named like the module's other
 // objects (with `_` for what SystemC rewrites), notified at once, in a delta
 // cycle and after a time, cancelled; waits on one, any and all events, with
-// a timeout first as SystemC takes it; timed_out(); a method's next trigger;
-// the events of channels, through a port's event finders in the static
-// sensitivity of the constructor and as events elsewhere.
+// a timeout first as SystemC takes it; whether an event ended a wait; a
+// method's next trigger; the events of channels, through a port's event
+// finders in the static sensitivity of the constructor and as events
+// elsewhere.
 // RUN: systemc-translate --export-systemc %s | FileCheck %s
 
 // CHECK-LABEL: class events : public sc_core::sc_module {
@@ -20,7 +21,7 @@
 // CHECK-NEXT:      wait(done | strobe.negedge_event() | data.value_changed_event());
 // CHECK-NEXT:      wait(2.5, sc_core::SC_MS, done & ready_event);
 // CHECK-NEXT:      wait(2.5, sc_core::SC_NS, done);
-// CHECK-NEXT:      if (timed_out()) {
+// CHECK-NEXT:      if (done.triggered()) {
 // CHECK-NEXT:        done.notify(sc_core::SC_ZERO_TIME);
 // CHECK-NEXT:      }
 // CHECK-NEXT:    }
@@ -57,7 +58,7 @@ systemc.module @events (%clk: !systemc.in<i1>, %data: !systemc.inout<i8>) {
     systemc.wait.any %done, %fall, %change
     systemc.wait.all %done, %ready timeout %d ms : f64
     systemc.wait.event %done timeout %d ns : f64
-    %late = systemc.timed_out
+    %late = systemc.event.triggered %done
     emitc.if %late {
       systemc.event.notify.delta %done
     }

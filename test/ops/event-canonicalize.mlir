@@ -4,15 +4,15 @@
 // A channel's events are the same each time: CSE merges them and an unused
 // one goes. Notifications stay, twice where they are there twice, but
 // change nothing this evaluation reads: reads still merge across them
-// (`timed_out`, a FIFO's count). A wait on events lets other processes run:
-// nothing read before it stands in for what is read after it. An empty
-// event sensitivity goes.
+// (`event.triggered`, a FIFO's count). A wait on events lets other
+// processes run: nothing read before it stands in for what is read after
+// it. An empty event sensitivity goes.
 // CHECK-LABEL: systemc.module @events
 // CHECK:       %run = systemc.func {
 // CHECK-NEXT:    %[[RISE:.+]] = systemc.signal.posedge_event %clk : !systemc.in<i1>
 // CHECK-NEXT:    systemc.wait.any %[[RISE]], %[[RISE]]
 // CHECK-NEXT:    systemc.wait.event %[[RISE]]
-// CHECK-NEXT:    %[[LATE:.+]] = systemc.timed_out
+// CHECK-NEXT:    %[[LATE:.+]] = systemc.event.triggered %done
 // CHECK-NEXT:    systemc.event.notify %done
 // CHECK-NEXT:    systemc.event.notify %done
 // CHECK-NEXT:    systemc.event.notify.delta %done
@@ -25,7 +25,7 @@
 // CHECK-NEXT:    %[[AB:.+]] = emitc.logical_and %[[LATE]], %[[LATE]]
 // CHECK-NEXT:    %[[ABC:.+]] = emitc.logical_and %[[AB]], %[[LATE]]
 // CHECK-NEXT:    systemc.wait.event %done
-// CHECK-NEXT:    %[[AFTER:.+]] = systemc.timed_out
+// CHECK-NEXT:    %[[AFTER:.+]] = systemc.event.triggered %done
 // CHECK-NEXT:    %[[ALL:.+]] = emitc.logical_and %[[ABC]], %[[AFTER]]
 // CHECK-NEXT:    systemc.signal.write %late, %[[ALL]]
 // CHECK:       systemc.ctor {
@@ -42,12 +42,12 @@ systemc.module @events (%clk: !systemc.in<i1>, %late: !systemc.out<i1>, %count: 
     %unused = systemc.signal.negedge_event %clk : !systemc.in<i1>
     systemc.wait.any %r1, %r2
     systemc.wait.event %r1
-    %a = systemc.timed_out
-    %b = systemc.timed_out
-    %dead = systemc.timed_out
+    %a = systemc.event.triggered %done
+    %b = systemc.event.triggered %done
+    %dead = systemc.event.triggered %done
     systemc.event.notify %done
     systemc.event.notify %done
-    %c = systemc.timed_out
+    %c = systemc.event.triggered %done
     systemc.event.notify.delta %done
     systemc.event.notify.delta %done
     systemc.event.cancel %done
@@ -59,7 +59,7 @@ systemc.module @events (%clk: !systemc.in<i1>, %late: !systemc.out<i1>, %count: 
     %t = emitc.logical_and %a, %b : i1, i1
     %u = emitc.logical_and %t, %c : i1, i1
     systemc.wait.event %done
-    %e = systemc.timed_out
+    %e = systemc.event.triggered %done
     %v = emitc.logical_and %u, %e : i1, i1
     systemc.signal.write %late, %v : !systemc.out<i1>
     systemc.signal.write %count, %sum : !systemc.out<i32>

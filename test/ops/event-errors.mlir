@@ -172,9 +172,10 @@ systemc.module @m () {
 // -----
 
 systemc.module @m () {
+  %done = systemc.event
   systemc.ctor {
-    // expected-error @+1 {{'systemc.timed_out' op must be inside a 'systemc.func': it asks about the process that runs it}}
-    %late = systemc.timed_out
+    // expected-error @+1 {{'systemc.event.triggered' op must be inside a 'systemc.func': it asks about the process that runs it}}
+    %late = systemc.event.triggered %done
   }
 }
 

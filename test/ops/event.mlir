@@ -41,9 +41,9 @@ systemc.module @events (%clk: !systemc.in<i1>, %data: !systemc.inout<i8>) {
     // CHECK-NEXT: systemc.wait.event %done timeout %[[D]] ns : f64
     // GENERIC: "systemc.wait.event"(%{{.+}}, %{{.+}}) <{operandSegmentSizes = array<i32: 1, 1>, unit = 2 : i32}> : (!systemc.event, f64) -> ()
     systemc.wait.event %done timeout %d ns : f64
-    // CHECK-NEXT: %{{.+}} = systemc.timed_out{{$}}
-    // GENERIC: "systemc.timed_out"() : () -> i1
-    %late = systemc.timed_out
+    // CHECK-NEXT: %{{.+}} = systemc.event.triggered %done{{$}}
+    // GENERIC: "systemc.event.triggered"(%{{.+}}) : (!systemc.event) -> i1
+    %late = systemc.event.triggered %done
     // CHECK-NEXT: systemc.wait.any %done, %[[FALL]], %[[CHANGE]]{{$}}
     systemc.wait.any %done, %fall, %change
     // CHECK-NEXT: systemc.wait.all %done, %[[READY]] timeout %[[D]] ms {test.tag} : f64
@@ -57,8 +57,8 @@ systemc.module @events (%clk: !systemc.in<i1>, %data: !systemc.inout<i8>) {
     systemc.next_trigger.any %done, %ready timeout %n ps : i32
     // CHECK-NEXT: systemc.next_trigger.all %done, %[[READY]]{{$}}
     systemc.next_trigger.all %done, %ready
-    // CHECK-NEXT: systemc.timed_out
-    %late = systemc.timed_out
+    // CHECK-NEXT: systemc.event.triggered %[[READY]]
+    %late = systemc.event.triggered %ready
   }
   systemc.ctor {
     %rise = systemc.signal.posedge_event %clk : !systemc.in<i1>
