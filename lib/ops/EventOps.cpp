@@ -17,12 +17,15 @@ using namespace trelm::systemc;
 //===----------------------------------------------------------------------===//
 
 /// A channel's events are `const` in SystemC: only the channel notifies
-/// them. What a process notifies is a member event.
+/// them. What a process notifies is a member event, of its module or of an
+/// instance in it.
 static LogicalResult verifyNotified(Operation *op, Value event) {
-  if (!event.getDefiningOp<EventOp>())
+  Operation *def = event.getDefiningOp();
+  if (def && isa<ValueChangedEventOp, PosedgeEventOp, NegedgeEventOp,
+                 FifoDataWrittenEventOp, FifoDataReadEventOp>(def))
     return op->emitOpError()
-           << "notifies an event that is no 'systemc.event' of the module: "
-              "the events of channels are notified by their channels alone";
+           << "notifies an event of a channel, which only the channel "
+              "notifies: a process notifies a 'systemc.event'";
   return success();
 }
 

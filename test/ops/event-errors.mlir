@@ -30,7 +30,7 @@ systemc.module @m (%done: !systemc.in<i1>) {
 systemc.module @m (%clk: !systemc.in<i1>) {
   %f = systemc.func {
     %e = systemc.signal.posedge_event %clk : !systemc.in<i1>
-    // expected-error @+1 {{'systemc.event.notify.delta' op notifies an event that is no 'systemc.event' of the module: the events of channels are notified by their channels alone}}
+    // expected-error @+1 {{'systemc.event.notify.delta' op notifies an event of a channel, which only the channel notifies: a process notifies a 'systemc.event'}}
     systemc.event.notify.delta %e
   }
 }
@@ -41,7 +41,7 @@ systemc.module @m () {
   %chars = systemc.fifo depth 2 : !systemc.fifo<i8>
   %f = systemc.func {
     %e = systemc.fifo.data_read_event %chars : !systemc.fifo<i8>
-    // expected-error @+1 {{'systemc.event.cancel' op notifies an event that is no 'systemc.event' of the module}}
+    // expected-error @+1 {{'systemc.event.cancel' op notifies an event of a channel, which only the channel notifies}}
     systemc.event.cancel %e
   }
 }
