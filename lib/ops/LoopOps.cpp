@@ -75,10 +75,16 @@ LogicalResult LoopOp::verify() {
       method = user;
   if (!method)
     return success();
-  WalkResult left = getBody().walk([&](BreakOp exit) {
-    return exit.getLoop() == *this ? WalkResult::interrupt()
-                                   : WalkResult::advance();
-  });
+  // An exit in a loop nested in this one leaves that one: each loop looks at
+  // its own body only, so that nested loops are looked at once.
+  WalkResult left =
+      getBody().walk<WalkOrder::PreOrder>([&](Operation *op) {
+        if (isa<LoopOp>(op))
+          return WalkResult::skip();
+        if (auto exit = dyn_cast<BreakOp>(op); exit && exit.getLoop() == *this)
+          return WalkResult::interrupt();
+        return WalkResult::advance();
+      });
   if (left.wasInterrupted())
     return success();
   return (emitOpError() << "never ends: no 'systemc.cpp.break' leaves it, "
