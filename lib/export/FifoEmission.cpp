@@ -37,15 +37,16 @@ struct FifoRule : OpEmissionRuleBase<FifoOp> {
 };
 
 /// A call on the FIFO that gives a value: `chars.read()`,
-/// `chars.num_available()`. A read may wait, so it is evaluated where it
-/// stands; a count reads what the process's own accesses change, so it
-/// folds where none stands between.
+/// `chars.num_available()`, `chars.data_written_event()`. A read may wait,
+/// so it is evaluated where it stands; a count reads what the process's own
+/// accesses change, so it folds where none stands between; an event is the
+/// same each time, so it is written at each use.
 template <typename OpTy> struct FifoCallRule : OpEmissionRuleBase<OpTy> {
-  FifoCallRule(MLIRContext *context, StringRef call, bool barrier)
-      : OpEmissionRuleBase<OpTy>(context), call(call), barrier(barrier) {}
-  ResultKind getResultKind(OpTy) const override {
-    return ResultKind::Expression;
-  }
+  FifoCallRule(MLIRContext *context, StringRef call, ResultKind kind,
+               bool barrier)
+      : OpEmissionRuleBase<OpTy>(context), call(call), kind(kind),
+        barrier(barrier) {}
+  ResultKind getResultKind(OpTy) const override { return kind; }
   bool isEvaluationBarrier(OpTy) const override { return barrier; }
   Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
@@ -55,20 +56,34 @@ template <typename OpTy> struct FifoCallRule : OpEmissionRuleBase<OpTy> {
     return success();
   }
   StringRef call;
+  ResultKind kind;
   bool barrier;
 };
 
 struct FifoReadRule : FifoCallRule<FifoReadOp> {
   FifoReadRule(MLIRContext *context)
-      : FifoCallRule(context, "read()", /*barrier=*/true) {}
+      : FifoCallRule(context, "read()", ResultKind::Expression,
+                     /*barrier=*/true) {}
 };
 struct FifoNumAvailableRule : FifoCallRule<FifoNumAvailableOp> {
   FifoNumAvailableRule(MLIRContext *context)
-      : FifoCallRule(context, "num_available()", /*barrier=*/false) {}
+      : FifoCallRule(context, "num_available()", ResultKind::Expression,
+                     /*barrier=*/false) {}
 };
 struct FifoNumFreeRule : FifoCallRule<FifoNumFreeOp> {
   FifoNumFreeRule(MLIRContext *context)
-      : FifoCallRule(context, "num_free()", /*barrier=*/false) {}
+      : FifoCallRule(context, "num_free()", ResultKind::Expression,
+                     /*barrier=*/false) {}
+};
+struct FifoDataWrittenEventRule : FifoCallRule<FifoDataWrittenEventOp> {
+  FifoDataWrittenEventRule(MLIRContext *context)
+      : FifoCallRule(context, "data_written_event()", ResultKind::Reference,
+                     /*barrier=*/false) {}
+};
+struct FifoDataReadEventRule : FifoCallRule<FifoDataReadEventOp> {
+  FifoDataReadEventRule(MLIRContext *context)
+      : FifoCallRule(context, "data_read_event()", ResultKind::Reference,
+                     /*barrier=*/false) {}
 };
 
 /// `chars.write(c);` and `bool done = chars.nb_write(c);`: the value is
@@ -145,32 +160,6 @@ struct FifoNbReadRule : OpEmissionRuleBase<FifoNbReadOp> {
     os << ".nb_read(" << name << ");\n";
     return success();
   }
-};
-
-/// `chars.data_written_event()`, written at each use.
-template <typename OpTy> struct FifoEventRule : OpEmissionRuleBase<OpTy> {
-  FifoEventRule(MLIRContext *context, StringRef call)
-      : OpEmissionRuleBase<OpTy>(context), call(call) {}
-  ResultKind getResultKind(OpTy) const override {
-    return ResultKind::Reference;
-  }
-  Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
-  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
-    if (failed(p.emitValue(op.getFifo(), Precedence::Postfix)))
-      return failure();
-    p.stream() << '.' << call;
-    return success();
-  }
-  StringRef call;
-};
-
-struct FifoDataWrittenEventRule : FifoEventRule<FifoDataWrittenEventOp> {
-  FifoDataWrittenEventRule(MLIRContext *context)
-      : FifoEventRule(context, "data_written_event()") {}
-};
-struct FifoDataReadEventRule : FifoEventRule<FifoDataReadEventOp> {
-  FifoDataReadEventRule(MLIRContext *context)
-      : FifoEventRule(context, "data_read_event()") {}
 };
 
 /// `sc_core::sc_fifo<T>`, of what a signal may carry, which a pointer may

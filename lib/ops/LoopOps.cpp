@@ -77,14 +77,13 @@ LogicalResult LoopOp::verify() {
     return success();
   // An exit in a loop nested in this one leaves that one: each loop looks at
   // its own body only, so that nested loops are looked at once.
-  WalkResult left =
-      getBody().walk<WalkOrder::PreOrder>([&](Operation *op) {
-        if (isa<LoopOp>(op))
-          return WalkResult::skip();
-        if (auto exit = dyn_cast<BreakOp>(op); exit && exit.getLoop() == *this)
-          return WalkResult::interrupt();
-        return WalkResult::advance();
-      });
+  WalkResult left = getBody().walk<WalkOrder::PreOrder>([&](Operation *op) {
+    if (isa<LoopOp>(op))
+      return WalkResult::skip();
+    if (auto exit = dyn_cast<BreakOp>(op); exit && exit.getLoop() == *this)
+      return WalkResult::interrupt();
+    return WalkResult::advance();
+  });
   if (left.wasInterrupted())
     return success();
   return (emitOpError() << "never ends: no 'systemc.cpp.break' leaves it, "
