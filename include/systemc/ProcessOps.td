@@ -54,7 +54,7 @@ def ProcessOpDocGroup : OpDocGroup {
     | `dont_initialize()` | `systemc.dont_initialize` | |
     | `reset_signal_is(r, level)`, `async_reset_signal_is(r, level)` | `systemc.reset_signal_is %r, true`, `systemc.async_reset_signal_is` | for methods, threads and clocked threads; `bool` ports of any direction and signals |
     | `wait()`, `wait(n)` | `systemc.wait`, `systemc.wait.cycles %n : i32` | a constant `n` below 1 is an error (SystemC stops at it) |
-    | `wait(t)` | `systemc.wait.time %t ns : f64` | |
+    | `wait(t)` | `systemc.wait.time %t ns : f64` | here and wherever a time is taken, a constant time below zero is an error (no `sc_time` holds one; SystemC makes an enormous time of it) |
     | `wait(clk.posedge_event())` | `systemc.wait.pos`, `systemc.wait.neg` | or `systemc.wait.event` of a channel's event |
     | `wait(e)`, `wait(a \| b)`, `wait(a & b)` | `systemc.wait.event %e`, `systemc.wait.any %a, %b`, `systemc.wait.all %a, %b` | |
     | `wait(t, e)`, `wait(t, a \| b)`, `wait(t, a & b)` | the same with `timeout %t ns : f64` | |

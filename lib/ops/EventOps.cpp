@@ -46,6 +46,8 @@ LogicalResult EventNotifyDeltaOp::verify() {
 }
 
 LogicalResult EventNotifyTimeOp::verify() {
+  if (failed(verifyDelay(*this, getDelay(), getUnit())))
+    return failure();
   return verifyNotified(*this, getEvent());
 }
 
@@ -74,10 +76,16 @@ static LogicalResult verifyEventList(Operation *op, ValueRange events,
   return success();
 }
 
+template <typename OpTy> static LogicalResult verifyTimeout(OpTy op) {
+  std::optional<TimeUnit> unit = op.getUnit();
+  return unit ? verifyDelay(op, op.getDelay(), *unit) : success();
+}
+
 template <typename OpTy>
 static LogicalResult verifyEventWait(OpTy op, bool single) {
   if (failed(verifyEventList(op, op.getEvents(), op.getDelay(),
-                             op.getUnitAttr() != nullptr, single)))
+                             op.getUnitAttr() != nullptr, single)) ||
+      failed(verifyTimeout(op)))
     return failure();
   return verifyInThread(op);
 }
@@ -85,7 +93,8 @@ static LogicalResult verifyEventWait(OpTy op, bool single) {
 template <typename OpTy>
 static LogicalResult verifyEventTrigger(OpTy op, bool single) {
   if (failed(verifyEventList(op, op.getEvents(), op.getDelay(),
-                             op.getUnitAttr() != nullptr, single)))
+                             op.getUnitAttr() != nullptr, single)) ||
+      failed(verifyTimeout(op)))
     return failure();
   return verifyInMethod(op);
 }

@@ -37,6 +37,11 @@ mlir::LogicalResult verifyInMethod(mlir::Operation *op);
 /// must be there.
 mlir::LogicalResult verifyAfterRegistration(mlir::Operation *op);
 
+/// A length of time that `op` takes: a constant one below zero has no
+/// `sc_core::sc_time`, which SystemC makes an enormous one of.
+mlir::LogicalResult verifyDelay(mlir::Operation *op, mlir::Value delay,
+                                TimeUnit unit);
+
 } // namespace systemc
 } // namespace trelm
 

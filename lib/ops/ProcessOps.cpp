@@ -119,6 +119,33 @@ LogicalResult trelm::systemc::verifyAfterRegistration(Operation *op) {
             "registered last";
 }
 
+LogicalResult trelm::systemc::verifyDelay(Operation *op, Value delay,
+                                          TimeUnit unit) {
+  Attribute value;
+  if (!delay || !matchPattern(delay, m_Constant(&value)))
+    return success();
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  if (auto integer = dyn_cast<IntegerAttr>(value)) {
+    if (integer.getType().isUnsignedInteger() ||
+        !integer.getValue().isNegative())
+      return success();
+    os << integer.getValue().getSExtValue();
+  } else if (auto real = dyn_cast<FloatAttr>(value)) {
+    if (!real.getValue().isNegative())
+      return success();
+    SmallString<16> digits;
+    real.getValue().toString(digits);
+    os << digits;
+  } else {
+    return success();
+  }
+  return op->emitOpError() << "takes a negative time (" << text << ' '
+                           << stringifyTimeUnit(unit)
+                           << "), which sc_core::sc_time cannot hold: "
+                              "SystemC makes an enormous time of it";
+}
+
 //===----------------------------------------------------------------------===//
 // Sensitivity and initialisation
 //===----------------------------------------------------------------------===//
@@ -184,7 +211,11 @@ LogicalResult AsyncResetSignalIsOp::verify() {
 //===----------------------------------------------------------------------===//
 
 LogicalResult WaitOp::verify() { return verifyInThread(*this); }
-LogicalResult WaitTimeOp::verify() { return verifyInThread(*this); }
+LogicalResult WaitTimeOp::verify() {
+  if (failed(verifyDelay(*this, getDelay(), getUnit())))
+    return failure();
+  return verifyInThread(*this);
+}
 LogicalResult WaitPosOp::verify() { return verifyInThread(*this); }
 LogicalResult WaitNegOp::verify() { return verifyInThread(*this); }
 
@@ -206,7 +237,11 @@ LogicalResult WaitCyclesOp::verify() {
 //===----------------------------------------------------------------------===//
 
 LogicalResult NextTriggerOp::verify() { return verifyInMethod(*this); }
-LogicalResult NextTriggerTimeOp::verify() { return verifyInMethod(*this); }
+LogicalResult NextTriggerTimeOp::verify() {
+  if (failed(verifyDelay(*this, getDelay(), getUnit())))
+    return failure();
+  return verifyInMethod(*this);
+}
 
 //===----------------------------------------------------------------------===//
 // The end of simulation

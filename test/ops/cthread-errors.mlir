@@ -168,3 +168,24 @@ systemc.module @m () {
     systemc.next_trigger
   }
 }
+
+// -----
+
+// SystemC has no time below zero: a negative one becomes an enormous one.
+systemc.module @m () {
+  %f = systemc.func {
+    %d = "emitc.constant"() <{value = -2 : i32}> : () -> i32
+    // expected-error @+1 {{'systemc.next_trigger.time' op takes a negative time (-2 ns), which sc_core::sc_time cannot hold: SystemC makes an enormous time of it}}
+    systemc.next_trigger.time %d ns : i32
+  }
+}
+
+// -----
+
+systemc.module @m () {
+  %f = systemc.func {
+    %d = "emitc.constant"() <{value = -0.5 : f64}> : () -> f64
+    // expected-error @+1 {{'systemc.wait.time' op takes a negative time (-0.5 us)}}
+    systemc.wait.time %d us : f64
+  }
+}

@@ -199,3 +199,28 @@ systemc.module @m () {
     systemc.sensitive.event %done
   }
 }
+
+// -----
+
+systemc.module @m () {
+  %done = systemc.event
+  %f = systemc.func {
+    %d = "emitc.constant"() <{value = -1 : i64}> : () -> i64
+    // expected-error @+1 {{'systemc.event.notify.time' op takes a negative time (-1 ps)}}
+    systemc.event.notify.time %done, %d ps : i64
+    // Unsigned, the same bits are a time.
+    %u = "emitc.constant"() <{value = 4294967295 : ui32}> : () -> ui32
+    systemc.event.notify.time %done, %u ps : ui32
+  }
+}
+
+// -----
+
+systemc.module @m () {
+  %done = systemc.event
+  %f = systemc.func {
+    %d = "emitc.constant"() <{value = -3.0 : f32}> : () -> f32
+    // expected-error @+1 {{'systemc.wait.any' op takes a negative time (-3 ms)}}
+    systemc.wait.any %done timeout %d ms : f32
+  }
+}
