@@ -91,7 +91,8 @@ def NegedgeEventOp
 // Notification
 //===----------------------------------------------------------------------===//
 
-// Only a member event is notified: a channel's events are the channel's.
+// A process notifies member events, of its module or of an instance in it;
+// a channel's events are the channel's.
 class NotifyOpBase<string mnemonic>
     : SystemCOp<mnemonic, [MemoryEffects<[MemAlloc<KernelResource>]>]> {
   let hasVerifier = 1;

@@ -63,14 +63,16 @@ def LoopOp : SystemCOp<"cpp.loop", [SingleBlock, NoTerminator]> {
 // Leaves or restarts the nearest enclosing loop. C++ ties `break` and
 // `continue` to the innermost loop or `switch` around them, so no C++ loop
 // or `switch` may stand between the two.
-class LoopExitOp<string mnemonic, string cpp, string meaning>
+class LoopExitOp<string mnemonic, string cpp, string summaryText,
+                 string meaning>
     : SystemCOp<mnemonic> {
-  let summary = meaning # " the enclosing loop";
+  let summary = summaryText;
   let description = [{
-    }] # meaning # [{ the nearest `systemc.cpp.loop` around it, as `}] # cpp
-    # [{;` does; what follows it in its block does not run. It stands in
-    the loop's body or in an `emitc.if` in it, but not in an `emitc.for`,
-    `emitc.do` or `emitc.switch` in it, to which C++ would tie it.
+    }] # meaning # [{,
+    as `}] # cpp # [{;` does; what follows it in its block does not run. It
+    stands in the loop's body or in an `emitc.if` in it, but not in an
+    `emitc.for`, `emitc.do` or `emitc.switch` in it, to which C++ would tie
+    it.
 
     ```mlir
     systemc.cpp.loop {
@@ -90,8 +92,11 @@ class LoopExitOp<string mnemonic, string cpp, string meaning>
   }];
 }
 
-def BreakOp : LoopExitOp<"cpp.break", "break", "Leaves">;
-def ContinueOp : LoopExitOp<"cpp.continue", "continue", "Starts over">;
+def BreakOp : LoopExitOp<"cpp.break", "break", "Leave the enclosing loop",
+    "Leaves the nearest `systemc.cpp.loop` around it">;
+def ContinueOp : LoopExitOp<"cpp.continue", "continue",
+    "Start the next round of the enclosing loop",
+    "Starts the next round of the nearest `systemc.cpp.loop` around it">;
 
 } // opDocGroup
 
