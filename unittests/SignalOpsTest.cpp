@@ -9,6 +9,7 @@
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #include "gtest/gtest.h"
 
@@ -120,6 +121,38 @@ TEST_F(SignalOpsTest, WriteAndSensitivityBuilders) {
   sensitive.getSensitivitiesMutable().clear();
   EXPECT_TRUE(sensitive.getSensitivities().empty());
   EXPECT_TRUE(succeeded(verify(module)));
+}
+
+// What a host's own passes ask of reads and writes: a read reads the
+// channels and may be speculated, so an unused one is dead; a write requests
+// an update, which is neither a read nor a write of anything, so it is never
+// dead and never stops reads from merging.
+TEST_F(SignalOpsTest, EffectsOfReadsAndWrites) {
+  auto func = SCFuncOp::create(builder, loc, builder.getStringAttr("f"));
+  OpBuilder inFunc = OpBuilder::atBlockEnd(&func.getBody().front());
+  auto read = SignalReadOp::create(inFunc, loc, port(0));
+  auto write = SignalWriteOp::create(inFunc, loc, port(1), read);
+
+  auto effectsOf = [](Operation *op) {
+    SmallVector<MemoryEffects::EffectInstance> effects;
+    cast<MemoryEffectOpInterface>(op).getEffects(effects);
+    return effects;
+  };
+  auto readEffects = effectsOf(read);
+  ASSERT_EQ(readEffects.size(), 1u);
+  EXPECT_TRUE(isa<MemoryEffects::Read>(readEffects[0].getEffect()));
+  EXPECT_EQ(readEffects[0].getResource(), ChannelResource::get());
+  EXPECT_TRUE(isSpeculatable(read));
+  EXPECT_FALSE(isMemoryEffectFree(read));
+
+  auto writeEffects = effectsOf(write);
+  ASSERT_EQ(writeEffects.size(), 1u);
+  EXPECT_TRUE(isa<MemoryEffects::Allocate>(writeEffects[0].getEffect()));
+  EXPECT_EQ(writeEffects[0].getResource(), UpdateRequestResource::get());
+  EXPECT_FALSE(isSpeculatable(write));
+
+  EXPECT_TRUE(wouldOpBeTriviallyDead(read));
+  EXPECT_FALSE(wouldOpBeTriviallyDead(write));
 }
 
 } // namespace

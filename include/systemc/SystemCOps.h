@@ -34,6 +34,31 @@ class CtorOp;
 class DestructorOp;
 class FuncOp;
 class SCModuleOp;
+
+/// The values of ports and signals as processes see them: what
+/// `systemc.signal.read` reads. Nothing writes it within an evaluation; an
+/// operation that lets other processes run writes every resource.
+struct ChannelResource
+    : public mlir::SideEffects::Resource::Base<ChannelResource> {
+  llvm::StringRef getName() final { return "SystemCChannel"; }
+};
+
+/// The updates of channels that the kernel carries out after the evaluation
+/// phase: `systemc.signal.write` requests one. Requesting is an allocation,
+/// neither a read (so a write is never dead) nor a write (so reads of the
+/// channel still merge across it).
+struct UpdateRequestResource
+    : public mlir::SideEffects::Resource::Base<UpdateRequestResource> {
+  llvm::StringRef getName() final { return "SystemCUpdateRequest"; }
+};
+
+/// What SystemC's kernel keeps about processes and the simulation: which
+/// events start a process, whether it runs at the start, whether the
+/// simulation goes on. The operations that change it write this resource.
+struct KernelResource
+    : public mlir::SideEffects::Resource::Base<KernelResource> {
+  llvm::StringRef getName() final { return "SystemCKernel"; }
+};
 } // namespace systemc
 } // namespace trelm
 
@@ -42,14 +67,6 @@ class SCModuleOp;
 
 namespace trelm {
 namespace systemc {
-/// What SystemC's kernel keeps about processes and the simulation: which
-/// events start a process, whether it runs at the start, whether the
-/// simulation goes on. The operations that change it write this resource.
-struct KernelResource
-    : public mlir::SideEffects::Resource::Base<KernelResource> {
-  llvm::StringRef getName() final { return "SystemCKernel"; }
-};
-
 /// Whether a channel carrying `type` has edges (`pos()`, `posedge_event()`):
 /// `bool` (`i1`) and `sc_logic`, behind any type aliases.
 bool hasEdges(mlir::Type type);
