@@ -1,4 +1,4 @@
-# Mends three spots of the operation definitions that mlir-tblgen generates:
+# Mends four spots of the operation classes that mlir-tblgen generates:
 #  - unknown-key: the strict properties conversion names an unknown key as
 #    text, not as a quoted string attribute;
 #  - diagnostic-callback: the generic builders hand the properties
@@ -10,7 +10,11 @@
 #    on the count, as they do where assertions are off; the verifier then
 #    reports the count ("requires one result", "expected 2 operands, but
 #    found 3"), so that a misused builder gives a diagnostic rather than a
-#    crash.
+#    crash;
+#  - pointer-accessors: the accessors of operands and results of EmitC's
+#    pointer type are declared in the class, not defined there, so that the
+#    declarations need no complete `mlir::emitc::PointerType` and the
+#    dialect's headers need not include EmitC's; lib/ops defines them.
 # Usage: cmake -DINPUT=<generated> -DOUTPUT=<mended> -DMENDS=<name>,...
 #          -P MendGeneratedOps.cmake
 # MENDS lists the mends that INPUT needs, separated by commas. Each of them
@@ -21,7 +25,8 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-set(known_mends unknown-key diagnostic-callback builder-counts)
+set(known_mends
+  unknown-key diagnostic-callback builder-counts pointer-accessors)
 string(REPLACE "," ";" MENDS "${MENDS}")
 foreach(name IN LISTS MENDS)
   if(NOT name IN_LIST known_mends)
@@ -54,11 +59,11 @@ function(mend name pattern replacement)
   set(text "${text}" PARENT_SCOPE)
 endfunction()
 
-# Removes every match of the regular expression `pattern`. What the regular
-# expression `leftover` matches is code that the mend is for: none of it may
-# be left.
-function(mend_out name pattern leftover)
-  string(REGEX REPLACE "${pattern}" "" mended "${text}")
+# Replaces every match of the regular expression `pattern`. What the
+# regular expression `leftover` matches is code that the mend is for: none
+# of it may be left.
+function(mend_regex name pattern replacement leftover)
+  string(REGEX REPLACE "${pattern}" "${replacement}" mended "${text}")
   string(REGEX MATCH "${leftover}[^\n]*" left "${mended}")
   if(mended STREQUAL text)
     fail_if_needed(${name} "${pattern}" "matches nothing")
@@ -75,9 +80,14 @@ mend(unknown-key
 mend(diagnostic-callback
   "odsState.attributes.getDictionary(odsState.getContext()), nullptr)))"
   "odsState.attributes.getDictionary(odsState.getContext()), [&] { return ::mlir::emitError(odsState.location); })))")
-mend_out(builder-counts
+mend_regex(builder-counts
   "  assert\\((resultTypes|operands)\\.size\\(\\) [=>]= [0-9]+u && \"mismatched number of (results|return types|parameters)\"\\);\n"
+  ""
   "assert\\((resultTypes|operands)\\.size\\(\\)")
+mend_regex(pointer-accessors
+  "(::mlir::TypedValue<::mlir::emitc::PointerType> [A-Za-z]+\\(\\)) {\n    return ::llvm::cast<::mlir::TypedValue<::mlir::emitc::PointerType>>\\([^\n]*\\);\n  }\n"
+  "\\1;\n"
+  "cast<::mlir::TypedValue<::mlir::emitc::")
 
 file(WRITE "${OUTPUT}.tmp" "${text}")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -15,7 +15,6 @@
 #include "hw/InstanceGraphInterfaces.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"
-#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/OpImplementation.h"
@@ -27,6 +26,16 @@
 #include "mlir/Interfaces/FunctionInterfaces.h"
 #include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
+
+// The pointer type of heap objects. The operations' accessors of such
+// pointers are defined in the library, so that this header need not include
+// EmitC's (which takes a third of the time it costs to include): code that
+// looks into the type includes "mlir/Dialect/EmitC/IR/EmitC.h" itself.
+namespace mlir {
+namespace emitc {
+class PointerType;
+} // namespace emitc
+} // namespace mlir
 
 namespace trelm {
 namespace systemc {
