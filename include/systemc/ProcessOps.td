@@ -88,6 +88,7 @@ class EdgeSensitiveOp<string mnemonic, string edge, string finder>
     ($sensitivities^)? attr-dict (`:` qualified(type($sensitivities))^)?
   }];
   let hasCanonicalizeMethod = 1;
+  let extraClassDefinition = eraseIfEmptyDefinition;
 }
 
 def SensitivePosOp : EdgeSensitiveOp<"sensitive.pos", "positive", "pos">;

@@ -88,6 +88,7 @@ def SensitiveOp : SystemCOp<"sensitive", [HasParent<"CtorOp">]> {
     ($sensitivities^)? attr-dict (`:` qualified(type($sensitivities))^)?
   }];
   let hasCanonicalizeMethod = 1;
+  let extraClassDefinition = eraseIfEmptyDefinition;
 }
 
 #endif // TRELM_SYSTEMC_SIGNALOPS_TD

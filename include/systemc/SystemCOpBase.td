@@ -68,6 +68,24 @@ defvar nameDeclDefinition = [{
 }];
 
 //===----------------------------------------------------------------------===//
+// Sensitivity lists
+//===----------------------------------------------------------------------===//
+
+// The canonicalisation of an operation that adds its `sensitivities` to a
+// process's sensitivity: without operands it adds nothing and is removed.
+// Such an operation sets `hasCanonicalizeMethod` and `extraClassDefinition`
+// to `eraseIfEmptyDefinition`.
+defvar eraseIfEmptyDefinition = [{
+  ::llvm::LogicalResult $cppClass::canonicalize($cppClass op,
+                                               ::mlir::PatternRewriter &rewriter) {
+    if (!op.getSensitivities().empty())
+      return ::mlir::failure();
+    rewriter.eraseOp(op);
+    return ::mlir::success();
+  }
+}];
+
+//===----------------------------------------------------------------------===//
 // Function-like operations
 //===----------------------------------------------------------------------===//
 
