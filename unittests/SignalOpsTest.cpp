@@ -133,24 +133,25 @@ TEST_F(SignalOpsTest, EffectsOfReadsAndWrites) {
   auto read = SignalReadOp::create(inFunc, loc, port(0));
   auto write = SignalWriteOp::create(inFunc, loc, port(1), read);
 
-  auto effectsOf = [](Operation *op) {
+  // The kind and the resource of the one effect `op` declares.
+  auto onlyEffect = [](Operation *op) {
     SmallVector<MemoryEffects::EffectInstance> effects;
     cast<MemoryEffectOpInterface>(op).getEffects(effects);
-    return effects;
+    EXPECT_EQ(effects.size(), 1u);
+    return effects.size() == 1 ? std::make_pair(effects[0].getEffect(),
+                                                effects[0].getResource())
+                               : std::make_pair(nullptr, nullptr);
   };
-  auto readEffects = effectsOf(read);
-  ASSERT_EQ(readEffects.size(), 1u);
-  EXPECT_TRUE(isa<MemoryEffects::Read>(readEffects[0].getEffect()));
-  EXPECT_EQ(readEffects[0].getResource(), ChannelResource::get());
+  auto [readEffect, readResource] = onlyEffect(read);
+  EXPECT_TRUE(isa_and_nonnull<MemoryEffects::Read>(readEffect));
+  EXPECT_EQ(readResource, ChannelResource::get());
+  auto [writeEffect, writeResource] = onlyEffect(write);
+  EXPECT_TRUE(isa_and_nonnull<MemoryEffects::Allocate>(writeEffect));
+  EXPECT_EQ(writeResource, UpdateRequestResource::get());
+
   EXPECT_TRUE(isSpeculatable(read));
-  EXPECT_FALSE(isMemoryEffectFree(read));
-
-  auto writeEffects = effectsOf(write);
-  ASSERT_EQ(writeEffects.size(), 1u);
-  EXPECT_TRUE(isa<MemoryEffects::Allocate>(writeEffects[0].getEffect()));
-  EXPECT_EQ(writeEffects[0].getResource(), UpdateRequestResource::get());
   EXPECT_FALSE(isSpeculatable(write));
-
+  EXPECT_FALSE(isMemoryEffectFree(read));
   EXPECT_TRUE(wouldOpBeTriviallyDead(read));
   EXPECT_FALSE(wouldOpBeTriviallyDead(write));
 }
