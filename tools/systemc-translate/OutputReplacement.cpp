@@ -6,8 +6,8 @@
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/Support/Timing.h"
 #include "mlir/Tools/mlir-translate/Translation.h"
+#include "llvm/ADT/SmallString.h"
 #include "llvm/Support/CommandLine.h"
-#include "llvm/Support/Path.h"
 
 #include <utility>
 
@@ -41,8 +41,8 @@ findOutputArgument(ArrayRef<const char *> args) {
       break;
     if (arg.size() < 2 || arg.front() != '-')
       continue;
-    auto [name, value] =
-        arg.drop_front(arg.starts_with("--") ? 2 : 1).split('=');
+    StringRef name =
+        arg.drop_front(arg.starts_with("--") ? 2 : 1).split('=').first;
     bool valueAttached = arg.contains('=');
     if (name == "o") {
       ++count;
