@@ -274,9 +274,10 @@ def SensitiveEventOp : RegisteredProcessOp<"sensitive.event"> {
     }
     ```
   }];
-  let arguments = (ins Variadic<EventType>:$events);
-  let assemblyFormat = "($events^)? attr-dict";
+  let arguments = (ins Variadic<EventType>:$sensitivities);
+  let assemblyFormat = "($sensitivities^)? attr-dict";
   let hasCanonicalizeMethod = 1;
+  let extraClassDefinition = eraseIfEmptyDefinition;
 }
 
 } // opDocGroup

@@ -31,15 +31,15 @@ def ProcessOpDocGroup : OpDocGroup {
     operation with a note at the registration.
 
     A wait lets every other process run, so a channel may hold another
-    value after it. `systemc.signal.read` declares no memory effects (within
-    one evaluation a channel's value does not change): MLIR's CSE merges two
-    reads of the same channel even across a wait, and so changes what a
-    thread that waits reads. Do not run CSE over the member functions of
-    threads that wait and read a channel again after waiting. The
-    operations of this section, of events and of FIFOs declare their own
-    effects: what may let other processes run writes, what changes what the
-    kernel runs next allocates (so reads merge across it and it is never
-    dead), and what reads the kernel's or a FIFO's state reads it.
+    value after it: a wait reads and writes every resource, and the other
+    operations here write the kernel's state (see [Effects](#effects)).
+    MLIR's passes keep each of them where it stands, and CSE merges no
+    `systemc.signal.read` across a wait. The operations of events and FIFOs
+    follow the same scheme: a blocking FIFO access and a wait on events read
+    and write every resource, a notification and a next trigger allocate in
+    the kernel's state (reads merge across them, and they are never dead),
+    and whether an event was just notified reads it; a FIFO's own accesses
+    read and write what it holds, which its counts read.
 
     Every process and channel construct of SystemC (IEEE 1666-2011, as
     SystemC 2.3 has it), and how the dialect spells it:
@@ -81,11 +81,6 @@ def ProcessOpDocGroup : OpDocGroup {
     | `sc_clock` | not here | no process construct: a clocked thread and the sensitivities take the input port a clock is bound to, or a clock channel's signal |
   }];
 }
-
-/// What SystemC's kernel keeps about processes: which events start them,
-/// whether they run at the start, whether the simulation goes on. Writing it
-/// is an effect: DCE and CSE keep such operations as they stand.
-def KernelResource : Resource<"::trelm::systemc::KernelResource">;
 
 /// A port or signal with edges: one that carries `bool` or `sc_logic`, whose
 /// events SystemC offers as `pos()` and `posedge_event()`. Output ports are
@@ -153,6 +148,7 @@ class EdgeSensitiveOp<string mnemonic, string edge, string finder>
     ($sensitivities^)? attr-dict (`:` qualified(type($sensitivities))^)?
   }];
   let hasCanonicalizeMethod = 1;
+  let extraClassDefinition = eraseIfEmptyDefinition;
 }
 
 def SensitivePosOp : EdgeSensitiveOp<"sensitive.pos", "positive", "pos">;

@@ -199,10 +199,10 @@ struct SensitiveEventRule : OpEmissionRuleBase<SensitiveEventOp> {
   bool maySuspend(SensitiveEventOp) const override { return false; }
   LogicalResult emitStatement(SensitiveEventOp op,
                               EmissionPrinter &p) const override {
-    if (op.getEvents().empty())
+    if (op.getSensitivities().empty())
       return success();
     p.stream() << "sensitive";
-    for (Value event : op.getEvents()) {
+    for (Value event : op.getSensitivities()) {
       p.stream() << " << ";
       if (failed(emitEvent(p, event, /*finder=*/true, Precedence::Additive)))
         return failure();

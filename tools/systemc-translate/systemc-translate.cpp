@@ -6,6 +6,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "OutputReplacement.h"
+
 #include "systemc/ExportSystemC.h"
 
 #include "mlir/Tools/mlir-translate/MlirTranslateMain.h"
@@ -24,10 +26,18 @@ int main(int argc, char **argv) {
   // which then fails to free it when the worker ends.
   llvm::sys::PrintStackTraceOnErrorSignal(argv[0]);
 
+  // A failed run leaves the file that `-o` names as it was.
+  trelm::OutputReplacement output(argc, argv);
   int status = 1;
   llvm::runOnNewStack(kStackSize, [&] {
-    status = mlir::failed(
-        mlir::mlirTranslateMain(argc, argv, "SystemC translation driver\n"));
+    status = mlir::failed(mlir::mlirTranslateMain(
+        output.getArgc(), output.getArgv(), "SystemC translation driver\n"));
   });
+  if (status == 0) {
+    if (llvm::Error error = output.commit()) {
+      llvm::errs() << llvm::toString(std::move(error)) << '\n';
+      status = 1;
+    }
+  }
   return status;
 }
