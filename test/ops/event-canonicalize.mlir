@@ -71,3 +71,42 @@ systemc.module @events (%clk: !systemc.in<i1>, %late: !systemc.out<i1>, %count: 
     systemc.sensitive.event %done
   }
 }
+
+// A channel's reads merge across what only changes what the kernel runs
+// later (a notification, a next trigger), not across what lets other
+// processes run (a wait on an event, a FIFO access that may wait).
+// CHECK-LABEL: systemc.module @reads
+// CHECK:       %[[A:.+]] = systemc.signal.read %in
+// CHECK-NEXT:  systemc.event.notify %done
+// CHECK-NEXT:  systemc.wait.event %done
+// CHECK-NEXT:  %[[C:.+]] = systemc.signal.read %in
+// CHECK-NEXT:  %[[X:.+]] = systemc.fifo.read %chars
+// CHECK-NEXT:  %[[D:.+]] = systemc.signal.read %in
+// CHECK-NEXT:  systemc.next_trigger
+// CHECK-NEXT:  systemc.signal.write %out, %[[A]]
+// CHECK-NEXT:  systemc.signal.write %out, %[[A]]
+// CHECK-NEXT:  systemc.signal.write %out, %[[C]]
+// CHECK-NEXT:  systemc.signal.write %out, %[[D]]
+// CHECK-NEXT:  systemc.signal.write %out, %[[D]]
+// CHECK-NEXT:  systemc.signal.write %out, %[[X]]
+systemc.module @reads (%in: !systemc.in<i8>, %out: !systemc.out<i8>) {
+  %done = systemc.event
+  %chars = systemc.fifo depth 2 : !systemc.fifo<i8>
+  %run = systemc.func {
+    %a = systemc.signal.read %in : !systemc.in<i8>
+    systemc.event.notify %done
+    %b = systemc.signal.read %in : !systemc.in<i8>
+    systemc.wait.event %done
+    %c = systemc.signal.read %in : !systemc.in<i8>
+    %x = systemc.fifo.read %chars : !systemc.fifo<i8>
+    %d = systemc.signal.read %in : !systemc.in<i8>
+    systemc.next_trigger
+    %e = systemc.signal.read %in : !systemc.in<i8>
+    systemc.signal.write %out, %a : !systemc.out<i8>
+    systemc.signal.write %out, %b : !systemc.out<i8>
+    systemc.signal.write %out, %c : !systemc.out<i8>
+    systemc.signal.write %out, %d : !systemc.out<i8>
+    systemc.signal.write %out, %e : !systemc.out<i8>
+    systemc.signal.write %out, %x : !systemc.out<i8>
+  }
+}
