@@ -6,7 +6,8 @@ include(CMakePackageConfigHelpers)
 
 set(SYSTEMC_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TrelmSystemC)
 
-install(TARGETS TrelmSystemC TrelmHW TrelmSystemCTransforms TrelmSystemCExport
+install(TARGETS TrelmSystemC TrelmHW TrelmSystemCRegistration
+  TrelmSystemCTransforms TrelmSystemCExport
   EXPORT TrelmSystemCTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
