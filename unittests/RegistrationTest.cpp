@@ -36,9 +36,8 @@ TEST(RegistrationTest, LoadingSystemCLoadsNoOtherDialect) {
   EXPECT_THAT(loadedDialects(full),
               ::testing::UnorderedElementsAre("builtin", "systemc"));
   EXPECT_THAT(full.getAvailableDialects(),
-              ::testing::UnorderedElementsAre("arith", "builtin", "cf",
-                                              "emitc", "func", "hw",
-                                              "systemc"));
+              ::testing::UnorderedElementsAre("arith", "builtin", "cf", "emitc",
+                                              "func", "hw", "systemc"));
 }
 
 TEST(RegistrationTest, FuncCallsCanBeInlined) {

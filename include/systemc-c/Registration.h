@@ -22,7 +22,8 @@ MLIR_DECLARE_CAPI_DIALECT_REGISTRATION(HW, hw);
 /// `hw`, `emitc`, `func`, `cf` and `arith`) with the extensions that MLIR's
 /// passes need of them. A context that the registry is appended to loads
 /// each dialect when the IR first names it.
-MLIR_CAPI_EXPORTED void mlirRegisterSystemCDialects(MlirDialectRegistry registry);
+MLIR_CAPI_EXPORTED void
+mlirRegisterSystemCDialects(MlirDialectRegistry registry);
 
 #ifdef __cplusplus
 }

@@ -58,42 +58,42 @@ MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCIntType(MlirType type);
 MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCIntTypeGetTypeID(void);
 MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCIntTypeGetName(void);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCIntTypeGet(MlirContext ctx,
-                                                 unsigned width);
+                                                  unsigned width);
 MLIR_CAPI_EXPORTED unsigned mlirSystemCIntTypeGetWidth(MlirType type);
 
 MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCUIntType(MlirType type);
 MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCUIntTypeGetTypeID(void);
 MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCUIntTypeGetName(void);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCUIntTypeGet(MlirContext ctx,
-                                                  unsigned width);
+                                                   unsigned width);
 MLIR_CAPI_EXPORTED unsigned mlirSystemCUIntTypeGetWidth(MlirType type);
 
 MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCBigIntType(MlirType type);
 MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCBigIntTypeGetTypeID(void);
 MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCBigIntTypeGetName(void);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCBigIntTypeGet(MlirContext ctx,
-                                                    unsigned width);
+                                                     unsigned width);
 MLIR_CAPI_EXPORTED unsigned mlirSystemCBigIntTypeGetWidth(MlirType type);
 
 MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCBigUIntType(MlirType type);
 MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCBigUIntTypeGetTypeID(void);
 MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCBigUIntTypeGetName(void);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCBigUIntTypeGet(MlirContext ctx,
-                                                     unsigned width);
+                                                      unsigned width);
 MLIR_CAPI_EXPORTED unsigned mlirSystemCBigUIntTypeGetWidth(MlirType type);
 
 MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCBitVectorType(MlirType type);
 MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCBitVectorTypeGetTypeID(void);
 MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCBitVectorTypeGetName(void);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCBitVectorTypeGet(MlirContext ctx,
-                                                       unsigned width);
+                                                        unsigned width);
 MLIR_CAPI_EXPORTED unsigned mlirSystemCBitVectorTypeGetWidth(MlirType type);
 
 MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCLogicVectorType(MlirType type);
 MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCLogicVectorTypeGetTypeID(void);
 MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCLogicVectorTypeGetName(void);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCLogicVectorTypeGet(MlirContext ctx,
-                                                         unsigned width);
+                                                          unsigned width);
 MLIR_CAPI_EXPORTED unsigned mlirSystemCLogicVectorTypeGetWidth(MlirType type);
 
 //===----------------------------------------------------------------------===//
@@ -161,8 +161,8 @@ MLIR_CAPI_EXPORTED MlirStringRef
 mlirSystemCModuleTypeGetModuleName(MlirType type);
 MLIR_CAPI_EXPORTED intptr_t mlirSystemCModuleTypeGetNumPorts(MlirType type);
 /// The name of port `pos` (below the number of ports).
-MLIR_CAPI_EXPORTED MlirStringRef
-mlirSystemCModuleTypeGetPortName(MlirType type, intptr_t pos);
+MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCModuleTypeGetPortName(MlirType type,
+                                                                  intptr_t pos);
 /// The type of port `pos` (below the number of ports).
 MLIR_CAPI_EXPORTED MlirType mlirSystemCModuleTypeGetPortType(MlirType type,
                                                              intptr_t pos);

@@ -102,8 +102,8 @@ MlirType mlirSystemCModuleTypeGet(MlirContext ctx, MlirStringRef moduleName,
   llvm::SmallVector<trelm::systemc::detail::PortInfo> ports;
   ports.reserve(numPorts);
   for (intptr_t i = 0; i < numPorts; ++i)
-    ports.push_back({StringAttr::get(context, unwrap(portNames[i])),
-                     unwrap(portTypes[i])});
+    ports.push_back(
+        {StringAttr::get(context, unwrap(portNames[i])), unwrap(portTypes[i])});
   return wrap(ModuleType::get(
       context, StringAttr::get(context, unwrap(moduleName)), ports));
 }

@@ -88,15 +88,15 @@ typedef bool (*TypeTest)(MlirType);
 /// The tests of the classes, in the order of the cases below; the last one
 /// is the sc_value_base family, which has no type of its own.
 static const TypeTest tests[] = {
-    mlirTypeIsASystemCInputType,           mlirTypeIsASystemCOutputType,
-    mlirTypeIsASystemCInOutType,           mlirTypeIsASystemCSignalType,
-    mlirTypeIsASystemCIntType,             mlirTypeIsASystemCUIntType,
-    mlirTypeIsASystemCBigIntType,          mlirTypeIsASystemCBigUIntType,
-    mlirTypeIsASystemCBitVectorType,       mlirTypeIsASystemCLogicVectorType,
-    mlirTypeIsASystemCIntBaseType,         mlirTypeIsASystemCUIntBaseType,
-    mlirTypeIsASystemCSignedType,          mlirTypeIsASystemCUnsignedType,
-    mlirTypeIsASystemCBitVectorBaseType,   mlirTypeIsASystemCLogicVectorBaseType,
-    mlirTypeIsASystemCLogicType,           mlirTypeIsASystemCModuleType,
+    mlirTypeIsASystemCInputType,         mlirTypeIsASystemCOutputType,
+    mlirTypeIsASystemCInOutType,         mlirTypeIsASystemCSignalType,
+    mlirTypeIsASystemCIntType,           mlirTypeIsASystemCUIntType,
+    mlirTypeIsASystemCBigIntType,        mlirTypeIsASystemCBigUIntType,
+    mlirTypeIsASystemCBitVectorType,     mlirTypeIsASystemCLogicVectorType,
+    mlirTypeIsASystemCIntBaseType,       mlirTypeIsASystemCUIntBaseType,
+    mlirTypeIsASystemCSignedType,        mlirTypeIsASystemCUnsignedType,
+    mlirTypeIsASystemCBitVectorBaseType, mlirTypeIsASystemCLogicVectorBaseType,
+    mlirTypeIsASystemCLogicType,         mlirTypeIsASystemCModuleType,
     mlirTypeIsASystemCValueBaseType};
 enum { kNumTests = sizeof(tests) / sizeof(tests[0]) };
 enum { kValueBase = kNumTests - 1 };
@@ -129,7 +129,8 @@ static void testTypes(void) {
       CASE(Input, mlirSystemCInputTypeGet(i1), "!systemc.in<i1>", {-1, -1}),
       CASE(Output, mlirSystemCOutputTypeGet(u8),
            "!systemc.out<!systemc.uint<8>>", {-1, -1}),
-      CASE(InOut, mlirSystemCInOutTypeGet(mlirSystemCLogicVectorTypeGet(ctx, 4)),
+      CASE(InOut,
+           mlirSystemCInOutTypeGet(mlirSystemCLogicVectorTypeGet(ctx, 4)),
            "!systemc.inout<!systemc.lv<4>>", {-1, -1}),
       CASE(Signal, mlirSystemCSignalTypeGet(i1), "!systemc.signal<i1>",
            {-1, -1}),
@@ -138,12 +139,12 @@ static void testTypes(void) {
       CASE(UInt, u8, "!systemc.uint<8>", {11, kValueBase}),
       CASE(BigInt, mlirSystemCBigIntTypeGet(ctx, 128), "!systemc.bigint<128>",
            {12, kValueBase}),
-      CASE(BigUInt, mlirSystemCBigUIntTypeGet(ctx, 65),
-           "!systemc.biguint<65>", {13, kValueBase}),
+      CASE(BigUInt, mlirSystemCBigUIntTypeGet(ctx, 65), "!systemc.biguint<65>",
+           {13, kValueBase}),
       CASE(BitVector, mlirSystemCBitVectorTypeGet(ctx, 8), "!systemc.bv<8>",
            {14, -1}),
-      CASE(LogicVector, mlirSystemCLogicVectorTypeGet(ctx, 4),
-           "!systemc.lv<4>", {15, -1}),
+      CASE(LogicVector, mlirSystemCLogicVectorTypeGet(ctx, 4), "!systemc.lv<4>",
+           {15, -1}),
       CASE(IntBase, mlirSystemCIntBaseTypeGet(ctx), "!systemc.int_base",
            {kValueBase, -1}),
       CASE(UIntBase, mlirSystemCUIntBaseTypeGet(ctx), "!systemc.uint_base",
@@ -207,8 +208,8 @@ static void testTypes(void) {
   EXPECT(equals(mlirSystemCModuleTypeGetModuleName(module), "counter"));
   EXPECT(mlirSystemCModuleTypeGetNumPorts(module) == 2);
   EXPECT(equals(mlirSystemCModuleTypeGetPortName(module, 1), "value"));
-  EXPECT(mlirTypeEqual(mlirSystemCModuleTypeGetPortType(module, 1),
-                       portTypes[1]));
+  EXPECT(
+      mlirTypeEqual(mlirSystemCModuleTypeGetPortType(module, 1), portTypes[1]));
   MlirType empty = mlirSystemCModuleTypeGet(ctx, ref("leaf"), 0, NULL, NULL);
   EXPECT(mlirSystemCModuleTypeGetNumPorts(empty) == 0);
   EXPECT(strcmp(typeText(empty, &buffer), "!systemc.module<leaf()>") == 0);
@@ -319,8 +320,8 @@ static void testExport(void) {
   mlirOperationPrint(mlirModuleGetOperation(module), printToStdout, NULL);
   printf("\nend of module\n");
   Buffer lowered = {{0}, 0, 0};
-  EXPECT(mlirLogicalResultIsSuccess(mlirExportSystemC(module, append,
-                                                      &lowered)));
+  EXPECT(
+      mlirLogicalResultIsSuccess(mlirExportSystemC(module, append, &lowered)));
   EXPECT(strstr(lowered.text, "class blink : public sc_core::sc_module {"));
   mlirModuleDestroy(module);
 
@@ -348,8 +349,8 @@ static void testExport(void) {
 
   // A module built by hand is verified before anything is written.
   // CHECK-LABEL: unverified:
-  // CHECK-NEXT:  diagnostic: 'systemc.signal' op expects parent op 'systemc.module'
-  // CHECK-NEXT:  failed, 0 calls
+  // CHECK-NEXT:  diagnostic: 'systemc.signal' op expects parent op
+  // 'systemc.module' CHECK-NEXT:  failed, 0 calls
   printf("unverified:\n");
   MlirLocation loc = mlirLocationUnknownGet(ctx);
   module = mlirModuleCreateEmpty(loc);

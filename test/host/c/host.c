@@ -81,12 +81,13 @@ static int emit(MlirContext ctx, const char *input, const char *output) {
   MlirOperation counter =
       findSymbol(mlirModuleGetBody(module), "systemc.module", "counter");
   if (!mlirOperationIsNull(counter)) {
-    MlirBlock body = mlirRegionGetFirstBlock(mlirOperationGetRegion(counter, 0));
+    MlirBlock body =
+        mlirRegionGetFirstBlock(mlirOperationGetRegion(counter, 0));
     MlirType port = mlirValueGetType(mlirBlockGetArgument(body, 2));
     fprintf(stderr, "counter's value port: ");
     mlirTypePrint(port, printType, stderr);
-    fprintf(stderr, mlirTypeEqual(port, value) ? ", as built\n"
-                                               : ", not as built\n");
+    fprintf(stderr,
+            mlirTypeEqual(port, value) ? ", as built\n" : ", not as built\n");
   }
 
   Text header = {NULL, 0, 0};
