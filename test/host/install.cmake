@@ -2,7 +2,7 @@
 # tests build against.
 # Usage: cmake -DBUILD_DIR=<build> -DPREFIX=<prefix> -P install.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/steps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})

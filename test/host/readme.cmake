@@ -5,7 +5,7 @@
 # Usage: cmake -DPREFIX=<prefix> -DREADME=<README.md> -DMODEL=<counter.mlir>
 #   -DWORK_DIR=<dir> -P readme.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/steps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 file(READ ${README} readme)
 string(FIND "${readme}" "<!-- The host example:" marker)

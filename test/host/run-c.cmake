@@ -7,7 +7,7 @@
 #   -DEXAMPLES=<examples> -DSIMULATE=ON|OFF -DEXPECTED=<trace>
 #   -DWORK_DIR=<dir> -P run-c.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/steps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 set(build ${WORK_DIR}/build)
 build_against_package(${SOURCE_DIR} ${build} -DEXAMPLES=${EXAMPLES}

@@ -3,7 +3,7 @@
 # Usage: cmake -DPREFIX=<prefix> -DSOURCE_DIR=<test/host> -DWORK_DIR=<dir>
 #   -P run.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/steps.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 build_against_package(${SOURCE_DIR} ${WORK_DIR}/build)
 run(${WORK_DIR}/build/systemc-host ${SOURCE_DIR}/model.mlir)

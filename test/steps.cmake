@@ -1,8 +1,11 @@
-# The steps of the out-of-tree host tests, each with a bound on its time, well
-# below the test's own (CTest's TIMEOUT), so that a step that hangs fails the
-# test saying which it was.
+# The steps of the tests that CMake scripts run (co-simulations, out-of-tree
+# hosts), each with a bound on its time, well below the test's own (CTest's
+# TIMEOUT), so that a step that hangs fails the test saying which it was: 240
+# s unless the script sets step_timeout before it includes this file.
 
-set(step_timeout 240)
+if(NOT DEFINED step_timeout)
+  set(step_timeout 240)
+endif()
 
 # Runs a command; fails the test if it fails or hangs.
 macro(run)
