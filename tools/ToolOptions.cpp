@@ -3,22 +3,16 @@
 #include "ToolOptions.h"
 
 #include "mlir/IR/MLIRContext.h"
-#include "llvm/ADT/STLExtras.h"
-#include "llvm/ADT/StringRef.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/WithColor.h"
 
 void trelm::systemc::prepareToolOptions() {
   // Everything registered before the tool's own code runs comes from LLVM's
-  // shared library, which every MLIR tool loads whole.
-  static constexpr llvm::StringRef kKept[] = {"help", "version", "color"};
-  for (auto &entry : llvm::cl::getRegisteredOptions()) {
-    llvm::cl::Option *option = entry.second;
-    if (option->getOptionHiddenFlag() != llvm::cl::NotHidden)
-      continue;
-    if (llvm::is_contained(kKept, entry.first))
-      continue;
-    option->setHiddenFlag(llvm::cl::Hidden);
-  }
+  // shared library, which every MLIR tool loads whole. LLVM's own function
+  // hides it: some of those options are objects of classes without RTTI
+  // (Polly's), which the sanitizers' checks of our code would take for
+  // corrupt ones.
+  llvm::cl::HideUnrelatedOptions(llvm::getColorCategory());
 
   // A context takes its diagnostic settings from these options once they
   // are registered; registering them again in the driver changes nothing.

@@ -10,7 +10,7 @@ namespace systemc {
 /// options and parses the arguments:
 ///  - LLVM's own options, which its shared library registers for its code
 ///    generators and optimisers (hundreds, from `--amdgpu-*` to
-///    `--x86-*`), leave `--help` for `--help-hidden`, except `--help`,
+///    `--x86-*`), leave `--help` and `--help-hidden`, except `--help`,
 ///    `--version` and `--color`; they still work.
 ///  - A diagnostic at an operation no longer ends in a note that prints the
 ///    operation (`note: see current operation: ...`): the location already
