@@ -72,10 +72,10 @@ void trelm::systemc::registerToSystemCTranslation() {
         DialectRegistry registry;
         registerDialects(registry);
         context->appendDialectRegistry(registry);
-        // MLIR's translate driver turns the operation notes of diagnostics
-        // on whatever `-mlir-print-op-on-diagnostic` says; the flag decides
-        // here (off under `-verify-diagnostics`, where the driver turned
-        // them off).
+        // MLIR's translate driver turns on the note that prints the
+        // operation of a diagnostic, whatever `-mlir-print-op-on-diagnostic`
+        // says; here the flag decides, except under `-verify-diagnostics`,
+        // where the driver turned the note off.
         if (context->shouldPrintOpOnDiagnostic())
           context->printOpOnDiagnostic(
               getDriverFlag("mlir-print-op-on-diagnostic").value_or(true));
