@@ -1,12 +1,13 @@
 //===- systemc-translate.cpp - SystemC C++ from the systemc dialect -------===//
 //
-// MLIR's translate driver with `--export-systemc`: reads IR of the builtin,
-// systemc, hw, emitc, func, cf and arith dialects and writes the SystemC C++
-// header of the model.
+// MLIR's translate driver with `--export-systemc`: reads IR of the dialects
+// of systemc-opt (builtin, systemc, hw, emitc, func, cf and arith) and writes
+// the SystemC C++ header of the model.
 //
 //===----------------------------------------------------------------------===//
 
 #include "OutputReplacement.h"
+#include "ToolOptions.h"
 
 #include "systemc/ExportSystemC.h"
 
@@ -18,6 +19,7 @@
 static constexpr unsigned kStackSize = 256u << 20;
 
 int main(int argc, char **argv) {
+  trelm::systemc::prepareToolOptions();
   trelm::systemc::registerToSystemCTranslation();
 
   // The crash handlers, and the alternate signal stack they run on, belong
