@@ -2,11 +2,22 @@
 # header and once against the hand-written SystemC version of the same
 # model, runs both and checks that each prints the expected trace: the IR
 # behaves as the SystemC a user would write. Both compile without warnings.
+# Without BY_HAND only the emitted model is run, against the trace (the log
+# that one of SystemC's own examples ships with, say); with CLANGXX the
+# testbench also compiles without warnings under clang++.
 #
 # Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
-#   -DMODEL=<model.mlir> -DBY_HAND=<header> -DTESTBENCH=<tb.cpp>
-#   -DEXPECTED=<trace> -DWORK_DIR=<dir> -P run-versus.cmake
+#   [-DCLANGXX=<clang++>] -DMODEL=<model.mlir> [-DBY_HAND=<header>]
+#   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
+#   -P run-versus.cmake
 
+# A quoted "emitted" below is the word, not the variable of that name.
+cmake_policy(SET CMP0054 NEW)
+
+if(NOT EXISTS ${EXPECTED})
+  message(FATAL_ERROR "the expected trace ${EXPECTED} is missing (the logs "
+                      "of SystemC's examples come with libsystemc-doc)")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(model ${MODEL} NAME_WE)
@@ -21,7 +32,23 @@ endif()
 file(READ ${EXPECTED} expected)
 # SystemC prints its banner on standard output unless told not to.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
-foreach(version emitted by-hand)
+set(versions emitted)
+if(BY_HAND)
+  list(APPEND versions by-hand)
+endif()
+if(CLANGXX)
+  execute_process(
+    COMMAND ${CLANGXX} -std=c++17 -fsyntax-only -Wall -Wextra -Werror
+      "-DMODEL_HEADER=\"${emitted}\"" ${TESTBENCH}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT 300)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "compiling ${TESTBENCH} with ${CLANGXX} against the "
+                        "emitted ${emitted} failed (${status}):\n"
+                        "${output}${errors}")
+  endif()
+endif()
+foreach(version ${versions})
   if(version STREQUAL "emitted")
     set(header ${emitted})
   else()
