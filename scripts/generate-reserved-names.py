@@ -1,24 +1,29 @@
 #!/usr/bin/env python3
-"""Writes the names that the headers an emitted header includes declare at
-file scope, which the emitter treats as taken, like keywords:
+"""Writes the names that the headers an emitted header includes take:
 
-  lib/dialect/ReservedNames.inc   what <systemc> and the C and C++ libraries
-                                  it includes declare at file scope
-  lib/dialect/VerilatorNames.inc  what a Verilator model's header adds
-                                  (verilated.h): its macros and file-scope
-                                  names
-  lib/dialect/ModelMacros.inc     the object-like macros that a Verilator
-                                  model's header sees after <systemc>, so
-                                  that its members of those names are the
-                                  macros' text
+  lib/dialect/ReservedMacros.inc   the macros of <systemc> and the C and C++
+                                   libraries it includes, taken in every
+                                   scope, like keywords
+  lib/dialect/ReservedNames.inc    what those headers declare at file scope,
+                                   taken there (a member or local may share
+                                   such a name)
+  lib/dialect/VerilatorMacros.inc  the macros a Verilator model's header
+                                   (verilated.h) adds
+  lib/dialect/VerilatorNames.inc   the file-scope names it adds
+  lib/dialect/ModelMacros.inc      the object-like macros that a Verilator
+                                   model's header sees after <systemc>, so
+                                   that its members of those names are the
+                                   macros' text
 
 Names that begin with an underscore are left out (the implementation's
-anyway). The file-scope declarations are read from Clang's AST of a file
-that includes the headers: the declarations at the top of the translation
-unit and in `extern "C"`/`extern "C++"` blocks there, with the enumerators of
+anyway), and so are the macros that expand to their own name (glibc's
+`#define stdin stdin`): such a name means what it would mean without the
+macro. The file-scope declarations are read from Clang's AST of a file that
+includes the headers: the declarations at the top of the translation unit
+and in `extern "C"`/`extern "C++"` blocks there, with the enumerators of
 their unscoped enumerations; the macros from `g++ -dM -E`.
 
-  scripts/generate-reserved-names.py            # rewrites the three files
+  scripts/generate-reserved-names.py            # rewrites the five files
 """
 
 import json
@@ -66,15 +71,21 @@ def file_scope_names(source, flags):
 
 
 def macros(source, flags, object_like_only=False):
+    """The macros that `source` defines, but those that expand to their own
+    name."""
     out = subprocess.run(["g++", "-std=c++17", "-x", "c++", "-dM", "-E", "-"]
                          + flags, input=source, capture_output=True,
                          text=True, check=True, timeout=600).stdout
     names = set()
     for line in out.splitlines():
-        if line.startswith("#define "):
-            name = line.split()[1]
-            if not (object_like_only and "(" in name):
-                names.add(name.split("(")[0])
+        if not line.startswith("#define "):
+            continue
+        words = line.split()
+        name = words[1]
+        if words[2:] == [name]:
+            continue
+        if not (object_like_only and "(" in name):
+            names.add(name.split("(")[0])
     return names
 
 
@@ -101,21 +112,40 @@ def main():
     model = (systemc + "using sc_core::sc_time_stamp;\n"
              "#include \"verilated.h\"\n")
 
+    base_macros = macros(systemc, [])
+    write(os.path.join(ROOT, "lib", "dialect", "ReservedMacros.inc"),
+          ["Names that no C++ identifier in the emitted header may take: the",
+           "object-like and function-like macros that <systemc> and the C and",
+           "C++ libraries it includes define with g++ 12 on Debian 12, but",
+           "those that expand to their own name (names that begin with an",
+           "underscore are reserved anyway). Made with:",
+           "  scripts/generate-reserved-names.py"], public(base_macros))
+
     base = file_scope_names(systemc, [])
     write(os.path.join(ROOT, "lib", "dialect", "ReservedNames.inc"),
-          ["Names that a C++ identifier in the emitted header must not take:",
-           "what <systemc> and the C and C++ libraries it includes declare at",
-           "file scope with g++ 12 and Clang's parser on Debian 12 (names that",
-           "begin with an underscore are reserved anyway). Made with:",
+          ["Names that no class, function or global of the emitted header may",
+           "take: what <systemc> and the C and C++ libraries it includes",
+           "declare at file scope with g++ 12 and Clang's parser on Debian 12",
+           "(names that begin with an underscore are reserved anyway). Made",
+           "with:",
            "  scripts/generate-reserved-names.py"], public(base))
 
-    added = (file_scope_names(model, verilator) | macros(model, verilator)) \
-        - base - macros(systemc, [])
+    added_macros = macros(model, verilator) - base_macros
+    write(os.path.join(ROOT, "lib", "dialect", "VerilatorMacros.inc"),
+          ["Names that no C++ identifier in an emitted header that includes a",
+           "Verilator model may take: the macros that Verilator 5's",
+           "verilated.h adds to those of <systemc>, but those that expand to",
+           "their own name (names that begin with an underscore are reserved",
+           "anyway). Made with:",
+           "  scripts/generate-reserved-names.py"], public(added_macros))
+
+    added = file_scope_names(model, verilator) - base - base_macros \
+        - added_macros
     write(os.path.join(ROOT, "lib", "dialect", "VerilatorNames.inc"),
-          ["Names that a C++ identifier in an emitted header that includes a",
-           "Verilator model must not take: the macros and file-scope names",
-           "that Verilator 5's verilated.h adds to those of <systemc> (names",
-           "that begin with an underscore are reserved anyway). Made with:",
+          ["Names that no class, function or global of an emitted header that",
+           "includes a Verilator model may take: the file-scope names that",
+           "Verilator 5's verilated.h adds to those of <systemc> (names that",
+           "begin with an underscore are reserved anyway). Made with:",
            "  scripts/generate-reserved-names.py"], public(added))
 
     write(os.path.join(ROOT, "lib", "dialect", "ModelMacros.inc"),

@@ -21,12 +21,42 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// Writes the head of SystemC's entry point, `int sc_main(int argc, char
+/// *argv[])`, as SystemC's headers declare it: an `i8` of the IR is the
+/// `char` of SystemC's strings there.
+void emitEntryPointHead(FuncOp func, EmissionPrinter &p, bool named) {
+  auto &os = p.stream();
+  os << "int " << func.getSymName() << '(';
+  auto parameter = [&](unsigned i) {
+    if (!named)
+      return StringRef();
+    BlockArgument arg = func.getBody().getArgument(i);
+    if (!p.hasWrittenUse(arg))
+      os << "[[maybe_unused]] ";
+    return p.getName(arg);
+  };
+  StringRef argc = parameter(0);
+  os << "int";
+  if (!argc.empty())
+    os << ' ' << argc;
+  os << ", ";
+  StringRef argv = parameter(1);
+  os << "char *" << argv << "[])";
+}
+
 /// Writes the return type, the name and the parameter list of `func`;
 /// parameters are named when `named`.
 LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   auto &os = p.stream();
   if (func.getExternC())
     os << "extern \"C\" ";
+  // The entry point is the program's one definition, which SystemC's
+  // library calls: it is not inline (an inline one that nothing in its file
+  // calls would not be compiled at all).
+  if (isCppEntryPointName(func.getSymName())) {
+    emitEntryPointHead(func, p, named);
+    return success();
+  }
   // Definitions live in a header that several files may include; their
   // prototypes say so too.
   if (!func.isDeclaration())
@@ -80,15 +110,30 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
   bool isEvaluationBarrier(FuncOp) const override { return true; }
 
   /// Functions with C linkage keep their names: they are what the linker
-  /// looks for.
+  /// looks for. So does SystemC's entry point, which its library calls.
   LogicalResult declareSymbols(FuncOp op,
                                FileDeclarations &file) const override {
+    StringRef name = op.getSymName();
+    if (isCppEntryPointName(name)) {
+      if (!isEntryPointSignature(op.getFunctionType(), /*i8IsChar=*/true))
+        return op.emitError()
+               << "function '" << name
+               << "' is SystemC's entry point, int sc_main(int argc, char "
+                  "*argv[]), so its type must be "
+               << kEntryPointSignatures << ", not " << op.getFunctionType();
+      file.declareExactSymbol(
+          op.getSymNameAttr(), op,
+          "function 'sc_main' is SystemC's entry point, which a program "
+          "defines once, and another operation of the module defines it "
+          "too");
+      return success();
+    }
     if (!op.getExternC()) {
       file.declareSymbol(op.getSymNameAttr(), op);
       return success();
     }
-    StringRef name = op.getSymName();
-    if (!isCppIdentifier(name) || isReservedCppName(name))
+    if (!isCppIdentifier(name) || isReservedCppName(name) ||
+        isFileScopeCppName(name))
       return op.emitError()
              << "function '" << name
              << "' has C linkage, so its name must be a C identifier that no "

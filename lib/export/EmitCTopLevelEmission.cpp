@@ -34,13 +34,49 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// Declares SystemC's entry point, a function `op` that MLIR's emitter
+/// writes: its signature must be the one SystemC's headers declare as MLIR
+/// spells it (`int32_t sc_main(int32_t v1, char** v2)`), which an `i8` is
+/// not (MLIR's `int8_t` is no `char`), and it must be defined where the
+/// library finds it (neither `static` nor `inline`).
+LogicalResult declareEntryPoint(Operation *op, FileDeclarations &file) {
+  auto func = dyn_cast<FunctionOpInterface>(op);
+  auto type = func ? dyn_cast<FunctionType>(func.getFunctionType()) : nullptr;
+  if (!type || !isEntryPointSignature(type, /*i8IsChar=*/false))
+    return op->emitError()
+           << '\'' << op->getName()
+           << "' @sc_main is SystemC's entry point, int sc_main(int argc, "
+              "char *argv[]), so its type must be (i32, "
+              "!emitc.ptr<!emitc.ptr<!emitc.opaque<\"char\">>>) -> i32, "
+              "which MLIR's C++ emitter writes as that (with i8 it writes "
+              "int8_t, which is no char)";
+  if (auto specifiers = op->getAttrOfType<ArrayAttr>("specifiers"))
+    for (Attribute specifier : specifiers)
+      if (auto text = dyn_cast<StringAttr>(specifier);
+          text && (text.getValue() == "static" || text.getValue() == "inline"))
+        return op->emitError()
+               << '\'' << op->getName() << "' @sc_main is SystemC's entry "
+               << "point, which its library calls: it cannot be "
+               << text.getValue();
+  file.declareExactSymbol(
+      SymbolTable::getSymbolName(op), op,
+      ("'" + op->getName().getStringRef() +
+       "' @sc_main is SystemC's entry point, which a program defines once, "
+       "and another operation of the module defines it too")
+          .str());
+  return success();
+}
+
 /// Declares the file-scope symbol `op` defines, whose name MLIR's emitter
 /// writes as it stands: it must be a C++ identifier that nothing of the
 /// header's includes takes.
 LogicalResult declareVerbatimSymbol(Operation *op, FileDeclarations &file) {
   StringAttr symbol = SymbolTable::getSymbolName(op);
   StringRef name = symbol.getValue();
-  if (!isCppIdentifier(name) || isReservedCppName(name))
+  if (isCppEntryPointName(name))
+    return declareEntryPoint(op, file);
+  if (!isCppIdentifier(name) || isReservedCppName(name) ||
+      isFileScopeCppName(name))
     return op->emitError()
            << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
            << ": MLIR's C++ emitter writes the name as it stands, so it must "
@@ -296,7 +332,8 @@ struct FileRule : OpEmissionRuleBase<emitc::FileOp> {
       if (!symbol)
         continue;
       StringRef name = symbol.getValue();
-      if (!isCppIdentifier(name) || isReservedCppName(name))
+      if (!isCppIdentifier(name) || isReservedCppName(name) ||
+          isFileScopeCppName(name))
         return nested.emitError()
                << '\'' << nested.getName() << "' "
                << FlatSymbolRefAttr::get(symbol)
@@ -356,6 +393,13 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
 
 struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// In a body, the text may name what stands around it.
+  LogicalResult prepare(emitc::VerbatimOp op,
+                        EmissionPreparation &prep) const override {
+    if (!isTopLevel(op))
+      prep.noteOpaqueText(op.getValue());
+    return success();
+  }
   // Where an operand stands in the text is unknown: only names go there.
   bool acceptsFoldedOperand(emitc::VerbatimOp, unsigned) const override {
     return false;
