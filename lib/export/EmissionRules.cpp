@@ -175,15 +175,8 @@ bool trelm::systemc::isEntryPointSignature(FunctionType type, bool i8IsChar) {
     return pointer ? stripTypeAliases(pointer.getPointee()) : Type();
   };
   auto isArgv = [&](Type type) {
-    type = stripTypeAliases(type);
-    if (isOpaqueSpelling(type, "char**"))
-      return true;
     Type strings = pointee(type);
-    if (!strings)
-      return false;
-    if (isOpaqueSpelling(strings, "char*"))
-      return true;
-    Type chars = pointee(strings);
+    Type chars = strings ? pointee(strings) : Type();
     return chars && isChar(chars);
   };
   return type.getNumInputs() == 2 && type.getNumResults() == 1 &&

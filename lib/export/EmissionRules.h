@@ -64,10 +64,8 @@ mlir::Type getCompoundConversion(mlir::Operation *op);
 
 /// Whether `type` is the signature of SystemC's entry point, `int
 /// sc_main(int argc, char *argv[])`: `(i32, !emitc.ptr<!emitc.ptr<C>>) ->
-/// i32`, where `C` is `!emitc.opaque<"char">` or, where `i8IsChar`, `i8`.
-/// `si32` and `!emitc.opaque<"int">` are `int` too, and `argv` may also be
-/// spelled `!emitc.ptr<!emitc.opaque<"char*">>` or
-/// `!emitc.opaque<"char**">`.
+/// i32`, where `C` is `!emitc.opaque<"char">` or, where `i8IsChar`, `i8`;
+/// `si32` and `!emitc.opaque<"int">` are `int` too.
 bool isEntryPointSignature(mlir::FunctionType type, bool i8IsChar);
 
 /// The signatures `isEntryPointSignature` takes, as a diagnostic names them.
