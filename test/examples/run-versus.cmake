@@ -3,14 +3,32 @@
 # model, runs both and checks that each prints the expected trace: the IR
 # behaves as the SystemC a user would write. Both compile without warnings.
 #
+# With -DVERBATIM_SENSITIVITY=ON the model states its edge sensitivity as
+# the text a SystemC engineer writes, `emitc.verbatim "sensitive <<
+# clock.pos();"`, in place of `systemc.sensitive.pos %clock`: the text names
+# the port, which keeps its name.
+#
 # Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
 #   -DMODEL=<model.mlir> -DBY_HAND=<header> -DTESTBENCH=<tb.cpp>
-#   -DEXPECTED=<trace> -DWORK_DIR=<dir> -P run-versus.cmake
+#   -DEXPECTED=<trace> -DWORK_DIR=<dir> [-DVERBATIM_SENSITIVITY=ON]
+#   -P run-versus.cmake
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(model ${MODEL} NAME_WE)
 set(emitted ${WORK_DIR}/${model}.h)
+
+if(VERBATIM_SENSITIVITY)
+  file(READ ${MODEL} text)
+  string(REGEX REPLACE
+    "systemc\\.sensitive\\.pos %([A-Za-z_][A-Za-z0-9_]*) : [^\n]*"
+    "emitc.verbatim \"sensitive << \\1.pos();\"" rewritten "${text}")
+  if(rewritten STREQUAL text)
+    message(FATAL_ERROR "${MODEL} states no edge sensitivity to rewrite")
+  endif()
+  set(MODEL ${WORK_DIR}/${model}-verbatim.mlir)
+  file(WRITE ${MODEL} "${rewritten}")
+endif()
 
 execute_process(COMMAND ${TRANSLATE} --export-systemc ${MODEL} -o ${emitted}
   RESULT_VARIABLE status ERROR_VARIABLE errors TIMEOUT 60)
