@@ -294,14 +294,14 @@ TEST_F(ExportSystemCTest, LocalsNamedAfterTheParsedText) {
 TEST(CppNamesTest, ReservedAndLegalNames) {
   // Keywords, macros of the SystemC and C headers, reserved identifiers:
   // taken in every scope.
-  for (StringRef name :
-       {"class", "int", "xor_eq", "SC_METHOD", "SC_MODULE", "assert", "errno",
-        "EOF", "__x", "_Big"})
+  for (StringRef name : {"class", "int", "xor_eq", "SC_METHOD", "SC_MODULE",
+                         "assert", "errno", "EOF", "__x", "_Big"})
     EXPECT_TRUE(isReservedCppName(name)) << name.str();
   // What only file scope declares; a macro that expands to its own name is
   // the name it would be without it.
-  for (StringRef name : {"clock", "time", "int32_t", "std", "sc_core",
-                         "sc_main", "main", "stdin", "PTHREAD_CREATE_JOINABLE"}) {
+  for (StringRef name :
+       {"clock", "time", "int32_t", "std", "sc_core", "sc_main", "main",
+        "stdin", "PTHREAD_CREATE_JOINABLE"}) {
     EXPECT_FALSE(isReservedCppName(name)) << name.str();
     EXPECT_TRUE(isFileScopeCppName(name)) << name.str();
   }
@@ -348,7 +348,8 @@ TEST(CppNamesTest, WhyANameIsTaken) {
   CppNameScope klass(saver, &file, /*inModuleClass=*/true);
   klass.reserve("top", "the class's own name");
   ASSERT_EQ(klass.claimExact("clk"), "clk");
-  for (auto [name, why] : std::initializer_list<std::pair<StringRef, StringRef>>{
+  for (auto [name, why] :
+       std::initializer_list<std::pair<StringRef, StringRef>>{
            {"a b", "the name is no C++ identifier"},
            {"__x", "'__x' is reserved for the C++ implementation"},
            {"class", "'class' is a C++ keyword"},
@@ -382,8 +383,8 @@ TEST(CppNamesTest, NamesMadeUpCaptureNoTextOfTheModel) {
 TEST(CppNamesTest, IdentifiersThatTextLooksUp) {
   auto lookedUp = [](StringRef text) {
     std::vector<std::string> names;
-    forEachLookedUpIdentifier(text,
-                              [&](StringRef name) { names.push_back(name.str()); });
+    forEachLookedUpIdentifier(
+        text, [&](StringRef name) { names.push_back(name.str()); });
     return names;
   };
   using Names = std::vector<std::string>;

@@ -472,9 +472,9 @@ private:
       llvm::SmallVectorImpl<llvm::StringRef> &symbols) const final {
     collectSymbolUses(llvm::cast<TypeTy>(type), symbols);
   }
-  void collectOpaqueText(
-      mlir::Type type,
-      llvm::SmallVectorImpl<llvm::StringRef> &texts) const final {
+  void
+  collectOpaqueText(mlir::Type type,
+                    llvm::SmallVectorImpl<llvm::StringRef> &texts) const final {
     collectOpaqueText(llvm::cast<TypeTy>(type), texts);
   }
   mlir::LogicalResult emitDeclaration(mlir::Type type, llvm::StringRef name,

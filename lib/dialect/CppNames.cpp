@@ -400,9 +400,8 @@ void trelm::systemc::forEachLookedUpIdentifier(
       StringRef word = text.slice(start, i);
       // An encoding prefix of a string or character literal.
       if (i < e && (text[i] == '"' || text[i] == '\'') &&
-          llvm::is_contained({"L", "u", "U", "u8", "R", "LR", "uR", "UR",
-                              "u8R"},
-                             word)) {
+          llvm::is_contained(
+              {"L", "u", "U", "u8", "R", "LR", "uR", "UR", "u8R"}, word)) {
         i = skipQuoted(text, i, /*raw=*/word.back() == 'R');
       } else if (!afterAccess) {
         visit(word);
@@ -434,7 +433,8 @@ StringRef trelm::systemc::getLeadingLookedUpName(StringRef text) {
       text = text.drop_front(length);
       continue;
     }
-    if (isReservedCppName(word) || text.drop_front(length).ltrim().starts_with("::"))
+    if (isReservedCppName(word) ||
+        text.drop_front(length).ltrim().starts_with("::"))
       return {};
     return word;
   }
@@ -520,8 +520,8 @@ std::string CppNameScope::explainTaken(StringRef name) const {
   bool atFileScope = outermost == this;
   if (atFileScope && (flags & FileScope))
     return says("is declared at file scope by the headers the code includes");
-  if (taken && (taken == &isSCModuleMemberName ? (flags & SCModuleMember)
-                                               : taken(name)))
+  if (taken &&
+      (taken == &isSCModuleMemberName ? (flags & SCModuleMember) : taken(name)))
     return says(taken == &isSCModuleMemberName
                     ? "is a member of sc_core::sc_module"
                     : "is a member of the class's base");

@@ -255,8 +255,7 @@ public:
   void openScope(ScopeKind kind, bool (*taken)(StringRef)) override;
   void reserveName(StringRef name, StringRef what) override;
   void declareName(Value value, StringRef irName) override;
-  void declareInnerName(Value value, StringRef irName,
-                        StringRef what) override;
+  void declareInnerName(Value value, StringRef irName, StringRef what) override;
   void declareMadeUpName(Value value, StringRef base) override;
   LogicalResult declareClassMemberName(const void *key,
                                        StringRef irName) override;

@@ -412,8 +412,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     StringAttr symbol = state.moduleNames.lookup(op);
     state.written.insert(symbol);
     ModuleMembers members(op);
-    if (failed(checkObjectNames(op, members)) ||
-        failed(checkBindings(members)))
+    if (failed(checkObjectNames(op, members)) || failed(checkBindings(members)))
       return failure();
     Block &body = op.getBody().front();
     SmallVector<StringRef> &ports = state.portNames[symbol];
