@@ -94,8 +94,11 @@ def public(names):
 
 
 def write(path, comment, names):
+    """Writes `names` to `path` after the comment, which says how they were
+    made."""
     with open(path, "w") as f:
-        for line in comment:
+        for line in comment + ["Made with:",
+                               "  scripts/generate-reserved-names.py"]:
             f.write(f"// {line}\n" if line else "//\n")
         for name in names:
             f.write(f'"{name}",\n')
@@ -118,17 +121,15 @@ def main():
            "object-like and function-like macros that <systemc> and the C and",
            "C++ libraries it includes define with g++ 12 on Debian 12, but",
            "those that expand to their own name (names that begin with an",
-           "underscore are reserved anyway). Made with:",
-           "  scripts/generate-reserved-names.py"], public(base_macros))
+           "underscore are reserved anyway)."], public(base_macros))
 
     base = file_scope_names(systemc, [])
     write(os.path.join(ROOT, "lib", "dialect", "ReservedNames.inc"),
           ["Names that no class, function or global of the emitted header may",
            "take: what <systemc> and the C and C++ libraries it includes",
            "declare at file scope with g++ 12 and Clang's parser on Debian 12",
-           "(names that begin with an underscore are reserved anyway). Made",
-           "with:",
-           "  scripts/generate-reserved-names.py"], public(base))
+           "(names that begin with an underscore are reserved anyway)."],
+          public(base))
 
     added_macros = macros(model, verilator) - base_macros
     write(os.path.join(ROOT, "lib", "dialect", "VerilatorMacros.inc"),
@@ -136,8 +137,7 @@ def main():
            "Verilator model may take: the macros that Verilator 5's",
            "verilated.h adds to those of <systemc>, but those that expand to",
            "their own name (names that begin with an underscore are reserved",
-           "anyway). Made with:",
-           "  scripts/generate-reserved-names.py"], public(added_macros))
+           "anyway)."], public(added_macros))
 
     added = file_scope_names(model, verilator) - base - base_macros \
         - added_macros
@@ -145,16 +145,15 @@ def main():
           ["Names that no class, function or global of an emitted header that",
            "includes a Verilator model may take: the file-scope names that",
            "Verilator 5's verilated.h adds to those of <systemc> (names that",
-           "begin with an underscore are reserved anyway). Made with:",
-           "  scripts/generate-reserved-names.py"], public(added))
+           "begin with an underscore are reserved anyway)."], public(added))
 
     write(os.path.join(ROOT, "lib", "dialect", "ModelMacros.inc"),
           ["The object-like macros that a Verilator 5 model's header sees",
            "in an emitted header: those of <systemc> and the C and C++",
-           "libraries it includes, and of verilated.h (names that begin with",
-           "an underscore are reserved anyway). A port member of such a name",
-           "is the macro's text in every C++ after them. Made with:",
-           "  scripts/generate-reserved-names.py"],
+           "libraries it includes, and of verilated.h, but those that expand",
+           "to their own name (names that begin with an underscore are",
+           "reserved anyway). A port member of such a name is the macro's",
+           "text in every C++ after them."],
           public(macros(model, verilator, object_like_only=True)))
 
 

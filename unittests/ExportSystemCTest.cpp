@@ -341,6 +341,9 @@ TEST(CppNamesTest, ReservedAndLegalNames) {
   EXPECT_EQ(body.claimNumbered("v"), "v2");
 }
 
+/// Names with what is expected of each.
+using NameCases = std::initializer_list<std::pair<StringRef, StringRef>>;
+
 TEST(CppNamesTest, WhyANameIsTaken) {
   llvm::BumpPtrAllocator allocator;
   llvm::StringSaver saver(allocator);
@@ -349,15 +352,14 @@ TEST(CppNamesTest, WhyANameIsTaken) {
   klass.reserve("top", "the class's own name");
   ASSERT_EQ(klass.claimExact("clk"), "clk");
   for (auto [name, why] :
-       std::initializer_list<std::pair<StringRef, StringRef>>{
-           {"a b", "the name is no C++ identifier"},
-           {"__x", "'__x' is reserved for the C++ implementation"},
-           {"class", "'class' is a C++ keyword"},
-           {"NULL", "'NULL' is a macro of the headers the code includes"},
-           {"wait", "'wait' is a member of sc_core::sc_module"},
-           {"top", "'top' is the class's own name"},
-           {"clk", "'clk' is the C++ name of another declaration there"},
-           {"time", ""}})
+       NameCases{{"a b", "the name is no C++ identifier"},
+                 {"__x", "'__x' is reserved for the C++ implementation"},
+                 {"class", "'class' is a C++ keyword"},
+                 {"NULL", "'NULL' is a macro of the headers the code includes"},
+                 {"wait", "'wait' is a member of sc_core::sc_module"},
+                 {"top", "'top' is the class's own name"},
+                 {"clk", "'clk' is the C++ name of another declaration there"},
+                 {"time", ""}})
     EXPECT_EQ(klass.explainTaken(name), why) << name.str();
   EXPECT_EQ(file.explainTaken("time"),
             "'time' is declared at file scope by the headers the code "
@@ -397,17 +399,15 @@ TEST(CppNamesTest, IdentifiersThatTextLooksUp) {
   EXPECT_EQ(lookedUp("sensitive << clock.pos();"),
             (Names{"sensitive", "clock"}));
 
-  for (auto [text, name] :
-       std::initializer_list<std::pair<StringRef, StringRef>>{
-           {"Pt", "Pt"},
-           {"Pt*", "Pt"},
-           {"const Pt &", "Pt"},
-           {"sleep", "sleep"},
-           {"const char", ""},
-           {"unsigned", ""},
-           {"std::string", ""},
-           {"::Pt", ""},
-           {"1", ""}})
+  for (auto [text, name] : NameCases{{"Pt", "Pt"},
+                                     {"Pt*", "Pt"},
+                                     {"const Pt &", "Pt"},
+                                     {"sleep", "sleep"},
+                                     {"const char", ""},
+                                     {"unsigned", ""},
+                                     {"std::string", ""},
+                                     {"::Pt", ""},
+                                     {"1", ""}})
     EXPECT_EQ(getLeadingLookedUpName(text), name) << text.str();
 }
 

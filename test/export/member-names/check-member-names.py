@@ -83,23 +83,19 @@ def model(names):
     ports = ", ".join(f"%{name}: !systemc.in<i32>" for name, _ in names)
     out.append(f"systemc.module @{MODULES['port']} ({ports}) {{}}")
 
-    out.append(f"systemc.module @{MODULES['signal']} () {{")
-    for i, (name, _) in enumerate(names):
-        ir_type = VALUE_TYPES[i % len(VALUE_TYPES)][0]
-        out.append(f"  %{name} = systemc.signal : !systemc.signal<{ir_type}>")
-    out.append("}")
+    # A module of one member per name, declared by `declare` from the IR
+    # type of its turn.
+    def members(role, declare):
+        out.append(f"systemc.module @{MODULES[role]} () {{")
+        for i, (name, _) in enumerate(names):
+            ir_type = VALUE_TYPES[i % len(VALUE_TYPES)][0]
+            out.append(f"  %{name} = {declare(ir_type)}")
+        out.append("}")
 
-    out.append(f"systemc.module @{MODULES['instance']} () {{")
-    for name, _ in names:
-        out.append(f"  %{name} = systemc.instance.decl @{LEAF} : "
-                   f"!systemc.module<{LEAF}()>")
-    out.append("}")
-
-    out.append(f"systemc.module @{MODULES['variable']} () {{")
-    for i, (name, _) in enumerate(names):
-        ir_type = VALUE_TYPES[i % len(VALUE_TYPES)][0]
-        out.append(f"  %{name} = systemc.cpp.variable : {ir_type}")
-    out.append("}")
+    members("signal", lambda t: f"systemc.signal : !systemc.signal<{t}>")
+    members("instance", lambda t: f"systemc.instance.decl @{LEAF} : "
+                                  f"!systemc.module<{LEAF}()>")
+    members("variable", lambda t: f"systemc.cpp.variable : {t}")
 
     # Every process reads the time and an absolute value at file scope.
     out.append(f"systemc.module @{MODULES['function']} () {{")
