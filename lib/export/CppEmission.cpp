@@ -26,22 +26,34 @@ namespace {
 /// `char` of SystemC's strings there.
 void emitEntryPointHead(FuncOp func, EmissionPrinter &p, bool named) {
   auto &os = p.stream();
-  os << "int " << func.getSymName() << '(';
   auto parameter = [&](unsigned i) {
-    if (!named)
-      return StringRef();
-    BlockArgument arg = func.getBody().getArgument(i);
-    if (!p.hasWrittenUse(arg))
-      os << "[[maybe_unused]] ";
-    return p.getName(arg);
+    return named ? p.getName(func.getBody().getArgument(i)) : StringRef();
   };
-  StringRef argc = parameter(0);
-  os << "int";
-  if (!argc.empty())
+  os << "int " << func.getSymName() << "(int";
+  if (StringRef argc = parameter(0); !argc.empty())
     os << ' ' << argc;
-  os << ", ";
-  StringRef argv = parameter(1);
-  os << "char *" << argv << "[])";
+  os << ", char *" << parameter(1) << "[])";
+}
+
+/// Writes the body of SystemC's entry point: a parameter it does not read
+/// is cast to void first, so that the head reads as SystemC declares it.
+LogicalResult emitEntryPointBody(FuncOp func, EmissionPrinter &p) {
+  Region &body = func.getBody();
+  if (!body.hasOneBlock())
+    return emitError(body.getLoc())
+           << "a region of more than one block has no C++ form";
+  auto &os = p.stream();
+  os << "{\n";
+  {
+    EmissionPrinter::Indent indent(p);
+    for (BlockArgument arg : body.getArguments())
+      if (!p.hasWrittenUse(arg))
+        os << "(void) " << p.getName(arg) << ";\n";
+    if (failed(p.emitBlock(body.front())))
+      return failure();
+  }
+  os << '}';
+  return success();
 }
 
 /// Writes the return type, the name and the parameter list of `func`;
@@ -173,7 +185,9 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
     if (failed(emitFunctionHead(op, p, /*named=*/true)))
       return failure();
     p.stream() << ' ';
-    LogicalResult result = p.emitBracedRegion(op.getBody());
+    LogicalResult result = isCppEntryPointName(op.getSymName())
+                               ? emitEntryPointBody(op, p)
+                               : p.emitBracedRegion(op.getBody());
     p.stream() << '\n';
     return result;
   }
