@@ -81,3 +81,12 @@ systemc.cpp.func @user() {
   systemc.cpp.call @delete(%d) : (i32) -> ()
   systemc.cpp.return
 }
+
+// A member named like its class.
+// CHECK-LABEL: class top : public sc_core::sc_module {
+// CHECK-NEXT:  public:
+// CHECK-NEXT:    sc_core::sc_signal<bool> top_1{"top"};
+systemc.module @top () {
+  // WARN: warning: 'systemc.signal' "top" is named 'top_1' in C++: 'top' is the class's own name
+  %top = systemc.signal : !systemc.signal<i1>
+}

@@ -47,3 +47,17 @@ systemc.module @whitespace () {
   // expected-note @below {{that one is here}}
   %b = systemc.signal "a_b" named : !systemc.signal<i32>
 }
+
+// -----
+
+// A process takes its function's IR name, rewritten as SystemC would.
+systemc.module @process_rewritten () {
+  // expected-note @below {{that one is here}}
+  %s = systemc.signal "a_b" named : !systemc.signal<i32>
+  // expected-warning @below {{is named 'a_b_1' in C++}}
+  // expected-error @below {{the process of 'systemc.func' "a.b" would have the SystemC object name 'a_b'}}
+  %f = systemc.func "a.b" {}
+  systemc.ctor {
+    systemc.method %f
+  }
+}
