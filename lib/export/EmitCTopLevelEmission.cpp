@@ -34,22 +34,28 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
-/// Declares SystemC's entry point, a function `op` that MLIR's emitter
-/// writes: its signature must be the one SystemC's headers declare as MLIR
-/// spells it (`int32_t sc_main(int32_t v1, char** v2)`), which an `i8` is
-/// not (MLIR's `int8_t` is no `char`), and it must be defined where the
-/// library finds it (neither `static` nor `inline`).
-LogicalResult declareEntryPoint(Operation *op, FileDeclarations &file) {
+/// The type of `op` where it is a function of SystemC's entry point's
+/// signature, `i8` counting as `char`; null otherwise.
+FunctionType getEntryPointType(Operation *op) {
   auto func = dyn_cast<FunctionOpInterface>(op);
   auto type = func ? dyn_cast<FunctionType>(func.getFunctionType()) : nullptr;
-  if (!type || !isEntryPointSignature(type, /*i8IsChar=*/false))
+  return type && isEntryPointSignature(type, /*i8IsChar=*/true) ? type
+                                                                 : nullptr;
+}
+
+/// Declares SystemC's entry point, a function `op` that MLIR's emitter
+/// writes. With `char` strings, what MLIR writes (`int32_t sc_main(int32_t
+/// v1, char** v2)`) is the function SystemC's headers declare; with `i8`
+/// ones (`int8_t** v2`) it is an overload of it, which the entry point
+/// written after it calls (`emitEntryPointOverI8`). Either must be defined
+/// where the library finds it (neither `static` nor `inline`).
+LogicalResult declareEntryPoint(Operation *op, FileDeclarations &file) {
+  if (!getEntryPointType(op))
     return op->emitError()
            << '\'' << op->getName()
            << "' @sc_main is SystemC's entry point, int sc_main(int argc, "
-              "char *argv[]), so its type must be (i32, "
-              "!emitc.ptr<!emitc.ptr<!emitc.opaque<\"char\">>>) -> i32, "
-              "which MLIR's C++ emitter writes as that (with i8 it writes "
-              "int8_t, which is no char)";
+              "char *argv[]), so it must be a function of type "
+           << kEntryPointSignatures;
   if (auto specifiers = op->getAttrOfType<ArrayAttr>("specifiers"))
     for (Attribute specifier : specifiers)
       if (auto text = dyn_cast<StringAttr>(specifier);
@@ -191,6 +197,22 @@ LogicalResult writeWithMLIR(Operation *op, EmissionPrinter &p) {
 
 bool isTopLevel(Operation *op) { return isa<ModuleOp>(op->getParentOp()); }
 
+/// After a definition of `sc_main` whose strings are `i8` (which MLIR's
+/// emitter writes as `int8_t`, no `char`): SystemC's entry point, which
+/// hands them on.
+LogicalResult emitEntryPointOverI8(Operation *op, EmissionPrinter &p) {
+  FunctionType type = getEntryPointType(op);
+  if (!type || !isCppEntryPointName(SymbolTable::getSymbolName(op)) ||
+      isEntryPointSignature(type, /*i8IsChar=*/false))
+    return success();
+  p.stream() << "\n// SystemC's entry point, for the sc_main above, whose "
+                "strings are int8_t.\n"
+                "int sc_main(int argc, char *argv[]) {\n"
+                "  return sc_main(argc, reinterpret_cast<int8_t**>(argv));\n"
+                "}\n";
+  return success();
+}
+
 /// A rule for what MLIR's emitter writes at file scope and that defines a
 /// symbol there.
 template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
@@ -216,11 +238,14 @@ template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
 };
 
 /// Writes a blank line before a definition with a body, as before every
-/// function and class of ours.
+/// function and class of ours; after the definition of `sc_main`, the entry
+/// point it needs.
 template <typename OpTy>
 LogicalResult writeDefinitionWithMLIR(OpTy op, EmissionPrinter &p) {
   p.stream() << '\n';
-  return writeWithMLIR(op, p);
+  if (failed(writeWithMLIR(op, p)))
+    return failure();
+  return emitEntryPointOverI8(op, p);
 }
 
 struct EmitCFuncRule : WrittenByMLIRRule<emitc::FuncOp> {

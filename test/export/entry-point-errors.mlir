@@ -16,10 +16,8 @@ systemc.cpp.func @sc_main(%argc: ui32, %argv: !emitc.ptr<!emitc.ptr<i8>>) -> i32
 
 // -----
 
-// MLIR's emitter writes an i8 as int8_t, which is no char: that sc_main is
-// not the one SystemC's library calls.
-// expected-error @below {{'func.func' @sc_main is SystemC's entry point, int sc_main(int argc, char *argv[]), so its type must be (i32, !emitc.ptr<!emitc.ptr<!emitc.opaque<"char">>>) -> i32, which MLIR's C++ emitter writes as that (with i8 it writes int8_t, which is no char)}}
-func.func @sc_main(%argc: i32, %argv: !emitc.ptr<!emitc.ptr<i8>>) -> i32 {
+// expected-error @below {{'func.func' @sc_main is SystemC's entry point, int sc_main(int argc, char *argv[]), so it must be a function of type (i32, !emitc.ptr<!emitc.ptr<i8>>) -> i32, with i8 or !emitc.opaque<"char"> for char}}
+func.func @sc_main(%argc: i32, %argv: !emitc.ptr<i8>) -> i32 {
   return %argc : i32
 }
 
