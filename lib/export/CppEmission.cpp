@@ -56,16 +56,29 @@ LogicalResult emitEntryPointBody(FuncOp func, EmissionPrinter &p) {
   return success();
 }
 
+/// Whether `func`, SystemC's entry point, is an overload of it: so it is
+/// where its strings are `i8` and its body reads them, which C++ then holds
+/// as `int8_t` (no `char`); the entry point after it hands them on.
+bool isEntryPointOverload(FuncOp func, EmissionPrinter &p) {
+  return isCppEntryPointName(func.getSymName()) && !func.isDeclaration() &&
+         !isEntryPointSignature(func.getFunctionType(), /*i8IsChar=*/false) &&
+         p.hasWrittenUse(func.getBody().getArgument(1));
+}
+
 /// Writes the return type, the name and the parameter list of `func`;
 /// parameters are named when `named`.
 LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   auto &os = p.stream();
-  if (func.getExternC())
-    os << "extern \"C\" ";
   // The entry point is the program's one definition, which SystemC's
   // library calls: it is not inline (an inline one that nothing in its file
   // calls would not be compiled at all).
-  if (isCppEntryPointName(func.getSymName())) {
+  bool overload = isEntryPointOverload(func, p);
+  bool entryPoint = isCppEntryPointName(func.getSymName()) && !overload;
+  // SystemC's entry point has C linkage whatever the IR says; an overload
+  // of it cannot.
+  if (func.getExternC() && !overload)
+    os << "extern \"C\" ";
+  if (entryPoint) {
     emitEntryPointHead(func, p, named);
     return success();
   }
@@ -185,10 +198,13 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
     if (failed(emitFunctionHead(op, p, /*named=*/true)))
       return failure();
     p.stream() << ' ';
-    LogicalResult result = isCppEntryPointName(op.getSymName())
+    bool overload = isEntryPointOverload(op, p);
+    LogicalResult result = isCppEntryPointName(op.getSymName()) && !overload
                                ? emitEntryPointBody(op, p)
                                : p.emitBracedRegion(op.getBody());
     p.stream() << '\n';
+    if (succeeded(result) && overload)
+      emitEntryPointOverI8(p);
     return result;
   }
 };

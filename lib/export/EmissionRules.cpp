@@ -184,6 +184,14 @@ bool trelm::systemc::isEntryPointSignature(FunctionType type, bool i8IsChar) {
          isInt(type.getResult(0));
 }
 
+void trelm::systemc::emitEntryPointOverI8(EmissionPrinter &p) {
+  p.stream() << "\n// SystemC's entry point, for the sc_main above, whose "
+                "strings are int8_t.\n"
+                "int sc_main(int argc, char *argv[]) {\n"
+                "  return sc_main(argc, reinterpret_cast<int8_t**>(argv));\n"
+                "}\n";
+}
+
 IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
   unsigned width = type.getWidth();
   if (width == 1 && !type.isSigned())

@@ -68,6 +68,11 @@ mlir::Type getCompoundConversion(mlir::Operation *op);
 /// `si32` and `!emitc.opaque<"int">` are `int` too.
 bool isEntryPointSignature(mlir::FunctionType type, bool i8IsChar);
 
+/// Writes SystemC's entry point after a definition of `sc_main` whose strings
+/// are `int8_t` (`i8`, which is no `char`), an overload of SystemC's: it hands
+/// the strings on.
+void emitEntryPointOverI8(EmissionPrinter &printer);
+
 /// The signatures `isEntryPointSignature` takes, as a diagnostic names them.
 inline constexpr const char *kEntryPointSignatures =
     "(i32, !emitc.ptr<!emitc.ptr<i8>>) -> i32, with i8 or "

@@ -40,14 +40,14 @@ FunctionType getEntryPointType(Operation *op) {
   auto func = dyn_cast<FunctionOpInterface>(op);
   auto type = func ? dyn_cast<FunctionType>(func.getFunctionType()) : nullptr;
   return type && isEntryPointSignature(type, /*i8IsChar=*/true) ? type
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 /// Declares SystemC's entry point, a function `op` that MLIR's emitter
 /// writes. With `char` strings, what MLIR writes (`int32_t sc_main(int32_t
 /// v1, char** v2)`) is the function SystemC's headers declare; with `i8`
 /// ones (`int8_t** v2`) it is an overload of it, which the entry point
-/// written after it calls (`emitEntryPointOverI8`). Either must be defined
+/// written after it calls (`emitEntryPointAfter`). Either must be defined
 /// where the library finds it (neither `static` nor `inline`).
 LogicalResult declareEntryPoint(Operation *op, FileDeclarations &file) {
   if (!getEntryPointType(op))
@@ -200,17 +200,11 @@ bool isTopLevel(Operation *op) { return isa<ModuleOp>(op->getParentOp()); }
 /// After a definition of `sc_main` whose strings are `i8` (which MLIR's
 /// emitter writes as `int8_t`, no `char`): SystemC's entry point, which
 /// hands them on.
-LogicalResult emitEntryPointOverI8(Operation *op, EmissionPrinter &p) {
+void emitEntryPointAfter(Operation *op, EmissionPrinter &p) {
   FunctionType type = getEntryPointType(op);
-  if (!type || !isCppEntryPointName(SymbolTable::getSymbolName(op)) ||
-      isEntryPointSignature(type, /*i8IsChar=*/false))
-    return success();
-  p.stream() << "\n// SystemC's entry point, for the sc_main above, whose "
-                "strings are int8_t.\n"
-                "int sc_main(int argc, char *argv[]) {\n"
-                "  return sc_main(argc, reinterpret_cast<int8_t**>(argv));\n"
-                "}\n";
-  return success();
+  if (type && isCppEntryPointName(SymbolTable::getSymbolName(op)) &&
+      !isEntryPointSignature(type, /*i8IsChar=*/false))
+    emitEntryPointOverI8(p);
 }
 
 /// A rule for what MLIR's emitter writes at file scope and that defines a
@@ -245,7 +239,8 @@ LogicalResult writeDefinitionWithMLIR(OpTy op, EmissionPrinter &p) {
   p.stream() << '\n';
   if (failed(writeWithMLIR(op, p)))
     return failure();
-  return emitEntryPointOverI8(op, p);
+  emitEntryPointAfter(op, p);
+  return success();
 }
 
 struct EmitCFuncRule : WrittenByMLIRRule<emitc::FuncOp> {

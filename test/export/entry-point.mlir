@@ -24,6 +24,29 @@ systemc.cpp.func @sc_main(%count: si32, %words: !emitc.ptr<!emitc.ptr<!emitc.opa
 
 // -----
 
+// Strings of i8, which C++ holds as int8_t, that the body reads: the
+// function is an overload of SystemC's entry point, which calls it.
+// CHECK-LABEL: inline int32_t sc_main({{\[\[maybe_unused\]\]}} int32_t argc, int8_t** argv) {
+// CHECK-NEXT:    int8_t* first = argv[0];
+// CHECK-NEXT:    return (int32_t) first[0];
+// CHECK-NEXT:  }
+// CHECK-EMPTY:
+// CHECK-NEXT:  // SystemC's entry point, for the sc_main above, whose strings are int8_t.
+// CHECK-NEXT:  int sc_main(int argc, char *argv[]) {
+// CHECK-NEXT:    return sc_main(argc, reinterpret_cast<int8_t**>(argv));
+// CHECK-NEXT:  }
+systemc.cpp.func @sc_main(%argc: i32, %argv: !emitc.ptr<!emitc.ptr<i8>>) -> i32 {
+  %zero = "emitc.constant"() <{value = 0 : i32}> : () -> i32
+  %p = emitc.subscript %argv[%zero] : (!emitc.ptr<!emitc.ptr<i8>>, i32) -> !emitc.lvalue<!emitc.ptr<i8>>
+  %first = emitc.load %p : !emitc.lvalue<!emitc.ptr<i8>>
+  %c = emitc.subscript %first[%zero] : (!emitc.ptr<i8>, i32) -> !emitc.lvalue<i8>
+  %v = emitc.load %c : !emitc.lvalue<i8>
+  %r = emitc.cast %v : i8 to i32
+  systemc.cpp.return %r : i32
+}
+
+// -----
+
 // A class of that name would be no entry point: it takes another name. A
 // member may be named so.
 // CHECK-LABEL: class sc_main_1 : public sc_core::sc_module {
