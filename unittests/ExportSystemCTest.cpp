@@ -291,6 +291,36 @@ TEST_F(ExportSystemCTest, LocalsNamedAfterTheParsedText) {
       << text;
 }
 
+TEST_F(ExportSystemCTest, RenamedMembersWarnAndTheEmissionGoesOn) {
+  // Built in memory: the ports have no location of their own.
+  OpBuilder builder(&context);
+  Location loc = FileLineColLoc::get(&context, "design.mlir", 3, 1);
+  OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
+  builder.setInsertionPointToEnd(module->getBody());
+  Type in = InputType::get(builder.getI1Type());
+  auto top = SCModuleOp::create(builder, loc, builder.getStringAttr("top"),
+                                builder.getStrArrayAttr({"clock", "wait"}),
+                                ArrayRef<Type>{in, in});
+  std::vector<std::pair<DiagnosticSeverity, Location>> where;
+  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+    where.push_back({diag.getSeverity(), diag.getLocation()});
+    messages.push_back(diag.str());
+    return success();
+  });
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  ASSERT_TRUE(succeeded(exportSystemC(*module, os)));
+  EXPECT_NE(text.find("  sc_core::sc_in<bool> clock{\"clock\"};\n"
+                      "  sc_core::sc_in<bool> wait_1{\"wait\"};\n"),
+            std::string::npos)
+      << text;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "'systemc.module' port \"wait\" is named 'wait_1' in "
+                         "C++: 'wait' is a member of sc_core::sc_module");
+  EXPECT_EQ(where[0].first, DiagnosticSeverity::Warning);
+  EXPECT_EQ(where[0].second, top.getLoc());
+}
+
 TEST(CppNamesTest, ReservedAndLegalNames) {
   // Keywords, macros of the SystemC and C headers, reserved identifiers:
   // taken in every scope.

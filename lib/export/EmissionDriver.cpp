@@ -1066,7 +1066,11 @@ void Driver::nameScopes() {
 void Driver::warnRenamedMember(const ScopeInfo &scope,
                                const NameRequest &request, StringRef name) {
   Value value = Value::getFromOpaquePointer(request.key);
-  InFlightDiagnostic diag = emitWarning(value.getLoc());
+  // A port built without a location of its own is told at its module.
+  Location loc = value.getLoc();
+  if (auto arg = dyn_cast<BlockArgument>(value); arg && isa<UnknownLoc>(loc))
+    loc = arg.getOwner()->getParentOp()->getLoc();
+  InFlightDiagnostic diag = emitWarning(loc);
   if (auto arg = dyn_cast<BlockArgument>(value))
     diag << '\'' << arg.getOwner()->getParentOp()->getName() << "' "
          << (request.what.empty() ? StringRef("argument") : request.what);
