@@ -30,6 +30,7 @@ import json
 import os
 import subprocess
 import sys
+import textwrap
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KINDS = {"FunctionDecl", "VarDecl", "TypedefDecl", "TypeAliasDecl",
@@ -93,15 +94,17 @@ def public(names):
     return sorted(n for n in names if not n.startswith("_"))
 
 
-def write(path, comment, names):
-    """Writes `names` to `path` after the comment, which says how they were
-    made."""
-    with open(path, "w") as f:
-        for line in comment + ["Made with:",
-                               "  scripts/generate-reserved-names.py"]:
-            f.write(f"// {line}\n" if line else "//\n")
-        for name in names:
-            f.write(f'"{name}",\n')
+def write(name, comment, names):
+    """Writes `names` to lib/dialect/`name` after `comment` (one paragraph,
+    which every table ends the same way) and how they were made."""
+    comment += (" (names that begin with an underscore are reserved "
+                "anyway). Made with:")
+    with open(os.path.join(ROOT, "lib", "dialect", name), "w") as f:
+        for line in textwrap.wrap(comment, 72):
+            f.write(f"// {line}\n")
+        f.write("//   scripts/generate-reserved-names.py\n")
+        for entry in names:
+            f.write(f'"{entry}",\n')
 
 
 def main():
@@ -116,45 +119,37 @@ def main():
              "#include \"verilated.h\"\n")
 
     base_macros = macros(systemc, [])
-    write(os.path.join(ROOT, "lib", "dialect", "ReservedMacros.inc"),
-          ["Names that no C++ identifier in the emitted header may take: the",
-           "object-like and function-like macros that <systemc> and the C and",
-           "C++ libraries it includes define with g++ 12 on Debian 12, but",
-           "those that expand to their own name (names that begin with an",
-           "underscore are reserved anyway)."], public(base_macros))
-
     base = file_scope_names(systemc, [])
-    write(os.path.join(ROOT, "lib", "dialect", "ReservedNames.inc"),
-          ["Names that no class, function or global of the emitted header may",
-           "take: what <systemc> and the C and C++ libraries it includes",
-           "declare at file scope with g++ 12 and Clang's parser on Debian 12",
-           "(names that begin with an underscore are reserved anyway)."],
-          public(base))
-
     added_macros = macros(model, verilator) - base_macros
-    write(os.path.join(ROOT, "lib", "dialect", "VerilatorMacros.inc"),
-          ["Names that no C++ identifier in an emitted header that includes a",
-           "Verilator model may take: the macros that Verilator 5's",
-           "verilated.h adds to those of <systemc>, but those that expand to",
-           "their own name (names that begin with an underscore are reserved",
-           "anyway)."], public(added_macros))
-
     added = file_scope_names(model, verilator) - base - base_macros \
         - added_macros
-    write(os.path.join(ROOT, "lib", "dialect", "VerilatorNames.inc"),
-          ["Names that no class, function or global of an emitted header that",
-           "includes a Verilator model may take: the file-scope names that",
-           "Verilator 5's verilated.h adds to those of <systemc> (names that",
-           "begin with an underscore are reserved anyway)."], public(added))
-
-    write(os.path.join(ROOT, "lib", "dialect", "ModelMacros.inc"),
-          ["The object-like macros that a Verilator 5 model's header sees",
-           "in an emitted header: those of <systemc> and the C and C++",
-           "libraries it includes, and of verilated.h, but those that expand",
-           "to their own name (names that begin with an underscore are",
-           "reserved anyway). A port member of such a name is the macro's",
-           "text in every C++ after them."],
-          public(macros(model, verilator, object_like_only=True)))
+    but_own = "but those that expand to their own name"
+    tables = [
+        ("ReservedMacros.inc", "Names that no C++ identifier in the emitted "
+         "header may take: the object-like and function-like macros that "
+         "<systemc> and the C and C++ libraries it includes define with g++ "
+         f"12 on Debian 12, {but_own}", base_macros),
+        ("ReservedNames.inc", "Names that no class, function or global of the "
+         "emitted header may take: what <systemc> and the C and C++ "
+         "libraries it includes declare at file scope with g++ 12 and "
+         "Clang's parser on Debian 12", base),
+        ("VerilatorMacros.inc", "Names that no C++ identifier in an emitted "
+         "header that includes a Verilator model may take: the macros that "
+         f"Verilator 5's verilated.h adds to those of <systemc>, {but_own}",
+         added_macros),
+        ("VerilatorNames.inc", "Names that no class, function or global of an "
+         "emitted header that includes a Verilator model may take: the "
+         "file-scope names that Verilator 5's verilated.h adds to those of "
+         "<systemc>", added),
+        ("ModelMacros.inc", "The object-like macros that a Verilator 5 "
+         "model's header sees in an emitted header, where a port member of "
+         "such a name is the macro's text in every C++ after them: those of "
+         "<systemc> and the C and C++ libraries it includes, and of "
+         f"verilated.h, {but_own}",
+         macros(model, verilator, object_like_only=True)),
+    ]
+    for name, comment, names in tables:
+        write(name, comment, public(names))
 
 
 if __name__ == "__main__":
