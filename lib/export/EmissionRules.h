@@ -76,6 +76,22 @@ std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);
 /// of its own; null otherwise.
 mlir::Type getCompoundConversion(mlir::Operation *op);
 
+/// Whether `type` is the signature of SystemC's entry point, `int
+/// sc_main(int argc, char *argv[])`: `(i32, !emitc.ptr<!emitc.ptr<C>>) ->
+/// i32`, where `C` is `!emitc.opaque<"char">` or, where `i8IsChar`, `i8`;
+/// `si32` and `!emitc.opaque<"int">` are `int` too.
+bool isEntryPointSignature(mlir::FunctionType type, bool i8IsChar);
+
+/// Writes SystemC's entry point after a definition of `sc_main` whose strings
+/// are `int8_t` (`i8`, which is no `char`), an overload of SystemC's: it hands
+/// the strings on.
+void emitEntryPointOverI8(EmissionPrinter &printer);
+
+/// The signatures `isEntryPointSignature` takes, as a diagnostic names them.
+inline constexpr const char *kEntryPointSignatures =
+    "(i32, !emitc.ptr<!emitc.ptr<i8>>) -> i32, with i8 or "
+    "!emitc.opaque<\"char\"> for char";
+
 /// Whether the class of the module of `type` is written by now (or being
 /// written): what needs the complete class, `new` say, needs that.
 bool isModuleClassWritten(EmissionSession &session, ModuleType type);

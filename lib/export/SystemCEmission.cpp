@@ -149,14 +149,12 @@ struct ModuleMembers {
 
 /// The SystemC object names of a module's ports, signals, instances, events,
 /// FIFOs and processes must differ (SystemC renames a second one, with warning
-/// W505); writing `_` for blanks and dots can make two IR names one, or one
-/// like the C++ name of a member function that a process runs (the process's
-/// object name). The names that stand as they are come first, so the error is
-/// at a name that was rewritten.
-LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
-                               EmissionPrinter &p) {
+/// W505); writing `_` for blanks and dots can make two IR names one (a process
+/// is named after its function's IR name). The names that stand as they are
+/// come first, so the error is at a name that was rewritten.
+LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members) {
   // The IR names are unique in the module (its unique-name check): when none
-  // is rewritten and every process is named as its function, they stay so.
+  // is rewritten, they stay so.
   Block &body = op.getBody().front();
   bool rewritten = members.rewritesObjectName ||
                    llvm::any_of(op.getPortNames(), [](Attribute name) {
@@ -168,7 +166,7 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
     for (Operation &nested : ctor.getBody().front())
       if (isa<MethodOp, ThreadOp, CThreadOp>(nested))
         if (auto func = nested.getOperand(0).getDefiningOp<SCFuncOp>())
-          rewritten |= func.getName() != p.getName(func.getHandle());
+          rewritten |= !isObjectName(func.getName());
   }
   if (!rewritten)
     return success();
@@ -196,10 +194,10 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
   }
   llvm::SmallDenseSet<Value> processes;
   auto addProcess = [&](Value handle) {
-    StringRef name = p.getName(handle);
-    if (!name.empty() && processes.insert(handle).second)
+    auto func = handle.getDefiningOp<SCFuncOp>();
+    if (func && processes.insert(handle).second)
       entries.push_back(
-          {name, "the process of 'systemc.func'", handle.getLoc()});
+          {func.getName(), "the process of 'systemc.func'", handle.getLoc()});
   };
   for (CtorOp ctor : members.ctors)
     for (Operation &nested : ctor.getBody().front())
@@ -392,10 +390,10 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   LogicalResult prepare(SCModuleOp op,
                         EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Class, &isSCModuleMemberName);
-    prep.reserveName(getClassName(op, prep));
+    prep.reserveName(getClassName(op, prep), "the class's own name");
     Block &body = op.getBody().front();
     for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
-      prep.declareInnerName(arg, cast<StringAttr>(name).getValue());
+      prep.declareInnerName(arg, cast<StringAttr>(name).getValue(), "port");
     return success();
   }
 
@@ -416,8 +414,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     StringAttr symbol = state.moduleNames.lookup(op);
     state.written.insert(symbol);
     ModuleMembers members(op);
-    if (failed(checkObjectNames(op, members, p)) ||
-        failed(checkBindings(members)))
+    if (failed(checkObjectNames(op, members)) || failed(checkBindings(members)))
       return failure();
     Block &body = op.getBody().front();
     SmallVector<StringRef> &ports = state.portNames[symbol];
@@ -566,27 +563,42 @@ struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
   }
 };
 
-/// `SC_METHOD(f);` and `SC_THREAD(f);`.
+/// `SC_METHOD(f);` and `SC_THREAD(f);`, which name the process as the C++
+/// function. A function that C++ names otherwise than the IR keeps the IR
+/// name as its process's name, through the macro that takes the two apart:
+/// `declare_method_process(wait_1_handle, "wait", SC_CURRENT_USER_MODULE,
+/// wait_1);`.
 template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
-  ProcessRule(MLIRContext *context, StringRef macro)
-      : OpEmissionRuleBase<OpTy>(context), macro(macro) {}
+  ProcessRule(MLIRContext *context, StringRef macro, StringRef declaration)
+      : OpEmissionRuleBase<OpTy>(context), macro(macro),
+        declaration(declaration) {}
   bool isEvaluationBarrier(OpTy) const override { return true; }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     StringRef name = p.getName(op.getFuncHandle());
-    if (name.empty() ||
-        !isa_and_nonnull<SCFuncOp>(op.getFuncHandle().getDefiningOp()))
+    auto func = op.getFuncHandle().template getDefiningOp<SCFuncOp>();
+    if (name.empty() || !func)
       return op.emitError() << "a process runs a 'systemc.func' of its module";
-    p.stream() << macro << '(' << name << ");\n";
+    auto &os = p.stream();
+    if (name == func.getName()) {
+      os << macro << '(' << name << ");\n";
+      return success();
+    }
+    os << declaration << '(' << name << "_handle, ";
+    writeStringLiteral(os, getObjectName(func.getName()));
+    os << ", SC_CURRENT_USER_MODULE, " << name << ");\n";
     return success();
   }
   StringRef macro;
+  StringRef declaration;
 };
 
 struct MethodRule : ProcessRule<MethodOp> {
-  MethodRule(MLIRContext *context) : ProcessRule(context, "SC_METHOD") {}
+  MethodRule(MLIRContext *context)
+      : ProcessRule(context, "SC_METHOD", "declare_method_process") {}
 };
 struct ThreadRule : ProcessRule<ThreadOp> {
-  ThreadRule(MLIRContext *context) : ProcessRule(context, "SC_THREAD") {}
+  ThreadRule(MLIRContext *context)
+      : ProcessRule(context, "SC_THREAD", "declare_thread_process") {}
 };
 
 struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {

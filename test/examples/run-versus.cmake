@@ -6,10 +6,15 @@
 # that one of SystemC's own examples ships with, say); with CLANGXX the
 # testbench also compiles without warnings under clang++.
 #
+# With -DVERBATIM_SENSITIVITY=ON the model states its edge sensitivity as
+# the text a SystemC engineer writes, `emitc.verbatim "sensitive <<
+# clock.pos();"`, in place of `systemc.sensitive.pos %clock`: the text names
+# the port, which keeps its name.
+#
 # Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
 #   [-DCLANGXX=<clang++>] -DMODEL=<model.mlir> [-DBY_HAND=<header>]
 #   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
-#   -P run-versus.cmake
+#   [-DVERBATIM_SENSITIVITY=ON] -P run-versus.cmake
 
 # A quoted "emitted" below is the word, not the variable of that name.
 cmake_policy(SET CMP0054 NEW)
@@ -22,6 +27,18 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(model ${MODEL} NAME_WE)
 set(emitted ${WORK_DIR}/${model}.h)
+
+if(VERBATIM_SENSITIVITY)
+  file(READ ${MODEL} text)
+  string(REGEX REPLACE
+    "systemc\\.sensitive\\.pos %([A-Za-z_][A-Za-z0-9_]*) : [^\n]*"
+    "emitc.verbatim \"sensitive << \\1.pos();\"" rewritten "${text}")
+  if(rewritten STREQUAL text)
+    message(FATAL_ERROR "${MODEL} states no edge sensitivity to rewrite")
+  endif()
+  set(MODEL ${WORK_DIR}/${model}-verbatim.mlir)
+  file(WRITE ${MODEL} "${rewritten}")
+endif()
 
 execute_process(COMMAND ${TRANSLATE} --export-systemc ${MODEL} -o ${emitted}
   RESULT_VARIABLE status ERROR_VARIABLE errors TIMEOUT 60)

@@ -33,6 +33,7 @@ systemc.module @m () {
 
 // Events and FIFOs have object names among the module's others.
 systemc.module @m () {
+  // expected-warning @below {{'systemc.event' "a b" is named 'a_b_1' in C++: the name is no C++ identifier}}
   // expected-error @below {{'systemc.event' "a b" would have the SystemC object name 'a_b', which another port, signal, instance, event, FIFO or process of the module has}}
   %e = systemc.event "a b"
   // expected-note @below {{that one is here}}
@@ -42,6 +43,7 @@ systemc.module @m () {
 // -----
 
 systemc.module @m () {
+  // expected-warning @below {{'systemc.fifo' "run now" is named 'run_now_1' in C++: the name is no C++ identifier}}
   // expected-error @below {{'systemc.fifo' "run now" would have the SystemC object name 'run_now'}}
   %f = systemc.fifo "run now" depth 2 : !systemc.fifo<i8>
   // expected-note @below {{that one is here}}
