@@ -93,6 +93,8 @@ enum class ResultKind {
   /// The result is a constant (a number, a literal): every use writes it
   /// again, and the operation itself writes no statement; unlike a
   /// reference it denotes no storage, so nothing can change what it reads.
+  /// An operation of operands whose result is known anyway (`x >= 0` on an
+  /// unsigned `x`) may be one: none of its operands is then written.
   Constant,
 };
 
@@ -746,8 +748,11 @@ public:
   virtual mlir::LogicalResult emitOperation(mlir::Operation *op) = 0;
   /// Declares a local for each result of `op` and writes `T name = `, to be
   /// followed by the initialising expression; writes nothing for an op
-  /// without results. Fails for more than one result.
-  virtual mlir::LogicalResult emitResultDeclaration(mlir::Operation *op) = 0;
+  /// without results. Fails for more than one result. With `type`, the local
+  /// has that type rather than the result's (the int that C++ computes a sum
+  /// of two `uint8_t` in, say).
+  virtual mlir::LogicalResult emitResultDeclaration(mlir::Operation *op,
+                                                    mlir::Type type = {}) = 0;
 
   /// Whether operations nested in class `classOp` added parts of kind
   /// `part` to it. (Added members come out by themselves, before the member

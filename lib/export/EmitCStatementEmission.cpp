@@ -13,6 +13,8 @@
 #include "EmissionRules.h"
 #include "EmitCEmission.h"
 
+#include "systemc/SystemCOps.h"
+
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "llvm/ADT/APInt.h"
 
@@ -77,6 +79,10 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
     StringRef name = p.getName(variable);
     if (name.empty())
       name = p.declareName(variable);
+    // A local that nothing reads (g++ and clang would warn of it) is no
+    // fault of the model's.
+    if (!isa<SCModuleOp>(op->getParentOp()) && !readsVariable(variable, p))
+      p.stream() << "[[maybe_unused]] ";
     if (failed(p.emitDeclaration(variable.getType(), name, op.getLoc())))
       return failure();
     auto opaque = dyn_cast<emitc::OpaqueAttr>(op.getValue());
@@ -107,14 +113,12 @@ struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
                               EmissionPrinter &p) const override {
     if (failed(checkInBody(op)))
       return failure();
+    // A place assigned what it holds keeps it (clang warns of `v = v;`).
+    if (isSelfAssignment(op.getVar(), op.getValue(), p))
+      return success();
     if (failed(p.emitValue(op.getVar(), Precedence::Unary)))
       return failure();
-    p.stream() << " = ";
-    if (failed(p.emitValue(op.getValue(), Precedence::Assignment,
-                           op.getValue().getType())))
-      return failure();
-    p.stream() << ";\n";
-    return success();
+    return emitAssignedValue(op.getVar(), op.getValue(), p);
   }
 };
 
@@ -129,7 +133,8 @@ struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
     if (failed(checkInBody(op)))
       return failure();
     p.stream() << "if (";
-    if (failed(p.emitValue(op.getCondition(), Precedence::Lowest)))
+    if (failed(p.emitValue(op.getCondition(), Precedence::Lowest,
+                           op.getCondition().getType())))
       return failure();
     p.stream() << ") ";
     if (failed(p.emitBracedRegion(op.getThenRegion())))
@@ -152,16 +157,13 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     return index == 0;
   }
   /// Whether a name written for `value` reads storage that the loop's body
-  /// may change: a variable, a member, an lvalue.
+  /// may change: a variable, a member, an lvalue, or what a host's rule
+  /// writes again at each use.
   static bool readsStorage(Value value, EmissionPrinter &p) {
-    if (isa<emitc::LValueType>(value.getType()))
+    if (denotesStorage(value))
       return true;
     Operation *def = value.getDefiningOp();
-    if (!def)
-      return false;
-    if (def->getName().getStringRef() == "systemc.cpp.variable")
-      return true;
-    const OpEmissionRule *rule = p.getRule(def);
+    const OpEmissionRule *rule = def ? p.getRule(def) : nullptr;
     return rule && rule->getResultKind(def) == ResultKind::Reference;
   }
 
@@ -244,7 +246,8 @@ struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
       return failure();
     p.stream() << " while (";
     if (failed(p.foldBlock(condition, {})) ||
-        failed(p.emitValue(yield.getResult(), Precedence::Lowest)))
+        failed(p.emitValue(yield.getResult(), Precedence::Lowest,
+                           yield.getResult().getType())))
       return failure();
     p.stream() << ");\n";
     return success();

@@ -184,7 +184,7 @@ systemc.cpp.func @twice_constant(%a: i32) -> i32 {
 // CHECK-NEXT:      acc = i;
 // CHECK-NEXT:    }
 // CHECK-NEXT:    do {
-// CHECK-NEXT:      acc = acc + 1;
+// CHECK-NEXT:      acc += 1;
 // CHECK-NEXT:    } while (acc < n);
 // CHECK-NEXT:    switch (acc) {
 // CHECK-NEXT:    case 1: {
