@@ -71,6 +71,11 @@ bool isSelfAssignment(mlir::Value target, mlir::Value source,
 mlir::LogicalResult emitAssignedValue(mlir::Value target, mlir::Value source,
                                       EmissionPrinter &p);
 
+/// Whether `value` is never zero, as clang tells (-Wtautological-bitwise-
+/// compare): a bitwise or with a constant other than zero. Converted to
+/// `bool` it is `true`, which is written for it.
+bool isNonzeroOr(mlir::Value value);
+
 /// Whether `value` denotes storage that an assignment writes and a later
 /// read sees: a `systemc.cpp.variable`, an EmitC lvalue, a member of a
 /// pointee or of an object that is storage itself (a variable, a member, a

@@ -160,19 +160,40 @@ LogicalResult trelm::systemc::emitLiteral(Attribute attr, Location loc,
                               os);
   if (auto real = dyn_cast<FloatAttr>(attr))
     return emitFloatLiteral(real, loc, os);
-  // The elements of an array, in order: C++ fills nested arrays from one
-  // list.
+  // The elements, in order; those of an array in braces for each dimension
+  // (C++ would fill nested arrays from one list too, but clang asks for
+  // them), those of a tensor in one list, as MLIR's emitter writes them.
   if (auto elements = dyn_cast<DenseElementsAttr>(attr)) {
-    os << '{';
-    bool first = true;
+    SmallVector<int64_t, 4> shape{elements.getNumElements()};
+    if (isa<emitc::ArrayType>(elements.getType()))
+      shape.assign(elements.getType().getShape().begin(),
+                   elements.getType().getShape().end());
+    // How many elements the braces of each dimension hold, outermost first.
+    SmallVector<int64_t, 4> spans(shape.size(), 1);
+    for (size_t i = shape.size(); i-- > 0;)
+      spans[i] = shape[i] * (i + 1 < shape.size() ? spans[i + 1] : 1);
+    int64_t index = 0;
+    auto open = [&] {
+      for (int64_t span : spans)
+        if (span && index % span == 0)
+          os << '{';
+    };
+    auto close = [&] {
+      for (int64_t span : llvm::reverse(spans))
+        if (span && (index + 1) % span == 0)
+          os << '}';
+    };
+    if (elements.empty())
+      os << "{}";
     for (Attribute element : elements.getValues<Attribute>()) {
-      if (!first)
+      if (index)
         os << ", ";
-      first = false;
+      open();
       if (failed(emitLiteral(element, loc, p, typed)))
         return failure();
+      close();
+      ++index;
     }
-    os << '}';
     return success();
   }
   return emitError(loc) << "the attribute " << attr << " has no C++ literal";
@@ -1079,8 +1100,17 @@ struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
     auto context = [&](Precedence cpp) {
       return groupedContext(op, Precedence::Assignment, cpp);
     };
-    if (failed(p.emitValue(op.getCondition(), context(Precedence::LogicalOr),
-                           getBoolType(op))))
+    // clang takes arithmetic or a bitwise operator there for a misread of
+    // what `?:` binds (-Wparentheses): it is in parentheses.
+    Value condition = op.getCondition();
+    Precedence inner = p.getPrecedence(condition, getBoolType(op));
+    bool clarify =
+        inner >= Precedence::BitwiseOr && inner <= Precedence::Multiplicative &&
+        inner != Precedence::Equality && inner != Precedence::Relational;
+    if (failed(p.emitValue(
+            condition,
+            context(clarify ? Precedence::Primary : Precedence::LogicalOr),
+            getBoolType(op))))
       return failure();
     // Each branch converts to what the conditional converts to.
     Type conversion = p.getConvertedType();
@@ -1096,8 +1126,15 @@ struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
 
 struct CastRule : ExpressionRule<emitc::CastOp> {
   using ExpressionRule::ExpressionRule;
-  Precedence getPrecedence(emitc::CastOp) const override {
-    return Precedence::Unary;
+  /// A number that is never zero, as a bool, is `true`.
+  static bool isTrue(emitc::CastOp op) {
+    return isBool(op.getType()) && isNonzeroOr(op.getSource());
+  }
+  ResultKind getResultKind(emitc::CastOp op) const override {
+    return isTrue(op) ? ResultKind::Constant : ResultKind::Expression;
+  }
+  Precedence getPrecedence(emitc::CastOp op) const override {
+    return isTrue(op) ? Precedence::Primary : Precedence::Unary;
   }
   /// A number computed in the expression that tests it is compared with
   /// zero: `a * b != 0` rather than `(bool) (a * b)`, which g++ would take
@@ -1112,10 +1149,14 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
   }
   Precedence getPrecedenceWhere(emitc::CastOp op,
                                 EmissionPrinter &p) const override {
-    return testsNonzero(op, p) ? Precedence::Equality : Precedence::Unary;
+    return testsNonzero(op, p) ? Precedence::Equality : getPrecedence(op);
   }
   LogicalResult emitExpression(emitc::CastOp op,
                                EmissionPrinter &p) const override {
+    if (isTrue(op)) {
+      p.stream() << "true";
+      return success();
+    }
     if (testsNonzero(op, p)) {
       if (failed(p.emitValue(op.getSource(), Precedence::Relational)))
         return failure();
@@ -1478,6 +1519,36 @@ struct CmpRule : RuleWithRuleSet<BinaryRule<emitc::CmpOp>> {
     return isa<IntegerType, IndexType>(attr.getType()) ? attr : nullptr;
   }
 
+  /// The result of `(x | a) == b` or `(x & a) == b` (or `!=`, either side
+  /// first) where the constants decide it.
+  static std::optional<bool> comparesBits(emitc::CmpOp op) {
+    using emitc::CmpPredicate;
+    CmpPredicate predicate = op.getPredicate();
+    if (predicate != CmpPredicate::eq && predicate != CmpPredicate::ne)
+      return std::nullopt;
+    for (auto [bitwise, other] : {std::pair(op.getLhs(), op.getRhs()),
+                                  std::pair(op.getRhs(), op.getLhs())}) {
+      std::optional<std::pair<APInt, IntegerType>> compared =
+          getIntegerConstant(other);
+      Operation *def = bitwise.getDefiningOp();
+      if (!compared ||
+          !isa_and_nonnull<emitc::BitwiseOrOp, emitc::BitwiseAndOp>(def))
+        continue;
+      for (Value operand : def->getOperands()) {
+        std::optional<std::pair<APInt, IntegerType>> mask =
+            getIntegerConstant(operand);
+        if (!mask || mask->first.getBitWidth() != compared->first.getBitWidth())
+          continue;
+        const APInt &a = mask->first, &b = compared->first;
+        bool differs = isa<emitc::BitwiseOrOp>(def) ? !(a & ~b).isZero()
+                                                    : !(b & ~a).isZero();
+        if (differs)
+          return predicate == CmpPredicate::ne;
+      }
+    }
+    return std::nullopt;
+  }
+
   std::optional<bool> getDecided(emitc::CmpOp op) const {
     Value lhs = op.getLhs(), rhs = op.getRhs();
     Type type = lhs.getType();
@@ -1490,6 +1561,10 @@ struct CmpRule : RuleWithRuleSet<BinaryRule<emitc::CmpOp>> {
     if (comparesReflexively(type) && !getBound(lhs) &&
         writtenAlike(lhs, rhs, rules, /*computed=*/inBody))
       return comparesEqualAs(op.getPredicate());
+    // A bitwise or that sets a bit the constant compared with lacks, or an
+    // and that clears one it has (-Wtautological-bitwise-compare).
+    if (std::optional<bool> bitwise = comparesBits(op))
+      return bitwise;
     // A bound on one side, the other side a value of the type.
     emitc::CmpPredicate predicate = op.getPredicate();
     IntegerAttr bound = getBound(rhs);
@@ -1837,6 +1912,30 @@ struct ArrayTypeRule : TypeEmissionRuleBase<emitc::ArrayType> {
   }
 };
 
+/// A tensor of a static shape, as MLIR's emitter spells it:
+/// `Tensor<int32_t, 2, 3>`, a class template that the model brings (an
+/// `emitc.include` or `emitc.verbatim`), as for MLIR's output.
+struct TensorTypeRule : TypeEmissionRuleBase<RankedTensorType> {
+  TensorTypeRule(MLIRContext *) {}
+  LogicalResult emitType(RankedTensorType type, Location loc,
+                         EmissionPrinter &p) const override {
+    if (!type.hasStaticShape())
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: a 'Tensor' has a static "
+                               "shape";
+    if (isa<emitc::ArrayType>(type.getElementType()))
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: a 'Tensor' holds no arrays";
+    p.stream() << "Tensor<";
+    if (failed(p.emitType(type.getElementType(), loc)))
+      return failure();
+    for (int64_t dimension : type.getShape())
+      p.stream() << ", " << dimension;
+    p.stream() << '>';
+    return success();
+  }
+};
+
 /// A place of type T holds a T.
 using LValueTypeRule =
     TransparentTypeRule<emitc::LValueType, &emitc::LValueType::getValueType>;
@@ -1910,6 +2009,15 @@ LogicalResult trelm::systemc::emitAssignedValue(Value target, Value source,
   return success();
 }
 
+bool trelm::systemc::isNonzeroOr(Value value) {
+  auto orOp = value.getDefiningOp<emitc::BitwiseOrOp>();
+  return orOp && llvm::any_of(orOp->getOperands(), [](Value operand) {
+           std::optional<std::pair<APInt, IntegerType>> constant =
+               getIntegerConstant(operand);
+           return constant && !constant->first.isZero();
+         });
+}
+
 bool trelm::systemc::looksLikeMistypedLogic(Value value) {
   return isa_and_nonnull<emitc::MulOp, emitc::BitwiseLeftShiftOp,
                          emitc::ConditionalOp, emitc::UnaryMinusOp,
@@ -1946,7 +2054,7 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
   addBinary<LogicalOrOp>(rules, "||", Precedence::LogicalOr);
 
   rules.add<IntegerTypeRule, BFloat16TypeRule, OpaqueTypeRule, PointerTypeRule,
-            ArrayTypeRule, LValueTypeRule>();
+            ArrayTypeRule, LValueTypeRule, TensorTypeRule>();
   auto fixed = [&](auto rule) {
     rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
   };

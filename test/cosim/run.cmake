@@ -4,11 +4,17 @@
 # than in the build, so that a fault of the emitter fails this test and
 # leaves the rest of the suite to run.
 #
+# The emitted header alone compiles without warnings with CXX and CLANGXX,
+# given HEADER_FLAGS (FLAGS with Verilator's directories as system ones).
+#
 # Usage: cmake -DTRANSLATE=<systemc-translate> [-DLOWER=<systemc-opt>]
 #   -DMODEL=<model.mlir>
-#   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> -DFLAGS=<include flags>
+#   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> [-DCLANGXX=<compiler>]
+#   -DFLAGS=<include flags> -DHEADER_FLAGS=<include flags>
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -DNAME=<name> -P run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/../CompileHeader.cmake)
 
 # Each step has a bound on its time, well below the test's own (CTest's
 # TIMEOUT), so that a step that hangs fails the test saying which it was.
@@ -37,6 +43,7 @@ if(LOWER)
   set(MODEL ${lowered})
 endif()
 run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
+compile_header_warning_free(${header} ${HEADER_FLAGS})
 run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
     -lsystemc -pthread -o ${program})
 

@@ -1,11 +1,15 @@
 # Emits an example model, compiles its testbench once against the emitted
 # header and once against the hand-written SystemC version of the same
 # model, runs both and checks that each prints the expected trace: the IR
-# behaves as the SystemC a user would write. Both compile without warnings.
+# behaves as the SystemC a user would write. Both compile without warnings,
+# and both headers alone without warnings with CXX and CLANGXX too.
 #
 # Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
-#   -DMODEL=<model.mlir> -DBY_HAND=<header> -DTESTBENCH=<tb.cpp>
-#   -DEXPECTED=<trace> -DWORK_DIR=<dir> -P run-versus.cmake
+#   [-DCLANGXX=<compiler>] -DMODEL=<model.mlir> -DBY_HAND=<header>
+#   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
+#   -P run-versus.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/../CompileHeader.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -28,6 +32,7 @@ foreach(version emitted by-hand)
     set(header ${BY_HAND})
   endif()
   set(program ${WORK_DIR}/${model}-${version})
+  compile_header_warning_free(${header})
   execute_process(
     COMMAND ${CXX} -std=c++17 -Wall -Wextra -Werror
       "-DMODEL_HEADER=\"${header}\"" ${TESTBENCH} -o ${program} -lsystemc

@@ -1,9 +1,13 @@
 # Emits a model, compiles its testbench against the emitted header and the
 # SystemC library, runs it and compares its standard output with the
 # expected trace.
-# Usage: cmake -DTRANSLATE=... -DCXX=... -DSYSTEMC_INCLUDE_DIR=...
-#   -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir> -DTESTBENCH=<m.cpp>
-#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE] -P run-sim.cmake
+# The header alone compiles without warnings with CXX and CLANGXX.
+# Usage: cmake -DTRANSLATE=... -DCXX=... [-DCLANGXX=...]
+#   -DSYSTEMC_INCLUDE_DIR=... -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir>
+#   -DTESTBENCH=<m.cpp> -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE]
+#   -P run-sim.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/../../CompileHeader.cmake)
 
 if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}")
   message(FATAL_ERROR
@@ -31,6 +35,8 @@ if(status MATCHES "timeout")
 elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
 endif()
+
+compile_header_warning_free(${header} -I${SYSTEMC_INCLUDE_DIR})
 
 set(warning_flags)
 if(WARNINGS)
