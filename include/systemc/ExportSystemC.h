@@ -223,6 +223,17 @@ public:
     return getResultKind(op) != ResultKind::Statement &&
            !isEvaluationBarrier(op);
   }
+  /// Whether the operation is written where it stands even when no written
+  /// use takes its results, so that what it uses is written too. By default
+  /// an evaluation barrier or a statement (a declaration, say); a statement
+  /// that only computes its results (an expression held in a local) says
+  /// no.
+  virtual bool isWrittenUnused(mlir::Operation *op) const {
+    ResultKind kind = getResultKind(op);
+    return isEvaluationBarrier(op) ||
+           (kind != ResultKind::Expression && kind != ResultKind::Reference &&
+            kind != ResultKind::Constant);
+  }
 
   //===--------------------------------------------------------------------===//
   // Writing
@@ -312,6 +323,9 @@ public:
   virtual bool isClassMember(OpTy op) const {
     return OpEmissionRule::isClassMember(op);
   }
+  virtual bool isWrittenUnused(OpTy op) const {
+    return OpEmissionRule::isWrittenUnused(op);
+  }
   virtual mlir::LogicalResult emitExpression(OpTy op,
                                              EmissionPrinter &printer) const {
     return OpEmissionRule::emitExpression(op, printer);
@@ -381,6 +395,9 @@ private:
   }
   bool isClassMember(mlir::Operation *op) const final {
     return isClassMember(llvm::cast<OpTy>(op));
+  }
+  bool isWrittenUnused(mlir::Operation *op) const final {
+    return isWrittenUnused(llvm::cast<OpTy>(op));
   }
   mlir::LogicalResult emitExpression(mlir::Operation *op,
                                      EmissionPrinter &printer) const final {

@@ -427,7 +427,7 @@ private:
   /// use takes one of their results.
   llvm::DenseMap<Operation *, bool> takenExpressions;
   /// Whether `op` is written wherever it stands, whether or not its results
-  /// are used: anything but a pure expression or a reference.
+  /// are used: what its rule says (`OpEmissionRule::isWrittenUnused`).
   bool isWrittenAnyway(Operation *op);
   /// Whether `op` is a constant: written as itself at each use, so that none
   /// of its operands is written (a comparison whose result its operands'
@@ -1098,10 +1098,7 @@ bool Driver::isConstant(Operation *op) {
 
 bool Driver::isWrittenAnyway(Operation *op) {
   const OpEmissionRule *rule = getRule(op);
-  if (!rule || rule->isEvaluationBarrier(op))
-    return true;
-  ResultKind kind = rule->getResultKind(op);
-  return kind != ResultKind::Expression && kind != ResultKind::Reference;
+  return !rule || rule->isWrittenUnused(op);
 }
 
 bool Driver::isTakenExpression(Operation *expression) {

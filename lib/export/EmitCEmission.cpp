@@ -1696,14 +1696,15 @@ struct ExpressionOpRule
         });
   }
 
-  /// A local, where it is used, for one that is not to be inlined or that
-  /// computes a value twice; one that nothing uses is left out like any
-  /// other pure expression.
+  /// A local for one that is not to be inlined or that computes a value
+  /// twice; like any other pure expression, one that no written use takes
+  /// is left out, with what it uses.
   ResultKind getResultKind(emitc::ExpressionOp op) const override {
-    return !op.getResult().use_empty() &&
-                   (op.getDoNotInline() || computesTwice(op))
-               ? ResultKind::Statement
-               : ResultKind::Expression;
+    return op.getDoNotInline() || computesTwice(op) ? ResultKind::Statement
+                                                    : ResultKind::Expression;
+  }
+  bool isWrittenUnused(emitc::ExpressionOp op) const override {
+    return isEvaluationBarrier(op);
   }
   Precedence getPrecedence(emitc::ExpressionOp op) const override {
     return getPrecedenceOf(getRoot(op));

@@ -167,6 +167,24 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     return rule && rule->getResultKind(def) == ResultKind::Reference;
   }
 
+  /// Whether the loop's bound `upper` is the smallest value of its type
+  /// where g++ tells (zero of an unsigned type, the smallest value of a type
+  /// C++ promotes): no iteration runs, and `i < 0` would draw -Wtype-limits.
+  static bool isBelowEveryValue(Value upper) {
+    auto constant = upper.getDefiningOp<emitc::ConstantOp>();
+    auto attr = constant ? dyn_cast<IntegerAttr>(constant.getValue()) : nullptr;
+    if (!attr)
+      return false;
+    if (isa<IndexType>(attr.getType()))
+      return attr.getValue().isZero();
+    auto integer = dyn_cast<IntegerType>(attr.getType());
+    if (!integer || getIntegerForm(integer) != IntegerForm::CInteger)
+      return false;
+    if (integer.isUnsigned())
+      return attr.getValue().isZero();
+    return integer.getWidth() <= 16 && attr.getValue().isMinSignedValue();
+  }
+
   /// Writes `value` as a loop's bound or step: what may change in the body
   /// is read once, into a local, before the loop.
   static FailureOr<std::string> evaluateOnce(Value value, Location loc,
@@ -196,7 +214,12 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     if (failed(step))
       return failure();
     Value iv = op.getInductionVar();
+    // A loop that runs no iteration only steps its variable (clang would
+    // warn that nothing reads it).
+    bool runsNever = isBelowEveryValue(op.getUpperBound());
     os << "for (";
+    if (runsNever)
+      os << "[[maybe_unused]] ";
     if (failed(p.emitType(iv.getType(), op.getLoc())))
       return failure();
     StringRef name = p.declareName(iv);
@@ -204,11 +227,16 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment,
                            iv.getType())))
       return failure();
-    os << "; " << name << " < ";
-    if (!upper->empty())
-      os << *upper;
-    else if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
-      return failure();
+    os << "; ";
+    if (runsNever) {
+      os << "false";
+    } else {
+      os << name << " < ";
+      if (!upper->empty())
+        os << *upper;
+      else if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
+        return failure();
+    }
     os << "; " << name << " += ";
     if (!step->empty())
       os << *step;
