@@ -4,6 +4,8 @@
 // write it back is [[maybe_unused]] (clang warns of `v += a;` alone).
 // RUN: systemc-translate --export-systemc %s | FileCheck %s
 
+emitc.verbatim "struct Node { int32_t m; };"
+
 // CHECK-LABEL: inline int32_t compound(
 // CHECK-NEXT:    int32_t n = 0;
 // CHECK-NEXT:    n += a;

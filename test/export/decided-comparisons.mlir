@@ -6,6 +6,8 @@
 // [[maybe_unused]].
 // RUN: systemc-translate --export-systemc %s | FileCheck %s
 
+emitc.verbatim "struct Node { int32_t m; };"
+
 // The same value, the same member reached alike; not a float, which may be
 // NaN.
 // CHECK-LABEL: inline bool itself(
