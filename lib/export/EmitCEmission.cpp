@@ -925,6 +925,23 @@ bool foldsEffects(Value value, EmissionPrinter &p) {
   return false;
 }
 
+/// Whether leaving `value` unwritten loses nothing: in the body of an
+/// `emitc.expression`, where it would be written in its user, nothing with
+/// effects computes it (a call); elsewhere what a constant does not write
+/// is written where it stands.
+bool mayLeaveUnwritten(Value value) {
+  SmallVector<Value, 8> stack{value};
+  while (!stack.empty()) {
+    Operation *def = stack.pop_back_val().getDefiningOp();
+    if (!def || !inExpressionBody(def))
+      continue;
+    if (hasSideEffects(def))
+      return false;
+    stack.append(def->operand_begin(), def->operand_end());
+  }
+  return true;
+}
+
 /// `value`, or for an argument of an `emitc.expression`'s body the operand it
 /// stands for.
 Value getWrittenValue(Value value) {
@@ -1128,7 +1145,8 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
   using ExpressionRule::ExpressionRule;
   /// A number that is never zero, as a bool, is `true`.
   static bool isTrue(emitc::CastOp op) {
-    return isBool(op.getType()) && isNonzeroOr(op.getSource());
+    return isBool(op.getType()) && isNonzeroOr(op.getSource()) &&
+           mayLeaveUnwritten(op.getSource());
   }
   ResultKind getResultKind(emitc::CastOp op) const override {
     return isTrue(op) ? ResultKind::Constant : ResultKind::Expression;
@@ -1551,6 +1569,8 @@ struct CmpRule : RuleWithRuleSet<BinaryRule<emitc::CmpOp>> {
 
   std::optional<bool> getDecided(emitc::CmpOp op) const {
     Value lhs = op.getLhs(), rhs = op.getRhs();
+    if (!mayLeaveUnwritten(lhs) || !mayLeaveUnwritten(rhs))
+      return std::nullopt;
     Type type = lhs.getType();
     if (type != rhs.getType() ||
         op.getPredicate() == emitc::CmpPredicate::three_way)

@@ -84,6 +84,10 @@ WARNED_AS_WRITTEN = {
         (["-Wno-missing-braces"],
          "MLIR's emitter writes the initialiser of a global array of two "
          "dimensions flat (clang++ warns)"),
+    ("export/decided-comparisons.mlir", None):
+        (["-Wno-tautological-bitwise-compare"],
+         "a comparison in an emitc.expression that its constants decide "
+         "stands, since a call computes its operand (clang++ warns)"),
     ("export/emitc/promotion.mlir", None):
         (["-Wno-parentheses", "-Wno-int-in-bool-context"],
          "MLIR's emitter writes `v1 + v2 >> 1` and a product of bools as "

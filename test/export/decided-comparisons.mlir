@@ -100,3 +100,20 @@ systemc.cpp.func @never(%a: i32) {
   }
   systemc.cpp.return
 }
+
+// In an expression, where everything is written in its user, what has
+// effects is kept: the comparison stands (clang warns of it, as of MLIR's).
+// CHECK-LABEL: inline bool effects(
+// CHECK-NEXT:    return (next(x) | 4) == 8;
+emitc.verbatim "inline uint8_t next(uint8_t x) { return x + 1; }"
+systemc.cpp.func @effects(%x: ui8) -> i1 {
+  %e = emitc.expression %x : (ui8) -> i1 {
+    %four = "emitc.constant"() <{value = 4 : ui8}> : () -> ui8
+    %eight = "emitc.constant"() <{value = 8 : ui8}> : () -> ui8
+    %0 = emitc.call_opaque "next"(%x) : (ui8) -> ui8
+    %1 = emitc.bitwise_or %0, %four : (ui8, ui8) -> ui8
+    %2 = emitc.cmp eq, %1, %eight : (ui8, ui8) -> i1
+    emitc.yield %2 : i1
+  }
+  systemc.cpp.return %e : i1
+}
