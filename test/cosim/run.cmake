@@ -16,7 +16,6 @@
 
 set(step_timeout 120)
 include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/../CompileHeader.cmake)
 
 file(MAKE_DIRECTORY ${WORK_DIR})
 # The testbench includes the header named after the model.

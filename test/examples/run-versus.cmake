@@ -9,7 +9,7 @@
 #   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -P run-versus.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/../CompileHeader.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})

@@ -7,8 +7,6 @@
 #   -DTESTBENCH=<m.cpp> -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE]
 #   -P run-sim.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../CompileHeader.cmake)
-
 if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}")
   message(FATAL_ERROR
     "SystemC was not found when the build was configured (header <systemc>: "
@@ -19,6 +17,7 @@ endif()
 # Each step has a bound on its time, well below the test's own (CTest's
 # TIMEOUT), so that a step that hangs fails the test saying which it was.
 set(step_timeout 60)
+include(${CMAKE_CURRENT_LIST_DIR}/../../steps.cmake)
 
 get_filename_component(model ${MODEL} NAME_WE)
 file(REMOVE_RECURSE ${WORK_DIR})
