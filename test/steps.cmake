@@ -39,19 +39,20 @@ macro(run_capturing output errors)
   endif()
 endmacro()
 
-# compile_header_warning_free(<header> [<flag>...]): compiles <header> on its
-# own (`-include` into an empty file) with each of the compilers CXX and
-# CLANGXX given to the script, -Wall -Wextra -Werror and the flags; fails,
-# naming the compiler and what it said, on any complaint. The headers of
-# SystemC (a system directory) and Verilator (given with -isystem) are not
-# ours, and their warnings do not count.
+# compile_header_warning_free(<header> COMPILERS <compiler>...
+#                             [FLAGS <flag>...]): compiles <header> on its
+# own (`-include` into an empty file) with each compiler, -Wall -Wextra
+# -Werror and the flags; fails, naming the compiler and what it said, on any
+# complaint. The headers of SystemC (a system directory) and Verilator
+# (given with -isystem) are not ours, and their warnings do not count.
 function(compile_header_warning_free header)
-  set(compilers ${CXX} ${CLANGXX})
+  cmake_parse_arguments(ARG "" "" "COMPILERS;FLAGS" ${ARGN})
+  set(compilers ${ARG_COMPILERS})
   list(REMOVE_DUPLICATES compilers)
   foreach(compiler ${compilers})
     execute_process(
       COMMAND ${compiler} -std=c++17 -fsyntax-only -Wall -Wextra -Werror
-        ${ARGN} -x c++ -include ${header} /dev/null
+        ${ARG_FLAGS} -x c++ -include ${header} /dev/null
       RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
       TIMEOUT ${step_timeout})
     if(status MATCHES "timeout")

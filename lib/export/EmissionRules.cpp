@@ -162,6 +162,9 @@ void trelm::systemc::populateSystemCEmissionRules(
     EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
   populateSystemCOpRules(rules);
   populateProcessRules(rules);
+  populateEventRules(rules);
+  populateFifoRules(rules);
+  populateLoopRules(rules);
   populateConversionRules(rules);
   populateCppOpRules(rules);
   populateEmitCRules(rules, options);

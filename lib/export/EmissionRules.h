@@ -32,6 +32,20 @@ void populateProcessRules(EmissionRuleSet &rules);
 /// Instances of Verilator models and the hardware layer they come from
 /// (InteropEmission.cpp).
 void populateInteropRules(EmissionRuleSet &rules);
+/// Events (EventEmission.cpp), FIFOs (FifoEmission.cpp) and endless loops
+/// (LoopEmission.cpp).
+void populateEventRules(EmissionRuleSet &rules);
+void populateFifoRules(EmissionRuleSet &rules);
+void populateLoopRules(EmissionRuleSet &rules);
+
+/// Checks that a channel of type `channel` can carry `carried`, which it
+/// copies and traces: an error at `loc` otherwise.
+mlir::LogicalResult checkCarriedType(mlir::Type channel, mlir::Type carried,
+                                     mlir::Location loc);
+
+/// Writes the string literal that gives a member named `irName` in the IR
+/// its SystemC object name: the name, with `_` for what SystemC rewrites.
+void emitObjectName(EmissionPrinter &printer, llvm::StringRef irName);
 
 /// Whether evaluating `op` may change what another expression reads, as
 /// MLIR's memory effects (or an EmitC expression's own answer) say.

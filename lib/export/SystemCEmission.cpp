@@ -95,10 +95,7 @@ std::string getObjectName(StringRef name) {
 /// its SystemC object name.
 void emitObjectNameInit(EmissionPrinter &p, StringRef irName) {
   p.stream() << '{';
-  if (isObjectName(irName))
-    writeStringLiteral(p.stream(), irName);
-  else
-    writeStringLiteral(p.stream(), getObjectName(irName));
+  emitObjectName(p, irName);
   p.stream() << '}';
 }
 
@@ -137,8 +134,9 @@ struct ModuleMembers {
 
   explicit ModuleMembers(SCModuleOp op) {
     for (Operation &member : op.getBody().front()) {
-      if (auto signal = dyn_cast<SignalOp>(member)) {
-        rewritesObjectName |= !isObjectName(signal.getName());
+      if (isa<SignalOp, EventOp, FifoOp>(member)) {
+        rewritesObjectName |=
+            !isObjectName(cast<SystemCNameDeclOpInterface>(member).getName());
       } else if (auto instance = dyn_cast<InstanceDeclOp>(member)) {
         rewritesObjectName |= !isObjectName(instance.getName());
         instances.push_back(instance);
@@ -149,12 +147,12 @@ struct ModuleMembers {
   }
 };
 
-/// The SystemC object names of a module's ports, signals, instances and
-/// processes must differ (SystemC renames a second one, with warning W505);
-/// writing `_` for blanks and dots can make two IR names one, or one like the
-/// C++ name of a member function that a process runs (the process's object
-/// name). The names that stand as they are come first, so the error is at a
-/// name that was rewritten.
+/// The SystemC object names of a module's ports, signals, instances, events,
+/// FIFOs and processes must differ (SystemC renames a second one, with warning
+/// W505); writing `_` for blanks and dots can make two IR names one, or one
+/// like the C++ name of a member function that a process runs (the process's
+/// object name). The names that stand as they are come first, so the error is
+/// at a name that was rewritten.
 LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
                                EmissionPrinter &p) {
   // The IR names are unique in the module (its unique-name check): when none
@@ -168,7 +166,7 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
     if (rewritten)
       break;
     for (Operation &nested : ctor.getBody().front())
-      if (isa<MethodOp, ThreadOp>(nested))
+      if (isa<MethodOp, ThreadOp, CThreadOp>(nested))
         if (auto func = nested.getOperand(0).getDefiningOp<SCFuncOp>())
           rewritten |= func.getName() != p.getName(func.getHandle());
   }
@@ -191,6 +189,10 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
     else if (auto instance = dyn_cast<InstanceDeclOp>(member))
       entries.push_back(
           {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
+    else if (auto event = dyn_cast<EventOp>(member))
+      entries.push_back({event.getName(), "'systemc.event'", event.getLoc()});
+    else if (auto fifo = dyn_cast<FifoOp>(member))
+      entries.push_back({fifo.getName(), "'systemc.fifo'", fifo.getLoc()});
   }
   llvm::SmallDenseSet<Value> processes;
   auto addProcess = [&](Value handle) {
@@ -201,7 +203,7 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
   };
   for (CtorOp ctor : members.ctors)
     for (Operation &nested : ctor.getBody().front())
-      if (isa<MethodOp, ThreadOp>(nested))
+      if (isa<MethodOp, ThreadOp, CThreadOp>(nested))
         addProcess(nested.getOperand(0));
   std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
     return getObjectName(e.irName) == e.irName;
@@ -214,8 +216,8 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
       return (emitError(entry.loc)
               << entry.what << " \"" << entry.irName
               << "\" would have the SystemC object name '" << objectName
-              << "', which another port, signal, instance or process of the "
-                 "module has")
+              << "', which another port, signal, instance, event, FIFO or "
+                 "process of the module has")
                  .attachNote(it->second)
              << "that one is here";
   }
@@ -698,17 +700,8 @@ struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
   ChannelTypeRule(StringRef spelling) : spelling(spelling) {}
   LogicalResult emitType(TypeTy type, Location loc,
                          EmissionPrinter &p) const override {
-    // SystemC's channels trace what they carry, and `sc_trace` has no
-    // overload for `_Float16` that is better than the others.
-    if (isa<Float16Type>(stripTypeAliases(type.getBaseType())))
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: SystemC cannot trace "
-                               "_Float16, which a port or signal must";
-    // A channel copies what it carries, which a C array cannot be.
-    if (isa<emitc::ArrayType>(stripTypeAliases(type.getBaseType())))
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: a port or signal carries "
-                               "values, and C++ copies no array";
+    if (failed(checkCarriedType(type, type.getBaseType(), loc)))
+      return failure();
     p.stream() << "sc_core::" << spelling << '<';
     if (failed(p.emitType(type.getBaseType(), loc)))
       return failure();
@@ -762,6 +755,29 @@ void populateTypeRules(EmissionRuleSet &rules) {
   add(ChannelTypeRule<SignalType>("sc_signal"));
 }
 } // namespace
+
+LogicalResult trelm::systemc::checkCarriedType(Type channel, Type carried,
+                                               Location loc) {
+  // SystemC's channels trace what they carry, and `sc_trace` has no
+  // overload for `_Float16` that is better than the others.
+  if (isa<Float16Type>(stripTypeAliases(carried)))
+    return emitError(loc) << "type " << channel
+                          << " has no C++ form: SystemC cannot trace "
+                             "_Float16, which a port or signal must";
+  // A channel copies what it carries, which a C array cannot be.
+  if (isa<emitc::ArrayType>(stripTypeAliases(carried)))
+    return emitError(loc) << "type " << channel
+                          << " has no C++ form: a port or signal carries "
+                             "values, and C++ copies no array";
+  return success();
+}
+
+void trelm::systemc::emitObjectName(EmissionPrinter &p, StringRef irName) {
+  if (isObjectName(irName))
+    writeStringLiteral(p.stream(), irName);
+  else
+    writeStringLiteral(p.stream(), getObjectName(irName));
+}
 
 bool trelm::systemc::isModuleClassWritten(EmissionSession &session,
                                           ModuleType type) {

@@ -30,7 +30,8 @@ if(LOWER)
   set(MODEL ${lowered})
 endif()
 run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
-compile_header_warning_free(${header} ${HEADER_FLAGS})
+compile_header_warning_free(${header} COMPILERS ${CXX} ${CLANGXX}
+  FLAGS ${HEADER_FLAGS})
 run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
     -lsystemc -pthread -o ${program})
 

@@ -3,14 +3,24 @@
 # model, runs both and checks that each prints the expected trace: the IR
 # behaves as the SystemC a user would write. Both compile without warnings,
 # and both headers alone without warnings with CXX and CLANGXX too.
+# Without BY_HAND only the emitted model is run, against the trace (the log
+# that one of SystemC's own examples ships with, say); with CLANGXX the
+# testbench also compiles without warnings under clang++.
 #
 # Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
-#   [-DCLANGXX=<compiler>] -DMODEL=<model.mlir> -DBY_HAND=<header>
+#   [-DCLANGXX=<clang++>] -DMODEL=<model.mlir> [-DBY_HAND=<header>]
 #   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -P run-versus.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
+# A quoted "emitted" below is the word, not the variable of that name.
+cmake_policy(SET CMP0054 NEW)
+
+if(NOT EXISTS ${EXPECTED})
+  message(FATAL_ERROR "the expected trace ${EXPECTED} is missing (the logs "
+                      "of SystemC's examples come with libsystemc-doc)")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(model ${MODEL} NAME_WE)
@@ -25,14 +35,30 @@ endif()
 file(READ ${EXPECTED} expected)
 # SystemC prints its banner on standard output unless told not to.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
-foreach(version emitted by-hand)
+set(versions emitted)
+if(BY_HAND)
+  list(APPEND versions by-hand)
+endif()
+if(CLANGXX)
+  execute_process(
+    COMMAND ${CLANGXX} -std=c++17 -fsyntax-only -Wall -Wextra -Werror
+      "-DMODEL_HEADER=\"${emitted}\"" ${TESTBENCH}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT 300)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "compiling ${TESTBENCH} with ${CLANGXX} against the "
+                        "emitted ${emitted} failed (${status}):\n"
+                        "${output}${errors}")
+  endif()
+endif()
+foreach(version ${versions})
   if(version STREQUAL "emitted")
     set(header ${emitted})
   else()
     set(header ${BY_HAND})
   endif()
   set(program ${WORK_DIR}/${model}-${version})
-  compile_header_warning_free(${header})
+  compile_header_warning_free(${header} COMPILERS ${CXX} ${CLANGXX})
   execute_process(
     COMMAND ${CXX} -std=c++17 -Wall -Wextra -Werror
       "-DMODEL_HEADER=\"${header}\"" ${TESTBENCH} -o ${program} -lsystemc

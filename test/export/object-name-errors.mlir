@@ -5,7 +5,7 @@
 // sc_find_object would find the other. A process's object name is the C++
 // name of its member function. The error is at the rewritten name.
 systemc.module @signals () {
-  // expected-error @below {{'systemc.signal' "a b" would have the SystemC object name 'a_b', which another port, signal, instance or process of the module has}}
+  // expected-error @below {{'systemc.signal' "a b" would have the SystemC object name 'a_b', which another port, signal, instance, event, FIFO or process of the module has}}
   %a = systemc.signal "a b" named : !systemc.signal<i32>
   // expected-note @below {{that one is here}}
   %b = systemc.signal "a_b" named : !systemc.signal<i32>

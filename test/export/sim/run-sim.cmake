@@ -1,11 +1,13 @@
 # Emits a model, compiles its testbench against the emitted header and the
 # SystemC library, runs it and compares its standard output with the
 # expected trace.
-# The header alone compiles without warnings with CXX and CLANGXX.
-# Usage: cmake -DTRANSLATE=... -DCXX=... [-DCLANGXX=...]
-#   -DSYSTEMC_INCLUDE_DIR=... -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir>
-#   -DTESTBENCH=<m.cpp> -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE]
-#   -P run-sim.cmake
+# The header alone compiles without warnings with CXX and HEADER_CLANGXX.
+# Usage: cmake -DTRANSLATE=... -DCXX=... -DSYSTEMC_INCLUDE_DIR=...
+#   -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir> -DTESTBENCH=<m.cpp>
+#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE]
+#   [-DCLANGXX=<clang++>] [-DHEADER_CLANGXX=<clang++>] -P run-sim.cmake
+# With CLANGXX, the testbench is also compiled (without linking) by clang++
+# with the same flags.
 
 if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}")
   message(FATAL_ERROR
@@ -35,7 +37,8 @@ elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
 endif()
 
-compile_header_warning_free(${header} -I${SYSTEMC_INCLUDE_DIR})
+compile_header_warning_free(${header} COMPILERS ${CXX} ${HEADER_CLANGXX}
+  FLAGS -I${SYSTEMC_INCLUDE_DIR})
 
 set(warning_flags)
 if(WARNINGS)
@@ -55,6 +58,19 @@ elseif(NOT status EQUAL 0)
   message(FATAL_ERROR
     "compiling ${TESTBENCH} against the emitted ${header} failed "
     "(${status}):\n${output}${errors}")
+endif()
+
+if(CLANGXX)
+  execute_process(
+    COMMAND ${CLANGXX} -std=c++17 -fsyntax-only ${warning_flags} -I${WORK_DIR}
+      -I${SYSTEMC_INCLUDE_DIR} ${TESTBENCH}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT ${step_timeout})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR
+      "compiling ${TESTBENCH} with ${CLANGXX} against the emitted ${header} "
+      "failed (${status}):\n${output}${errors}")
+  endif()
 endif()
 
 # SystemC prints its banner on standard output unless told not to.
