@@ -760,7 +760,7 @@ bool inExpressionBody(Operation *op) {
 }
 
 /// Whether values of `type` are C++'s `bool`.
-bool isBool(Type type) {
+bool isCppBool(Type type) {
   auto integer = dyn_cast_or_null<IntegerType>(type);
   return integer && getIntegerForm(integer) == IntegerForm::Bool;
 }
@@ -769,14 +769,14 @@ bool isBool(Type type) {
 bool isPromoted(Type type) {
   auto integer = dyn_cast<IntegerType>(type);
   return integer && (integer.getWidth() == 8 || integer.getWidth() == 16 ||
-                     isBool(integer));
+                     isCppBool(integer));
 }
 
 /// Whether the int that C++ computes for `op` on operands of its promoted
 /// type may lie outside that type. A product of bools is one, written as
 /// `&&`.
 bool mayLeaveType(Operation *op) {
-  if (isBool(op->getResult(0).getType()))
+  if (isCppBool(op->getResult(0).getType()))
     return isa<emitc::AddOp, emitc::SubOp, emitc::UnaryMinusOp,
                emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp>(op);
   if (isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::UnaryMinusOp,
@@ -791,7 +791,7 @@ bool mayLeaveType(Operation *op) {
 /// `op` is converted to its type: the low bits of the result depend on the
 /// operand's low bits alone.
 bool computesModulo(Operation *op, unsigned index) {
-  if (isBool(op->getResult(0).getType()))
+  if (isCppBool(op->getResult(0).getType()))
     return false;
   if (isa<emitc::BitwiseLeftShiftOp>(op))
     return index == 0;
@@ -808,15 +808,15 @@ Type getBoolType(Operation *op) {
 
 /// Whether C++ converts a value to `bool` where it stands as one of `target`.
 bool convertsToBool(Type target) {
-  return target && isBool(stripTypeAliases(target));
+  return target && isCppBool(stripTypeAliases(target));
 }
 
 /// Whether an int of promoted `type` converted to `target` where it stands
 /// comes back to its type's value: `target` takes no more of its low bits
 /// than the type has, or both are `bool`.
 bool convertsBack(Type type, Type target) {
-  return isBool(type) ? convertsToBool(target)
-                      : convertsModulo(target, type.getIntOrFloatBitWidth());
+  return isCppBool(type) ? convertsToBool(target)
+                         : convertsModulo(target, type.getIntOrFloatBitWidth());
 }
 
 /// Whether the result of `op`, written where it stands, needs its
@@ -827,7 +827,7 @@ bool needsConversionBack(Operation *op, EmissionPrinter &p) {
   Type type = op->getResult(0).getType();
   if (!isPromoted(type) || !mayLeaveType(op))
     return false;
-  if (isBool(type) && isa<emitc::BitwiseLeftShiftOp>(op))
+  if (isCppBool(type) && isa<emitc::BitwiseLeftShiftOp>(op))
     return !inExpressionBody(op) || convertsToBool(p.getConvertedType());
   return !inExpressionBody(op) && !convertsBack(type, p.getConvertedType());
 }
@@ -854,7 +854,7 @@ struct ConversionBack {
   /// parentheses, as one would write it.
   ConversionBack(Type type, Location loc, bool needed, EmissionPrinter &p,
                  Precedence own = Precedence::Primary)
-      : p(p), needed(needed), toBool(isBool(type)),
+      : p(p), needed(needed), toBool(isCppBool(type)),
         parenthesized(needed && toBool && own < Precedence::Additive) {
     if (parenthesized)
       p.stream() << '(';
@@ -872,7 +872,7 @@ struct ConversionBack {
   static Precedence getPrecedence(Type type, bool needed, Precedence own) {
     if (!needed)
       return own;
-    return isBool(type) ? Precedence::Equality : Precedence::Postfix;
+    return isCppBool(type) ? Precedence::Equality : Precedence::Postfix;
   }
   /// The precedence the converted expression needs inside.
   Precedence inside(Precedence context) const {
@@ -998,7 +998,7 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
     if constexpr (std::is_same_v<OpTy, emitc::CmpOp>) {
       return getComparisonOperator(op.getPredicate());
     } else if constexpr (std::is_same_v<OpTy, emitc::MulOp>) {
-      if (!isBool(op.getType()))
+      if (!isCppBool(op.getType()))
         return fixed;
       if (p && foldsEffects(op->getOperand(1), *p))
         return {"&", Precedence::BitwiseAnd};
@@ -1062,7 +1062,7 @@ template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
   /// take for a mistyped `!` (-Wbool-operation) is not written.
   static bool isTrueBool(OpTy op) {
     return std::is_same_v<OpTy, emitc::BitwiseNotOp> &&
-           isBool(op->getResult(0).getType()) && !inExpressionBody(op);
+           isCppBool(op->getResult(0).getType()) && !inExpressionBody(op);
   }
   ResultKind getResultKind(OpTy op) const override {
     return isTrueBool(op) ? ResultKind::Constant : ResultKind::Expression;
@@ -1087,7 +1087,7 @@ template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
     // The complement of a bool is that of the int C++ promotes it to: said
     // so, since g++ and clang take `~` of a bool for a mistyped `!`.
     if (std::is_same_v<OpTy, emitc::BitwiseNotOp> &&
-        isBool(op.getOperand().getType())) {
+        isCppBool(op.getOperand().getType())) {
       p.stream() << "static_cast<int>(";
       LogicalResult operand = p.emitValue(op.getOperand(), Precedence::Lowest);
       p.stream() << ')';
@@ -1145,7 +1145,7 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
   using ExpressionRule::ExpressionRule;
   /// A number that is never zero, as a bool, is `true`.
   static bool isTrue(emitc::CastOp op) {
-    return isBool(op.getType()) && isNonzeroOr(op.getSource()) &&
+    return isCppBool(op.getType()) && isNonzeroOr(op.getSource()) &&
            mayLeaveUnwritten(op.getSource());
   }
   ResultKind getResultKind(emitc::CastOp op) const override {
@@ -1599,7 +1599,7 @@ struct CmpRule : RuleWithRuleSet<BinaryRule<emitc::CmpOp>> {
       return std::nullopt;
     const APInt &value = bound.getValue();
     auto integer = dyn_cast<IntegerType>(type);
-    bool isUnsigned = !integer || integer.isUnsigned() || isBool(integer);
+    bool isUnsigned = !integer || integer.isUnsigned() || isCppBool(integer);
     bool atMin = isUnsigned ? value.isZero() : value.isMinSignedValue();
     bool atMax = isUnsigned ? value.isMaxValue() : value.isMaxSignedValue();
     // g++ knows the range of what C++ promotes, and that of unsigned
@@ -1778,7 +1778,7 @@ struct ExpressionOpRule
     // The body sees what converts it: the conversion written here, or the
     // context's; compared with zero, a bool is an int.
     Type convertedTo =
-        needed ? (isBool(type) ? Type() : type) : p.getConvertedType();
+        needed ? (isCppBool(type) ? Type() : type) : p.getConvertedType();
     ConversionBack back(type, op.getLoc(), needed, p);
     return back.close(
         p.emitValue(getRoot(op), back.inside(Precedence::Lowest), convertedTo));
@@ -1968,7 +1968,8 @@ using LValueTypeRule =
 /// takes `*=` and `<<=` on a bool for a mistake.
 static std::optional<StringRef> getCompoundAssignment(Operation *op) {
   using namespace emitc;
-  if (isBool(op->getResult(0).getType()) && isa<MulOp, BitwiseLeftShiftOp>(op))
+  if (isCppBool(op->getResult(0).getType()) &&
+      isa<MulOp, BitwiseLeftShiftOp>(op))
     return std::nullopt;
   return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
       .Case<AddOp>([](auto) { return "+="; })
