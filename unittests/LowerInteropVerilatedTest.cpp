@@ -217,11 +217,12 @@ TEST(LowerInteropVerilatedTest, WrapperOfEachPortKind) {
     VerilatorPortCopy copy;
     unsigned heldWidth;
     const char *copyName, *wordsName;
-  } inputs[] = {
-      {"a", VerilatorPortCopy::Plain, 8, "", ""},
-      {"s", VerilatorPortCopy::Converted, 12, "", ""},
-      {"w", VerilatorPortCopy::Words, 100, "", "u_1_w_bits"},
-  },
+  } inputs[] =
+      {
+          {"a", VerilatorPortCopy::Plain, 8, "", ""},
+          {"s", VerilatorPortCopy::Converted, 12, "", ""},
+          {"w", VerilatorPortCopy::Words, 100, "", "u_1_w_bits"},
+      },
     outputs[] = {
         // Written to a channel at once, and unused: the member itself.
         {"q", VerilatorPortCopy::InPlace, 8, "", ""},

@@ -114,8 +114,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     auto &os = p.stream();
     ModelWrappers &wrappers = p.getState<ModelWrappers>();
     // A member of the module may hide the model's class.
-    std::string className =
-        p.getFileScopeReference(wrappers.getClassName(op));
+    std::string className = p.getFileScopeReference(wrappers.getClassName(op));
     StringRef model = p.getName(op.getOperation());
     switch (part) {
     case ClassPart::Member:
@@ -174,7 +173,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
       input.forEachWord([&](const VerilatorWord &word) {
         if (failed(result))
           return;
- os << member << '[' << word.index << "] = ";
+        os << member << '[' << word.index << "] = ";
         if (failed(result = p.emitValue(input.value, Precedence::Postfix)))
           return;
         os << ".range(" << word.high << ", " << word.low << ").to_uint();\n";

@@ -13,8 +13,7 @@ using namespace trelm::systemc;
 void VerilatorPort::forEachWord(
     llvm::function_ref<void(const VerilatorWord &)> fn) const {
   unsigned width = getWidth();
-  for (unsigned word = 0, e = getVerilatorWordCount(width); word != e;
-       ++word) {
+  for (unsigned word = 0, e = getVerilatorWordCount(width); word != e; ++word) {
     unsigned low = word * kVerilatorWordBits;
     fn({word, low, std::min(low + kVerilatorWordBits, width) - 1});
   }

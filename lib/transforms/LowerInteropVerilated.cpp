@@ -135,18 +135,18 @@ static void lowerWideInput(OpBuilder &builder, Location loc, Value model,
                            StringAttr member, Value value,
                            const VerilatorPort &input, StringRef bitsName) {
   BitVectorType wordsType = getWordsType(input.type);
-  Value bits = VariableOp::create(
-      builder, loc, wordsType, bitsName,
-      ConvertOp::create(builder, loc, wordsType, value));
+  Value bits =
+      VariableOp::create(builder, loc, wordsType, bitsName,
+                         ConvertOp::create(builder, loc, wordsType, value));
   auto wordType = builder.getIntegerType(kVerilatorWordBits, false);
   Value getWord = MemberAccessOp::create(
       builder, loc, builder.getFunctionType({builder.getI32Type()}, {wordType}),
       bits, "get_word", MemberAccessKind::dot);
   Value port = accessWidePort(builder, loc, model, member, input.getWidth());
   input.forEachWord([&](const VerilatorWord &word) {
-    Value index = emitc::ConstantOp::create(
-        builder, loc, builder.getI32Type(),
-        builder.getI32IntegerAttr(word.index));
+    Value index =
+        emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
+                                  builder.getI32IntegerAttr(word.index));
     Value part =
         CallIndirectOp::create(builder, loc, getWord, index).getResult(0);
     emitc::AssignOp::create(builder, loc,
@@ -171,9 +171,9 @@ static Value lowerWideOutput(OpBuilder &builder, Location loc, Value model,
   output.forEachWord([&](const VerilatorWord &word) {
     Value value = emitc::LoadOp::create(
         builder, loc, wordType, accessWord(builder, loc, port, word.index));
-    Value index = emitc::ConstantOp::create(
-        builder, loc, builder.getI32Type(),
-        builder.getI32IntegerAttr(word.index));
+    Value index =
+        emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
+                                  builder.getI32IntegerAttr(word.index));
     CallIndirectOp::create(builder, loc, setWord, ValueRange{index, value});
   });
   return ConvertOp::create(builder, loc, output.type, bits);
