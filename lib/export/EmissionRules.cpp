@@ -192,15 +192,6 @@ void trelm::systemc::emitEntryPointOverI8(EmissionPrinter &p) {
                 "}\n";
 }
 
-IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
-  unsigned width = type.getWidth();
-  if (width == 1 && !type.isSigned())
-    return IntegerForm::Bool;
-  if (width == 8 || width == 16 || width == 32 || width == 64)
-    return IntegerForm::CInteger;
-  return width <= 64 ? IntegerForm::SmallInt : IntegerForm::BigInt;
-}
-
 void trelm::systemc::populateSystemCEmissionRules(
     EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
   populateSystemCOpRules(rules);
@@ -212,16 +203,4 @@ void trelm::systemc::populateSystemCEmissionRules(
   populateCppOpRules(rules);
   populateEmitCRules(rules, options);
   populateInteropRules(rules);
-}
-
-bool trelm::systemc::convertsModulo(Type target, unsigned width) {
-  if (!target)
-    return false;
-  target = stripTypeAliases(target);
-  if (auto integer = dyn_cast<IntegerType>(target))
-    return integer.getWidth() != 1 && integer.getWidth() <= width;
-  if (!isa<IntType, UIntType, BigIntType, BigUIntType>(target))
-    return false;
-  std::optional<uint64_t> bits = getBitWidth(target);
-  return bits && *bits <= width;
 }

@@ -8,6 +8,8 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
 #define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
 
+#include "CppSemantics.h"
+
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCTypes.h"
 
@@ -53,12 +55,6 @@ bool hasSideEffects(mlir::Operation *op);
 
 /// Looks through hardware type aliases.
 mlir::Type stripTypeAliases(mlir::Type type);
-
-/// Whether C++, converting an int to `target`, keeps its low bits alone, no
-/// more than `width` of them: a builtin integer other than `bool`, or a
-/// SystemC integer, of at most `width` bits. The int of an 8- or 16-bit
-/// operation converted there needs no conversion to its own type first.
-bool convertsModulo(mlir::Type target, unsigned width);
 
 /// Whether g++ would take `value`, an integer tested as a bool, for a
 /// mistyped logical or relational operator (-Wint-in-bool-context): a
@@ -133,15 +129,6 @@ bool isModuleClassWritten(EmissionSession &session, ModuleType type);
 /// signature names before its place is declared ahead of the function, as
 /// its preparation asks.
 void emitModuleClassDeclarations(mlir::Type type, EmissionPrinter &printer);
-
-/// How the header holds a builtin integer, so that a value always has
-/// exactly its type's bits: `bool` (`i1`, and `ui1`, whose values it holds
-/// alike), a `<cstdint>` integer (8, 16, 32 and 64 bits, as MLIR's own C++
-/// emitter spells them), `sc_dt::sc_int<N>` or `sc_uint<N>` (any other width
-/// up to 64, `si1` among them), `sc_dt::sc_bigint<N>` or `sc_biguint<N>`
-/// (wider). Signless integers are signed, as in MLIR's emitter.
-enum class IntegerForm { Bool, CInteger, SmallInt, BigInt };
-IntegerForm getIntegerForm(mlir::IntegerType type);
 
 /// The rule of a type that C++ spells as the type it stands for, given by
 /// `getInner` (an alias, a place that holds a value).

@@ -17,6 +17,7 @@
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "llvm/ADT/APInt.h"
+#include "llvm/ADT/TypeSwitch.h"
 
 #include <limits>
 #include <optional>
@@ -338,6 +339,79 @@ struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
   }
 };
 } // namespace
+
+//===----------------------------------------------------------------------===//
+// Assignments
+//===----------------------------------------------------------------------===//
+
+/// The compound assignment (`-=`) of an EmitC binary operation, if it has one
+/// that means what assigning the operation means: a product or a shift of
+/// bools is written otherwise (`&&`, a comparison with zero), since g++
+/// takes `*=` and `<<=` on a bool for a mistake.
+static std::optional<StringRef> getCompoundAssignment(Operation *op) {
+  using namespace emitc;
+  if (isCppBool(op->getResult(0).getType()) &&
+      isa<MulOp, BitwiseLeftShiftOp>(op))
+    return std::nullopt;
+  return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
+      .Case<AddOp>([](auto) { return "+="; })
+      .Case<SubOp>([](auto) { return "-="; })
+      .Case<MulOp>([](auto) { return "*="; })
+      .Case<DivOp>([](auto) { return "/="; })
+      .Case<RemOp>([](auto) { return "%="; })
+      .Case<BitwiseAndOp>([](auto) { return "&="; })
+      .Case<BitwiseOrOp>([](auto) { return "|="; })
+      .Case<BitwiseXorOp>([](auto) { return "^="; })
+      .Case<BitwiseLeftShiftOp>([](auto) { return "<<="; })
+      .Case<BitwiseRightShiftOp>([](auto) { return ">>="; })
+      .Default([](auto) { return std::nullopt; });
+}
+
+bool trelm::systemc::isSelfAssignment(Value target, Value source,
+                                      EmissionPrinter &p) {
+  Operation *def = target.getDefiningOp();
+  return isa_and_nonnull<VariableOp, emitc::VariableOp, emitc::GetGlobalOp>(
+             def) &&
+         readsPlace(source, target, p);
+}
+
+bool trelm::systemc::readsPlace(Value value, Value place, EmissionPrinter &p) {
+  const EmissionRuleSet &rules = p.getRules();
+  value = getWrittenValue(value);
+  if (writtenAlike(value, place, rules, /*computed=*/false))
+    return true;
+  auto load = value.getDefiningOp<emitc::LoadOp>();
+  return load && p.isFolded(value) &&
+         writtenAlike(load.getOperand(), place, rules, /*computed=*/false);
+}
+
+LogicalResult trelm::systemc::emitAssignedValue(Value target, Value source,
+                                                EmissionPrinter &p) {
+  auto &os = p.stream();
+  // The target assigned an operation of itself: `b -= 2.8;`.
+  Operation *def = source.getDefiningOp();
+  std::optional<StringRef> compound;
+  if (def && p.isFolded(source) && def->getNumOperands() == 2 &&
+      readsPlace(def->getOperand(0), target, p))
+    compound = getCompoundAssignment(def);
+  if (compound) {
+    os << ' ' << *compound << ' ';
+    // The right operand converts to the result's type where only its low
+    // bits matter (`+=`), so that an 8- or 16-bit operand needs no
+    // conversion of its own.
+    Type conversion =
+        computesModulo(def, 1) ? def->getResult(0).getType() : Type();
+    if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment,
+                           conversion)))
+      return failure();
+  } else {
+    os << " = ";
+    if (failed(p.emitValue(source, Precedence::Assignment, source.getType())))
+      return failure();
+  }
+  os << ";\n";
+  return success();
+}
 
 LogicalResult trelm::systemc::checkSwitchCases(emitc::SwitchOp op) {
   Type type = op.getArg().getType();
