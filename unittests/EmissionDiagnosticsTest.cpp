@@ -8,6 +8,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"

@@ -1,5 +1,6 @@
 //===- ExportSystemCTest.cpp - The emitter's rule set and entry point -----===//
 
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 

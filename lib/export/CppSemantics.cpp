@@ -9,7 +9,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "CppSemantics.h"
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCTypes.h"

@@ -11,7 +11,7 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_CPPSEMANTICS_H
 #define TRELM_SYSTEMC_LIB_EXPORT_CPPSEMANTICS_H
 
-#include "systemc/ExportSystemC.h"
+#include "systemc/EmissionRules.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinTypes.h"

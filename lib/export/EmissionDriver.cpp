@@ -17,13 +17,14 @@
 //===----------------------------------------------------------------------===//
 
 #include "EmissionOutput.h"
-#include "EmissionRules.h"
 #include "FileScopeOrder.h"
 #include "FoldingAnalysis.h"
 #include "NamingPlan.h"
+#include "RuleFamilies.h"
 #include "RuleTable.h"
 
 #include "systemc/CppNames.h"
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 
 #include "mlir/IR/OpImplementation.h"

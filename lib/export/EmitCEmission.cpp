@@ -11,7 +11,7 @@
 
 #include "EmitCEmission.h"
 #include "CppSemantics.h"
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"

@@ -11,6 +11,7 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_EMITCEMISSION_H
 #define TRELM_SYSTEMC_LIB_EXPORT_EMITCEMISSION_H
 
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"

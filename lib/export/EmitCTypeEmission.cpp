@@ -7,8 +7,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "CppSemantics.h"
-#include "EmissionRules.h"
 #include "EmitCEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 

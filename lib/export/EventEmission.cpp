@@ -9,8 +9,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
 #include "ProcessEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 

@@ -1,7 +1,7 @@
 //===- FoldingAnalysis.cpp - Which values are written at their use -------===//
 
 #include "FoldingAnalysis.h"
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "mlir/IR/Operation.h"
 #include "llvm/Support/raw_ostream.h"

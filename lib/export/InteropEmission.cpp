@@ -13,7 +13,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"

@@ -5,8 +5,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
 #include "EmitCEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 

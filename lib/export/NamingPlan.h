@@ -16,7 +16,7 @@
 #define TRELM_SYSTEMC_LIB_EXPORT_NAMINGPLAN_H
 
 #include "systemc/CppNames.h"
-#include "systemc/ExportSystemC.h"
+#include "systemc/EmissionRules.h"
 
 #include "mlir/IR/Operation.h"
 #include "llvm/ADT/DenseMap.h"

@@ -13,7 +13,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "ProcessEmission.h"
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 

@@ -9,7 +9,7 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_RULETABLE_H
 #define TRELM_SYSTEMC_LIB_EXPORT_RULETABLE_H
 
-#include "systemc/ExportSystemC.h"
+#include "systemc/EmissionRules.h"
 
 #include "mlir/IR/OpImplementation.h"
 

@@ -1,15 +1,16 @@
-//===- EmissionRules.h - The emitter's own rule families --------*- C++ -*-===//
+//===- RuleFamilies.h - The emitter's own rule families ---------*- C++ -*-===//
 //
 // The families of emission rules this library brings, one file each, and the
 // few facts they share.
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
-#define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
+#ifndef TRELM_SYSTEMC_LIB_EXPORT_RULEFAMILIES_H
+#define TRELM_SYSTEMC_LIB_EXPORT_RULEFAMILIES_H
 
 #include "CppSemantics.h"
 
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCTypes.h"
 
@@ -149,4 +150,4 @@ struct TransparentTypeRule : TypeEmissionRuleBase<TypeTy> {
 } // namespace systemc
 } // namespace trelm
 
-#endif // TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
+#endif // TRELM_SYSTEMC_LIB_EXPORT_RULEFAMILIES_H
