@@ -81,6 +81,11 @@ class FileDependencies;
 enum class ResultKind {
   /// The operation is a statement; a result is a named local.
   Statement,
+  /// The operation computes its results, held in named locals that its
+  /// statement declares (an expression that must not be folded): unlike a
+  /// statement it is left out where no written use takes a result, unless
+  /// it has effects.
+  Local,
   /// The result is an expression: folded into its one user when that is
   /// safe, a named local otherwise.
   Expression,
@@ -93,6 +98,61 @@ enum class ResultKind {
   /// An operation of operands whose result is known anyway (`x >= 0` on an
   /// unsigned `x`) may be one: none of its operands is then written.
   Constant,
+};
+
+/// What evaluating an operation may do to what other expressions read.
+enum class Effects {
+  /// Nothing: no value folds across it any less.
+  None,
+  /// Nothing, and what it reads no evaluation within the process can change
+  /// until the process yields (the value of a SystemC channel, which a write
+  /// changes at the next update): it may fold across evaluations that have
+  /// effects but do not suspend the process.
+  ReadsStableState,
+  /// It may change what another expression reads (an assignment, a call
+  /// that cannot wait), so that no value folds across it; it never suspends
+  /// the process.
+  Changes,
+  /// It may change what another expression reads and may suspend the
+  /// process (a `wait`, a call that may wait), so that the channels read
+  /// across it may change too.
+  MaySuspend,
+};
+
+/// What an operation is, as its rule says once for the emitter's walk.
+struct OpTraits {
+  ResultKind kind = ResultKind::Statement;
+  Effects effects = Effects::None;
+
+  /// Whether evaluating the operation where it stands may change what
+  /// another expression reads, so that no value folds across it.
+  bool isEvaluationBarrier() const {
+    return effects == Effects::Changes || effects == Effects::MaySuspend;
+  }
+  /// Whether the operation is written where it stands even when no written
+  /// use takes its results, so that what it uses is written too: an
+  /// evaluation barrier or a statement (a declaration, say).
+  bool isWrittenUnused() const {
+    return isEvaluationBarrier() || kind == ResultKind::Statement;
+  }
+  /// Whether the operation's results are named locals where they are not
+  /// written at their uses: a statement's, or a local's.
+  bool isNamed() const {
+    return kind == ResultKind::Statement || kind == ResultKind::Local;
+  }
+};
+
+/// How an operation takes one of its operands.
+enum class OperandUse {
+  /// As a name or as a folded expression.
+  Any,
+  /// As a name or as a folded expression, evaluated before anything else the
+  /// operation evaluates (an `if`'s condition, an assignment's source): an
+  /// expression with effects of its own may fold there when nothing stands
+  /// between the two.
+  First,
+  /// As a name only (an assignment's target, a value written once per word).
+  Name,
 };
 
 /// The kinds of C++ scopes that an operation may open for the names declared
@@ -164,19 +224,15 @@ public:
   // What the operation is
   //===--------------------------------------------------------------------===//
 
-  /// How the operation's results reach their uses.
-  virtual ResultKind getResultKind(mlir::Operation *op) const {
-    return ResultKind::Statement;
-  }
-  /// Whether result `index` of `op` is written again at each use rather
-  /// than named (and not declared as a local by the operation's statement):
-  /// storage that the statement fills and nothing changes before the use,
-  /// say. By default the results of a `Reference` are.
-  virtual bool isResultReference(mlir::Operation *op, unsigned index) const {
-    return getResultKind(op) == ResultKind::Reference;
-  }
-  /// The precedence of the expressions that `emitExpression` and
-  /// `emitResultReference` write.
+  /// How the operation's results reach their uses and what evaluating it
+  /// may change, asked once per operation. By default a statement, with the
+  /// effects that MLIR's memory effects of the operation say (which may
+  /// suspend the process).
+  virtual OpTraits getTraits(mlir::Operation *op) const;
+  /// The effects that MLIR's memory effects of `op` say: none, or some that
+  /// may suspend the process unless `maySuspend` is false.
+  static Effects getMemoryEffects(mlir::Operation *op, bool maySuspend = true);
+  /// The precedence of the expressions that `emitExpression` writes.
   virtual Precedence getPrecedence(mlir::Operation *op) const {
     return Precedence::Primary;
   }
@@ -187,65 +243,23 @@ public:
                                         EmissionPrinter &p) const {
     return getPrecedence(op);
   }
-  /// Whether operand `index` may be written as a folded expression rather
-  /// than a name (an assignment's target must be a name, say).
-  virtual bool acceptsFoldedOperand(mlir::Operation *op, unsigned index) const {
-    return true;
-  }
-  /// Whether evaluating the operation where it stands may change what
-  /// another expression reads, so that no value folds across it. By default
-  /// whatever MLIR's memory effects of the operation say.
-  virtual bool isEvaluationBarrier(mlir::Operation *op) const;
-  /// Whether operand `index` is the first thing the operation evaluates (an
-  /// `if`'s condition, an assignment's source), so that an expression with
-  /// effects of its own may fold there when nothing stands between the two.
-  virtual bool evaluatesFirst(mlir::Operation *op, unsigned index) const {
-    return false;
-  }
-  /// Whether the expression reads only what no evaluation within the
-  /// process can change until it yields (the value of a SystemC channel,
-  /// which a write changes at the next update), so that it may fold across
-  /// evaluation barriers that do not suspend the process.
-  virtual bool readsOnlyStableState(mlir::Operation *op) const { return false; }
-  /// Whether evaluating the operation may suspend the process (a `wait`, or
-  /// a call that may wait), so that the channels it reads may change. By
-  /// default every evaluation barrier may.
-  virtual bool maySuspend(mlir::Operation *op) const {
-    return isEvaluationBarrier(op);
+  /// How the operation takes operand `index`.
+  virtual OperandUse getOperandUse(mlir::Operation *op, unsigned index) const {
+    return OperandUse::Any;
   }
   /// Whether the operation may stand directly in a class, as a member. By
   /// default the expressions without effects, which members' initialisers
   /// use.
-  virtual bool isClassMember(mlir::Operation *op) const {
-    return getResultKind(op) != ResultKind::Statement &&
-           !isEvaluationBarrier(op);
-  }
-  /// Whether the operation is written where it stands even when no written
-  /// use takes its results, so that what it uses is written too. By default
-  /// an evaluation barrier or a statement (a declaration, say); a statement
-  /// that only computes its results (an expression held in a local) says
-  /// no.
-  virtual bool isWrittenUnused(mlir::Operation *op) const {
-    ResultKind kind = getResultKind(op);
-    return isEvaluationBarrier(op) ||
-           (kind != ResultKind::Expression && kind != ResultKind::Reference &&
-            kind != ResultKind::Constant);
-  }
+  virtual bool isClassMember(mlir::Operation *op) const;
 
   //===--------------------------------------------------------------------===//
   // Writing
   //===--------------------------------------------------------------------===//
 
-  /// Writes the expression of an `Expression` or `Reference` operation.
+  /// Writes the expression of an `Expression`, `Reference` or `Constant`
+  /// operation.
   virtual mlir::LogicalResult emitExpression(mlir::Operation *op,
                                              EmissionPrinter &printer) const;
-  /// Writes result `index` of `op` at a use, where `isResultReference` says
-  /// it is written there. By default the operation's expression.
-  virtual mlir::LogicalResult
-  emitResultReference(mlir::Operation *op, unsigned index,
-                      EmissionPrinter &printer) const {
-    return emitExpression(op, printer);
-  }
   /// Writes the operation where it stands: a statement in a body, a member
   /// in a class, a declaration at file scope. The default, for expressions
   /// that are not folded, declares a local initialised with the expression.
@@ -267,156 +281,109 @@ private:
   mlir::OperationName operationName;
 };
 
-/// A rule for operations of class `OpTy`.
+/// A rule for operations of class `OpTy`: the same hooks, on `OpTy`.
 template <typename OpTy> class OpEmissionRuleBase : public OpEmissionRule {
 public:
   explicit OpEmissionRuleBase(mlir::MLIRContext *context)
       : OpEmissionRule(OpTy::getOperationName(), context) {}
 
+  using Base = OpEmissionRule;
   virtual mlir::LogicalResult declareSymbols(OpTy op,
                                              FileDeclarations &file) const {
-    return OpEmissionRule::declareSymbols(op, file);
+    return Base::declareSymbols(op, file);
   }
   virtual mlir::LogicalResult
   collectDependencies(OpTy op, FileDependencies &deps) const {
-    return OpEmissionRule::collectDependencies(op, deps);
+    return Base::collectDependencies(op, deps);
   }
   virtual mlir::LogicalResult
   reportDependencyCycle(OpTy op, mlir::Operation *where,
                         llvm::ArrayRef<mlir::Operation *> cycle) const {
-    return OpEmissionRule::reportDependencyCycle(where, cycle);
+    return Base::reportDependencyCycle(where, cycle);
   }
   virtual mlir::LogicalResult prepare(OpTy op,
                                       EmissionPreparation &prep) const {
-    return OpEmissionRule::prepare(op, prep);
+    return Base::prepare(op, prep);
   }
-  virtual ResultKind getResultKind(OpTy op) const {
-    return OpEmissionRule::getResultKind(op);
-  }
-  virtual bool isResultReference(OpTy op, unsigned index) const {
-    return OpEmissionRule::isResultReference(op, index);
-  }
+  virtual OpTraits getTraits(OpTy op) const { return Base::getTraits(op); }
   virtual Precedence getPrecedence(OpTy op) const {
-    return OpEmissionRule::getPrecedence(op);
+    return Base::getPrecedence(op);
   }
   virtual Precedence getPrecedenceWhere(OpTy op, EmissionPrinter &p) const {
     return getPrecedence(op);
   }
-  virtual bool acceptsFoldedOperand(OpTy op, unsigned index) const {
-    return OpEmissionRule::acceptsFoldedOperand(op, index);
+  virtual OperandUse getOperandUse(OpTy op, unsigned index) const {
+    return Base::getOperandUse(op, index);
   }
-  virtual bool isEvaluationBarrier(OpTy op) const {
-    return OpEmissionRule::isEvaluationBarrier(op);
-  }
-  virtual bool evaluatesFirst(OpTy op, unsigned index) const {
-    return OpEmissionRule::evaluatesFirst(op, index);
-  }
-  virtual bool readsOnlyStableState(OpTy op) const {
-    return OpEmissionRule::readsOnlyStableState(op);
-  }
-  virtual bool maySuspend(OpTy op) const {
-    return OpEmissionRule::maySuspend(op);
-  }
-  virtual bool isClassMember(OpTy op) const {
-    return OpEmissionRule::isClassMember(op);
-  }
-  virtual bool isWrittenUnused(OpTy op) const {
-    return OpEmissionRule::isWrittenUnused(op);
-  }
+  virtual bool isClassMember(OpTy op) const { return Base::isClassMember(op); }
   virtual mlir::LogicalResult emitExpression(OpTy op,
                                              EmissionPrinter &printer) const {
-    return OpEmissionRule::emitExpression(op, printer);
-  }
-  virtual mlir::LogicalResult
-  emitResultReference(OpTy op, unsigned index, EmissionPrinter &printer) const {
-    return OpEmissionRule::emitResultReference(op, index, printer);
+    return Base::emitExpression(op, printer);
   }
   virtual mlir::LogicalResult emitStatement(OpTy op,
                                             EmissionPrinter &printer) const {
-    return OpEmissionRule::emitStatement(op, printer);
+    return Base::emitStatement(op, printer);
   }
   virtual mlir::LogicalResult emitClassPart(OpTy op, ClassPart part,
                                             EmissionPrinter &printer) const {
-    return OpEmissionRule::emitClassPart(op, part, printer);
+    return Base::emitClassPart(op, part, printer);
   }
   virtual mlir::LogicalResult
   emitForwardDeclaration(OpTy op, EmissionPrinter &printer) const {
-    return OpEmissionRule::emitForwardDeclaration(op, printer);
+    return Base::emitForwardDeclaration(op, printer);
   }
 
 private:
+  static OpTy get(mlir::Operation *op) { return llvm::cast<OpTy>(op); }
   mlir::LogicalResult declareSymbols(mlir::Operation *op,
                                      FileDeclarations &file) const final {
-    return declareSymbols(llvm::cast<OpTy>(op), file);
+    return declareSymbols(get(op), file);
   }
   mlir::LogicalResult collectDependencies(mlir::Operation *op,
                                           FileDependencies &deps) const final {
-    return collectDependencies(llvm::cast<OpTy>(op), deps);
+    return collectDependencies(get(op), deps);
   }
   mlir::LogicalResult
   reportDependencyCycle(mlir::Operation *where,
                         llvm::ArrayRef<mlir::Operation *> cycle) const final {
-    return reportDependencyCycle(llvm::cast<OpTy>(cycle.back()), where, cycle);
+    return reportDependencyCycle(get(cycle.back()), where, cycle);
   }
   mlir::LogicalResult prepare(mlir::Operation *op,
                               EmissionPreparation &prep) const final {
-    return prepare(llvm::cast<OpTy>(op), prep);
+    return prepare(get(op), prep);
   }
-  ResultKind getResultKind(mlir::Operation *op) const final {
-    return getResultKind(llvm::cast<OpTy>(op));
-  }
-  bool isResultReference(mlir::Operation *op, unsigned index) const final {
-    return isResultReference(llvm::cast<OpTy>(op), index);
+  OpTraits getTraits(mlir::Operation *op) const final {
+    return getTraits(get(op));
   }
   Precedence getPrecedence(mlir::Operation *op) const final {
-    return getPrecedence(llvm::cast<OpTy>(op));
+    return getPrecedence(get(op));
   }
   Precedence getPrecedenceWhere(mlir::Operation *op,
                                 EmissionPrinter &p) const final {
-    return getPrecedenceWhere(llvm::cast<OpTy>(op), p);
+    return getPrecedenceWhere(get(op), p);
   }
-  bool acceptsFoldedOperand(mlir::Operation *op, unsigned index) const final {
-    return acceptsFoldedOperand(llvm::cast<OpTy>(op), index);
-  }
-  bool isEvaluationBarrier(mlir::Operation *op) const final {
-    return isEvaluationBarrier(llvm::cast<OpTy>(op));
-  }
-  bool evaluatesFirst(mlir::Operation *op, unsigned index) const final {
-    return evaluatesFirst(llvm::cast<OpTy>(op), index);
-  }
-  bool readsOnlyStableState(mlir::Operation *op) const final {
-    return readsOnlyStableState(llvm::cast<OpTy>(op));
-  }
-  bool maySuspend(mlir::Operation *op) const final {
-    return maySuspend(llvm::cast<OpTy>(op));
+  OperandUse getOperandUse(mlir::Operation *op, unsigned index) const final {
+    return getOperandUse(get(op), index);
   }
   bool isClassMember(mlir::Operation *op) const final {
-    return isClassMember(llvm::cast<OpTy>(op));
-  }
-  bool isWrittenUnused(mlir::Operation *op) const final {
-    return isWrittenUnused(llvm::cast<OpTy>(op));
+    return isClassMember(get(op));
   }
   mlir::LogicalResult emitExpression(mlir::Operation *op,
                                      EmissionPrinter &printer) const final {
-    return emitExpression(llvm::cast<OpTy>(op), printer);
-  }
-  mlir::LogicalResult
-  emitResultReference(mlir::Operation *op, unsigned index,
-                      EmissionPrinter &printer) const final {
-    return emitResultReference(llvm::cast<OpTy>(op), index, printer);
+    return emitExpression(get(op), printer);
   }
   mlir::LogicalResult emitStatement(mlir::Operation *op,
                                     EmissionPrinter &printer) const final {
-    return emitStatement(llvm::cast<OpTy>(op), printer);
+    return emitStatement(get(op), printer);
   }
   mlir::LogicalResult emitClassPart(mlir::Operation *op, ClassPart part,
                                     EmissionPrinter &printer) const final {
-    return emitClassPart(llvm::cast<OpTy>(op), part, printer);
+    return emitClassPart(get(op), part, printer);
   }
   mlir::LogicalResult
   emitForwardDeclaration(mlir::Operation *op,
                          EmissionPrinter &printer) const final {
-    return emitForwardDeclaration(llvm::cast<OpTy>(op), printer);
+    return emitForwardDeclaration(get(op), printer);
   }
 };
 
@@ -822,6 +789,10 @@ public:
   /// Claims a fresh local name in the current scope: `prefix` and the next
   /// free number (`v0`, `v1`, ...).
   virtual llvm::StringRef claimNumberedName(llvm::StringRef prefix) = 0;
+  /// Makes `value` written as `text` wherever it is used from now on, as a
+  /// name is: the storage that the statement just written leaves a result
+  /// in, where nothing changes it before the use (a model's member).
+  virtual void writeAs(mlir::Value value, llvm::StringRef text) = 0;
 
 protected:
   virtual void changeIndent(int levels) = 0;

@@ -192,6 +192,9 @@ private:
     StringRef claimNumberedName(StringRef prefix) override {
       return driver.currentScope().claimNumbered(prefix);
     }
+    void writeAs(Value value, StringRef text) override {
+      driver.plan.setName(value, driver.plan.save(text));
+    }
 
   protected:
     void changeIndent(int levels) override {
@@ -630,13 +633,11 @@ LogicalResult Driver::Printer::emitValue(Value value, Precedence context,
       return emitValue(bound, context, convertedTo);
   Operation *op = value.getDefiningOp();
   const OpEmissionRule *rule = op ? d.rules.getRule(op) : nullptr;
-  ResultKind kind = rule ? rule->getResultKind(op) : ResultKind::Statement;
-  // A folded value or a constant is the operation's expression; a result
-  // written at each use is the rule's to write.
-  bool isExpression =
-      rule && (d.folding.isFolded(value) || kind == ResultKind::Constant);
-  unsigned index = op ? cast<OpResult>(value).getResultNumber() : 0;
-  if (!rule || !(isExpression || rule->isResultReference(op, index))) {
+  // A folded value, a constant or a reference is the operation's
+  // expression, written at the use.
+  ResultKind kind = rule ? rule->getTraits(op).kind : ResultKind::Statement;
+  if (!rule || !(kind == ResultKind::Constant ||
+                 kind == ResultKind::Reference || d.folding.isFolded(value))) {
     // Only a value whose definition was not written yet gets here: a use
     // before its definition in a graph region, say.
     Location loc = op ? op->getLoc() : value.getParentRegion()->getLoc();
@@ -650,9 +651,7 @@ LogicalResult Driver::Printer::emitValue(Value value, Precedence context,
   bool parenthesize = rule->getPrecedenceWhere(op, *this) < context;
   if (parenthesize)
     body << '(';
-  LogicalResult written = isExpression
-                              ? rule->emitExpression(op, *this)
-                              : rule->emitResultReference(op, index, *this);
+  LogicalResult written = rule->emitExpression(op, *this);
   if (parenthesize)
     body << ')';
   d.convertedType = outer;
@@ -738,7 +737,7 @@ LogicalResult Driver::Printer::foldBlock(Block &block, ValueRange arguments) {
     const OpEmissionRule *rule = d.requireRule(&op);
     if (!rule)
       return failure();
-    if (rule->getResultKind(&op) == ResultKind::Statement)
+    if (rule->getTraits(&op).isNamed())
       return op.emitError()
              << '\'' << op.getName() << "' has no C++ expression form";
     d.folding.foldResults(&op);

@@ -38,8 +38,19 @@ bool trelm::systemc::hasSideEffects(Operation *op) {
   return !isMemoryEffectFree(op);
 }
 
-bool OpEmissionRule::isEvaluationBarrier(Operation *op) const {
-  return hasSideEffects(op);
+Effects OpEmissionRule::getMemoryEffects(Operation *op, bool maySuspend) {
+  if (!hasSideEffects(op))
+    return Effects::None;
+  return maySuspend ? Effects::MaySuspend : Effects::Changes;
+}
+
+OpTraits OpEmissionRule::getTraits(Operation *op) const {
+  return {ResultKind::Statement, getMemoryEffects(op)};
+}
+
+bool OpEmissionRule::isClassMember(Operation *op) const {
+  OpTraits traits = getTraits(op);
+  return !traits.isNamed() && !traits.isEvaluationBarrier();
 }
 
 LogicalResult
@@ -57,7 +68,8 @@ LogicalResult OpEmissionRule::emitExpression(Operation *op,
 
 LogicalResult OpEmissionRule::emitStatement(Operation *op,
                                             EmissionPrinter &printer) const {
-  switch (getResultKind(op)) {
+  OpTraits traits = getTraits(op);
+  switch (traits.kind) {
   case ResultKind::Reference:
   case ResultKind::Constant:
     return success();
@@ -67,7 +79,7 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
     if (llvm::none_of(op->getResults(), [&](Value result) {
           return printer.hasWrittenUse(result);
         })) {
-      if (!isEvaluationBarrier(op))
+      if (!traits.isEvaluationBarrier())
         return success();
     } else if (failed(printer.emitResultDeclaration(op))) {
       return failure();
@@ -77,6 +89,7 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
     printer.stream() << ";\n";
     return success();
   case ResultKind::Statement:
+  case ResultKind::Local:
     break;
   }
   return op->emitError() << '\'' << op->getName() << "' has no C++ form here";

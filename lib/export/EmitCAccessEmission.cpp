@@ -35,7 +35,9 @@ namespace {
 /// assigned with `std::tie`, as MLIR's emitter writes them.
 template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
   using ExpressionRule<OpTy>::ExpressionRule;
-  bool isEvaluationBarrier(OpTy) const override { return true; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Expression, Effects::MaySuspend};
+  }
   Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
   LogicalResult prepare(OpTy op, EmissionPreparation &prep) const override {
     if (op->getNumResults() > 1)
@@ -181,10 +183,7 @@ template <typename OpTy> struct DirectCallRule : CallRuleBase<OpTy> {
 /// write.
 template <typename OpTy> struct ReferenceRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  ResultKind getResultKind(OpTy) const override {
-    return ResultKind::Reference;
-  }
-  bool isEvaluationBarrier(OpTy) const override { return false; }
+  OpTraits getTraits(OpTy) const override { return {ResultKind::Reference}; }
 };
 
 struct SubscriptRule : ReferenceRule<emitc::SubscriptOp> {
@@ -258,7 +257,9 @@ struct GetGlobalRule : ReferenceRule<emitc::GetGlobalOp> {
 /// write stands between.
 struct LoadRule : RuleWithRuleSet<ExpressionRule<emitc::LoadOp>> {
   using RuleWithRuleSet::RuleWithRuleSet;
-  bool isEvaluationBarrier(emitc::LoadOp) const override { return false; }
+  OpTraits getTraits(emitc::LoadOp) const override {
+    return {ResultKind::Expression};
+  }
   Precedence getPrecedence(emitc::LoadOp op) const override {
     return getPrecedenceOf(op.getOperand());
   }
@@ -271,8 +272,10 @@ struct LoadRule : RuleWithRuleSet<ExpressionRule<emitc::LoadOp>> {
 /// `&place`; the operand must be a place, never a folded value.
 template <typename OpTy> struct AddressRule : ExpressionRule<OpTy> {
   using ExpressionRule<OpTy>::ExpressionRule;
-  bool isEvaluationBarrier(OpTy) const override { return false; }
-  bool acceptsFoldedOperand(OpTy, unsigned) const override { return false; }
+  OpTraits getTraits(OpTy) const override { return {ResultKind::Expression}; }
+  OperandUse getOperandUse(OpTy, unsigned) const override {
+    return OperandUse::Name;
+  }
   Precedence getPrecedence(OpTy) const override { return Precedence::Unary; }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     p.stream() << '&';
@@ -285,9 +288,12 @@ template <typename OpTy> struct AddressRule : ExpressionRule<OpTy> {
 /// read where they stand, like a load.
 struct ApplyRule : ExpressionRule<emitc::ApplyOp> {
   using ExpressionRule::ExpressionRule;
-  bool isEvaluationBarrier(emitc::ApplyOp) const override { return false; }
-  bool acceptsFoldedOperand(emitc::ApplyOp op, unsigned) const override {
-    return op.getApplicableOperator() == "*";
+  OpTraits getTraits(emitc::ApplyOp) const override {
+    return {ResultKind::Expression};
+  }
+  OperandUse getOperandUse(emitc::ApplyOp op, unsigned) const override {
+    return op.getApplicableOperator() == "*" ? OperandUse::Any
+                                             : OperandUse::Name;
   }
   Precedence getPrecedence(emitc::ApplyOp) const override {
     return Precedence::Unary;

@@ -46,8 +46,8 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
     noteOpaqueAttributes(op, prep);
     return success();
   }
-  ResultKind getResultKind(emitc::ConstantOp) const override {
-    return ResultKind::Constant;
+  OpTraits getTraits(emitc::ConstantOp) const override {
+    return {ResultKind::Constant};
   }
   Precedence getPrecedence(emitc::ConstantOp op) const override {
     return isNegativeLiteral(op.getValue()) ? Precedence::Unary
@@ -67,8 +67,8 @@ struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
     prep.noteOpaqueText(op.getValue());
     return success();
   }
-  ResultKind getResultKind(emitc::LiteralOp) const override {
-    return ResultKind::Constant;
+  OpTraits getTraits(emitc::LiteralOp) const override {
+    return {ResultKind::Constant};
   }
   Precedence getPrecedence(emitc::LiteralOp op) const override {
     return getLiteralPrecedence(op.getValue());
@@ -187,7 +187,7 @@ bool foldsEffects(Value value, EmissionPrinter &p) {
       continue;
     Operation *def = v.getDefiningOp();
     const OpEmissionRule *rule = p.getRule(def);
-    if (!rule || rule->isEvaluationBarrier(def))
+    if (!rule || rule->getTraits(def).isEvaluationBarrier())
       return true;
     stack.append(def->operand_begin(), def->operand_end());
   }
@@ -289,8 +289,9 @@ template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
     return std::is_same_v<OpTy, emitc::BitwiseNotOp> &&
            isCppBool(op->getResult(0).getType()) && !inExpressionBody(op);
   }
-  ResultKind getResultKind(OpTy op) const override {
-    return isTrueBool(op) ? ResultKind::Constant : ResultKind::Expression;
+  OpTraits getTraits(OpTy op) const override {
+    return {isTrueBool(op) ? ResultKind::Constant : ResultKind::Expression,
+            this->getMemoryEffects(op)};
   }
   Precedence getPrecedence(OpTy op) const override {
     return isTrueBool(op) ? Precedence::Primary : Precedence::Unary;
@@ -373,8 +374,9 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
     return isCppBool(op.getType()) && isNonzeroOr(op.getSource()) &&
            mayLeaveUnwritten(op.getSource());
   }
-  ResultKind getResultKind(emitc::CastOp op) const override {
-    return isTrue(op) ? ResultKind::Constant : ResultKind::Expression;
+  OpTraits getTraits(emitc::CastOp op) const override {
+    return {isTrue(op) ? ResultKind::Constant : ResultKind::Expression,
+            getMemoryEffects(op)};
   }
   Precedence getPrecedence(emitc::CastOp op) const override {
     return isTrue(op) ? Precedence::Primary : Precedence::Unary;
@@ -431,11 +433,10 @@ bool trelm::systemc::writtenAlike(Value a, Value b,
           cast<OpResult>(b).getResultNumber())
     return false;
   const OpEmissionRule *rule = rules.lookup(x->getName());
-  if (!rule || rule->isEvaluationBarrier(x))
+  OpTraits traits = rule ? rule->getTraits(x) : OpTraits();
+  if (!rule || traits.isEvaluationBarrier())
     return false;
-  ResultKind kind = rule->getResultKind(x);
-  if (kind == ResultKind::Statement ||
-      (kind == ResultKind::Expression && !computed))
+  if (traits.isNamed() || (traits.kind == ResultKind::Expression && !computed))
     return false;
   return OperationEquivalence::isEquivalentTo(
       x, y,
@@ -592,8 +593,9 @@ struct CmpRule : RuleWithRuleSet<BinaryRule<emitc::CmpOp>> {
     return std::nullopt;
   }
 
-  ResultKind getResultKind(emitc::CmpOp op) const override {
-    return getDecided(op) ? ResultKind::Constant : ResultKind::Expression;
+  OpTraits getTraits(emitc::CmpOp op) const override {
+    return {getDecided(op) ? ResultKind::Constant : ResultKind::Expression,
+            getMemoryEffects(op)};
   }
   Precedence getPrecedence(emitc::CmpOp op) const override {
     return getDecided(op) ? Precedence::Primary : BinaryRule::getPrecedence(op);
@@ -602,9 +604,11 @@ struct CmpRule : RuleWithRuleSet<BinaryRule<emitc::CmpOp>> {
                                 EmissionPrinter &p) const override {
     return getPrecedence(op);
   }
-  bool acceptsFoldedOperand(emitc::CmpOp op, unsigned index) const override {
-    return index == 0 ||
-           !writtenAlike(op.getLhs(), op.getRhs(), rules, /*computed=*/true);
+  OperandUse getOperandUse(emitc::CmpOp op, unsigned index) const override {
+    return index == 0 || !writtenAlike(op.getLhs(), op.getRhs(), rules,
+                                       /*computed=*/true)
+               ? OperandUse::Any
+               : OperandUse::Name;
   }
   LogicalResult emitExpression(emitc::CmpOp op,
                                EmissionPrinter &p) const override {
@@ -638,7 +642,7 @@ struct ExpressionOpRule
       return false;
     Operation *def = value.getDefiningOp();
     const OpEmissionRule *rule = rules.lookup(def->getName());
-    return !rule || rule->getResultKind(def) == ResultKind::Expression;
+    return !rule || rule->getTraits(def).kind == ResultKind::Expression;
   }
   bool computesTwice(emitc::ExpressionOp op) const {
     return llvm::any_of(
@@ -651,12 +655,10 @@ struct ExpressionOpRule
   /// A local for one that is not to be inlined or that computes a value
   /// twice; like any other pure expression, one that no written use takes
   /// is left out, with what it uses.
-  ResultKind getResultKind(emitc::ExpressionOp op) const override {
-    return op.getDoNotInline() || computesTwice(op) ? ResultKind::Statement
-                                                    : ResultKind::Expression;
-  }
-  bool isWrittenUnused(emitc::ExpressionOp op) const override {
-    return isEvaluationBarrier(op);
+  OpTraits getTraits(emitc::ExpressionOp op) const override {
+    return {op.getDoNotInline() || computesTwice(op) ? ResultKind::Local
+                                                     : ResultKind::Expression,
+            hasEffects(op) ? Effects::MaySuspend : Effects::None};
   }
   Precedence getPrecedence(emitc::ExpressionOp op) const override {
     return getPrecedenceOf(getRoot(op));
@@ -686,19 +688,22 @@ struct ExpressionOpRule
                                          needsConversionBack(op, p),
                                          getPrecedence(op));
   }
-  bool isEvaluationBarrier(emitc::ExpressionOp op) const override {
+  /// Whether something in the body has effects of its own (a call).
+  bool hasEffects(emitc::ExpressionOp op) const {
     return llvm::any_of(
         op.getBody()->without_terminator(), [&](Operation &inner) {
           const OpEmissionRule *rule = rules.lookup(inner.getName());
-          return !rule || rule->isEvaluationBarrier(&inner);
+          return !rule || rule->getTraits(&inner).isEvaluationBarrier();
         });
   }
   /// A value folded into an operand is written where the body uses it: once
   /// at most, and in no order with anything the body changes.
-  bool acceptsFoldedOperand(emitc::ExpressionOp op,
-                            unsigned index) const override {
+  OperandUse getOperandUse(emitc::ExpressionOp op,
+                           unsigned index) const override {
     BlockArgument arg = op.getBody()->getArgument(index);
-    return (arg.use_empty() || arg.hasOneUse()) && !isEvaluationBarrier(op);
+    return (arg.use_empty() || arg.hasOneUse()) && !hasEffects(op)
+               ? OperandUse::Any
+               : OperandUse::Name;
   }
 
   LogicalResult emitExpression(emitc::ExpressionOp op,
@@ -722,7 +727,7 @@ struct ExpressionOpRule
     // any; nothing of it is written otherwise (what it uses may be left out
     // in turn).
     bool used = p.hasWrittenUse(op.getResult());
-    if (!used && !isEvaluationBarrier(op))
+    if (!used && !hasEffects(op))
       return success();
     if (failed(p.foldBlock(*op.getBody(), op.getDefs())))
       return failure();

@@ -56,8 +56,8 @@ mlir::LogicalResult checkSwitchCases(mlir::emitc::SwitchOp op);
 /// The rules of expression operations share their kind.
 template <typename OpTy> struct ExpressionRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  ResultKind getResultKind(OpTy) const override {
-    return ResultKind::Expression;
+  OpTraits getTraits(OpTy op) const override {
+    return {ResultKind::Expression, this->getMemoryEffects(op)};
   }
 };
 
@@ -77,7 +77,7 @@ template <typename Base> struct RuleWithRuleSet : Base {
     }
     mlir::Operation *def = value.getDefiningOp();
     const OpEmissionRule *rule = rules.lookup(def->getName());
-    if (!rule || rule->getResultKind(def) == ResultKind::Statement)
+    if (!rule || rule->getTraits(def).isNamed())
       return Precedence::Primary;
     // Only a folded value or a reference is written as an expression; the
     // lowest precedence it may have is safe.

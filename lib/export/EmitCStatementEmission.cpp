@@ -61,7 +61,7 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isClassMember(emitc::VariableOp) const override { return true; }
   /// Declaring a variable changes nothing that another expression reads.
-  bool isEvaluationBarrier(emitc::VariableOp) const override { return false; }
+  OpTraits getTraits(emitc::VariableOp) const override { return {}; }
   /// A data member is named before the class is written: a member function
   /// before it may use it.
   LogicalResult prepare(emitc::VariableOp op,
@@ -102,14 +102,13 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
 
 struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(emitc::AssignOp) const override { return true; }
-  bool maySuspend(emitc::AssignOp) const override { return false; }
-  /// C++ evaluates an assignment's value before its place.
-  bool evaluatesFirst(emitc::AssignOp, unsigned index) const override {
-    return index == 1;
+  OpTraits getTraits(emitc::AssignOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
   }
-  bool acceptsFoldedOperand(emitc::AssignOp, unsigned index) const override {
-    return index != 0;
+  /// The place is a name; C++ evaluates an assignment's value before its
+  /// place.
+  OperandUse getOperandUse(emitc::AssignOp, unsigned index) const override {
+    return index == 0 ? OperandUse::Name : OperandUse::First;
   }
   LogicalResult emitStatement(emitc::AssignOp op,
                               EmissionPrinter &p) const override {
@@ -127,8 +126,8 @@ struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
 struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The condition is tested before either branch runs.
-  bool evaluatesFirst(emitc::IfOp, unsigned index) const override {
-    return index == 0;
+  OperandUse getOperandUse(emitc::IfOp, unsigned index) const override {
+    return index == 0 ? OperandUse::First : OperandUse::Any;
   }
   LogicalResult emitStatement(emitc::IfOp op,
                               EmissionPrinter &p) const override {
@@ -155,8 +154,8 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The bound and the step are evaluated at every iteration of a C++ loop,
   /// once in the IR: only the lower bound may be an expression there.
-  bool acceptsFoldedOperand(emitc::ForOp, unsigned index) const override {
-    return index == 0;
+  OperandUse getOperandUse(emitc::ForOp, unsigned index) const override {
+    return index == 0 ? OperandUse::Any : OperandUse::Name;
   }
   /// Whether a name written for `value` reads storage that the loop's body
   /// may change: a variable, a member, an lvalue, or what a host's rule
@@ -166,7 +165,7 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
       return true;
     Operation *def = value.getDefiningOp();
     const OpEmissionRule *rule = def ? p.getRule(def) : nullptr;
-    return rule && rule->getResultKind(def) == ResultKind::Reference;
+    return rule && rule->getTraits(def).kind == ResultKind::Reference;
   }
 
   /// Whether the loop's bound `upper` is the smallest value of its type
@@ -266,7 +265,7 @@ struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
     auto yield = cast<emitc::YieldOp>(condition.getTerminator());
     Operation *expression = yield.getResult().getDefiningOp();
     const OpEmissionRule *rule = expression ? p.getRule(expression) : nullptr;
-    if (!rule || rule->getResultKind(expression) != ResultKind::Expression)
+    if (!rule || rule->getTraits(expression).kind != ResultKind::Expression)
       return op.emitError()
              << "the condition of '" << op->getName()
              << "' is written in its 'while', so its expression must be one "
@@ -288,7 +287,9 @@ struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
 struct SwitchRule : OpEmissionRuleBase<emitc::SwitchOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The value switched on is evaluated before any case runs.
-  bool evaluatesFirst(emitc::SwitchOp, unsigned) const override { return true; }
+  OperandUse getOperandUse(emitc::SwitchOp, unsigned) const override {
+    return OperandUse::First;
+  }
   static LogicalResult emitCase(Region &region, EmissionPrinter &p) {
     p.stream() << "{\n";
     {

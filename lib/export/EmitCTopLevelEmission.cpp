@@ -268,7 +268,9 @@ void emitEntryPointAfter(Operation *op, EmissionPrinter &p) {
 /// symbol there.
 template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  bool isEvaluationBarrier(OpTy) const override { return true; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   bool isClassMember(OpTy) const override { return false; }
   LogicalResult declareSymbols(OpTy op, FileDeclarations &file) const override {
     return declareVerbatimSymbol(op, file);
@@ -478,8 +480,8 @@ struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
     return success();
   }
   // Where an operand stands in the text is unknown: only names go there.
-  bool acceptsFoldedOperand(emitc::VerbatimOp, unsigned) const override {
-    return false;
+  OperandUse getOperandUse(emitc::VerbatimOp, unsigned) const override {
+    return OperandUse::Name;
   }
   LogicalResult emitStatement(emitc::VerbatimOp op,
                               EmissionPrinter &p) const override {

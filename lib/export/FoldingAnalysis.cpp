@@ -21,45 +21,35 @@ using namespace trelm::systemc;
 /// between the expression and the place where its user is evaluated: the
 /// fold must not move the evaluation across anything that could change what
 /// it reads.
+OpTraits FoldingAnalysis::getTraits(Operation *op, const OpEmissionRule *rule) {
+  if (rule)
+    return rule->getTraits(op);
+  return {ResultKind::Statement, OpEmissionRule::getMemoryEffects(op)};
+}
+
 void FoldingAnalysis::analyzeBlock(Block &block,
                                    SmallVectorImpl<RuledOp> &toWrite) {
-  // The candidates: expressions with one use, in an operation of this block
-  // that takes a folded operand there.
-  SmallVectorImpl<RuledOp> &ops = scratch.ops;
-  SmallVectorImpl<bool> &candidate = scratch.candidate;
+  // Every operation with what its rule says it is, asked once; the
+  // candidates: expressions with one use, in an operation of this block.
+  auto &ops = scratch.ops;
   ops.clear();
-  candidate.clear();
   bool anyCandidate = false;
   for (Operation &op : block) {
     const OpEmissionRule *rule = rules.getRule(&op);
-    ops.push_back({&op, rule});
-    candidate.push_back(false);
-    if (!rule || op.getNumResults() != 1 || !op.getResult(0).hasOneUse() ||
-        rule->getResultKind(&op) != ResultKind::Expression)
-      continue;
-    OpOperand &use = *op.getResult(0).use_begin();
-    Operation *owner = use.getOwner();
-    if (owner->getBlock() != &block)
-      continue;
-    const OpEmissionRule *userRule = rules.getRule(owner);
-    ResultKind userKind =
-        userRule ? userRule->getResultKind(owner) : ResultKind::Statement;
-    if (!userRule || userKind == ResultKind::Reference ||
-        userKind == ResultKind::Constant ||
-        !userRule->acceptsFoldedOperand(owner, use.getOperandNumber()))
-      continue;
-    candidate.back() = true;
-    anyCandidate = true;
+    OpTraits traits = getTraits(&op, rule);
+    bool candidate =
+        rule && traits.kind == ResultKind::Expression &&
+        op.getNumResults() == 1 && op.getResult(0).hasOneUse() &&
+        op.getResult(0).use_begin()->getOwner()->getBlock() == &block;
+    ops.push_back({&op, rule, traits, candidate});
+    anyCandidate |= candidate;
   }
   if (!anyCandidate) {
-    toWrite.append(ops.begin(), ops.end());
+    for (const BlockOp &op : ops)
+      toWrite.push_back({op.op, op.rule});
     return;
   }
 
-  llvm::DenseMap<Operation *, unsigned> &position = scratch.position;
-  position.clear();
-  for (auto [index, op] : llvm::enumerate(ops))
-    position[op.first] = index;
   // lastEffect[i]: one past the position of the last evaluation barrier
   // before position i; 0 when there is none. lastSuspension[i] the same for
   // the barriers that may suspend the process.
@@ -68,12 +58,27 @@ void FoldingAnalysis::analyzeBlock(Block &block,
   lastEffect.assign(ops.size() + 1, 0);
   lastSuspension.assign(ops.size() + 1, 0);
   for (unsigned i = 0; i < ops.size(); ++i) {
-    auto [op, rule] = ops[i];
-    bool barrier = rule ? rule->isEvaluationBarrier(op) : hasSideEffects(op);
-    bool suspends = barrier && (!rule || rule->maySuspend(op));
+    Effects effects = ops[i].traits.effects;
+    bool barrier = ops[i].traits.isEvaluationBarrier();
     lastEffect[i + 1] = barrier ? i + 1 : lastEffect[i];
-    lastSuspension[i + 1] = suspends ? i + 1 : lastSuspension[i];
+    lastSuspension[i + 1] =
+        effects == Effects::MaySuspend ? i + 1 : lastSuspension[i];
   }
+
+  // The position of the user of the candidate at `i`: most often just after
+  // it, else looked up in a table of every position, made when first needed.
+  llvm::DenseMap<Operation *, unsigned> &position = scratch.position;
+  position.clear();
+  auto positionOf = [&](Operation *user, unsigned i) {
+    for (unsigned k = i + 1, e = std::min<unsigned>(i + 9, ops.size()); k < e;
+         ++k)
+      if (ops[k].op == user)
+        return k;
+    if (position.empty())
+      for (auto [index, op] : llvm::enumerate(ops))
+        position[op.op] = index;
+    return position.lookup(user);
+  };
 
   // Where each operation is evaluated, filled from the back so that a
   // user's place is known before its operands are looked at. An expression
@@ -90,57 +95,73 @@ void FoldingAnalysis::analyzeBlock(Block &block,
   };
   for (unsigned i = ops.size(); i-- > 0;) {
     evaluatedAt[i] = i;
-    if (!candidate[i])
+    BlockOp &candidate = ops[i];
+    if (!candidate.folds)
       continue;
-    auto [op, rule] = ops[i];
-    OpOperand &use = *op->getResult(0).use_begin();
-    unsigned userAt = position[use.getOwner()];
+    candidate.folds = false;
+    OpOperand &use = *candidate.op->getResult(0).use_begin();
+    unsigned userAt = positionOf(use.getOwner(), i);
+    const BlockOp &user = ops[userAt];
+    // The user must take a folded operand there.
+    if (!user.rule || user.traits.kind == ResultKind::Reference ||
+        user.traits.kind == ResultKind::Constant)
+      continue;
+    OperandUse operandUse =
+        user.rule->getOperandUse(user.op, use.getOperandNumber());
+    if (operandUse == OperandUse::Name)
+      continue;
     unsigned at = evaluatedAt[userAt];
     bool fold = at >= i;
     if (fold && lastEffect[i + 1] == i + 1) {
       // An expression with effects of its own folds only into what its user
       // evaluates first, with nothing evaluated between the two.
       fold = at == userAt && lastBarrierBefore(lastEffect, at) == i + 1 &&
-             ops[userAt].second->evaluatesFirst(use.getOwner(),
-                                                use.getOperandNumber());
+             operandUse == OperandUse::First;
       for (unsigned k = i + 1; fold && k < userAt; ++k)
         fold = evaluatedAt[k] >= userAt;
     } else if (fold) {
       // What reads only the channels may pass what does not suspend.
       SmallVectorImpl<unsigned> &barriers =
-          rule->readsOnlyStableState(op) ? lastSuspension : lastEffect;
+          candidate.traits.effects == Effects::ReadsStableState ? lastSuspension
+                                                                : lastEffect;
       fold = lastBarrierBefore(barriers, at) <= i + 1;
     }
-    if (!fold) {
-      candidate[i] = false;
+    if (!fold)
       continue;
-    }
-    folded.insert(op->getResult(0));
+    candidate.folds = true;
+    folded.insert(candidate.op->getResult(0));
     evaluatedAt[i] = at;
   }
-  for (auto [index, op] : llvm::enumerate(ops))
-    if (!candidate[index])
-      toWrite.push_back(op);
+  for (const BlockOp &op : ops)
+    if (!op.folds)
+      toWrite.push_back({op.op, op.rule});
 }
 
 //===----------------------------------------------------------------------===//
 // Liveness
 //===----------------------------------------------------------------------===//
 
+FoldingAnalysis::Use FoldingAnalysis::classifyUser(Operation *user) {
+  const OpEmissionRule *rule = rules.getRule(user);
+  if (!rule)
+    return Use::Written;
+  OpTraits traits = rule->getTraits(user);
+  if (traits.kind == ResultKind::Constant)
+    return Use::Unwritten;
+  return traits.isWrittenUnused() ? Use::Written : Use::IfTaken;
+}
+
 bool FoldingAnalysis::isWrittenUse(OpOperand &use) {
   Operation *user = use.getOwner();
-  return !isConstant(user) &&
-         (isWrittenAnyway(user) || isTakenExpression(user));
-}
-
-bool FoldingAnalysis::isConstant(Operation *op) {
-  const OpEmissionRule *rule = rules.getRule(op);
-  return rule && rule->getResultKind(op) == ResultKind::Constant;
-}
-
-bool FoldingAnalysis::isWrittenAnyway(Operation *op) {
-  const OpEmissionRule *rule = rules.getRule(op);
-  return !rule || rule->isWrittenUnused(op);
+  switch (classifyUser(user)) {
+  case Use::Unwritten:
+    return false;
+  case Use::Written:
+    return true;
+  case Use::IfTaken:
+    return isTakenExpression(user);
+  }
+  llvm_unreachable("unknown use");
 }
 
 bool FoldingAnalysis::isTakenExpression(Operation *expression) {
@@ -168,9 +189,10 @@ bool FoldingAnalysis::isTakenExpression(Operation *expression) {
     }
     Operation *user = (frame.next++)->getOwner();
     bool taken;
-    if (isConstant(user)) {
+    Use kind = classifyUser(user);
+    if (kind == Use::Unwritten) {
       continue;
-    } else if (isWrittenAnyway(user)) {
+    } else if (kind == Use::Written) {
       taken = true;
     } else if (auto it = takenExpressions.find(user);
                it != takenExpressions.end()) {
@@ -201,13 +223,13 @@ void FoldingAnalysis::print(llvm::raw_ostream &os, Operation *root) {
     for (Operation &op : *block) {
       os << "  '" << op.getName() << "': ";
       const OpEmissionRule *rule = rules.getRule(&op);
-      ResultKind kind = rule ? rule->getResultKind(&op) : ResultKind::Statement;
+      ResultKind kind = getTraits(&op, rule).kind;
       if (op.getNumResults() == 1 && isFolded(op.getResult(0)))
         os << "folded into '"
            << op.getResult(0).use_begin()->getOwner()->getName() << "'";
       else if (kind == ResultKind::Constant || kind == ResultKind::Reference)
         os << "written at each use";
-      else if (isWrittenAnyway(&op) || isTakenExpression(&op))
+      else if (classifyUser(&op) == Use::Written || isTakenExpression(&op))
         os << "written";
       else
         os << "left out";

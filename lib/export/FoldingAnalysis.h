@@ -65,15 +65,17 @@ public:
   void print(llvm::raw_ostream &os, mlir::Operation *root);
 
 private:
-  /// Whether `op` is written wherever it stands, whether or not its results
-  /// are used.
-  bool isWrittenAnyway(mlir::Operation *op);
-  /// Whether `op` is a constant, written as itself at each use, so that none
-  /// of its operands is written.
-  bool isConstant(mlir::Operation *op);
+  /// Whether a use by `user` is written: never (a constant writes none of
+  /// its operands), always (`user` is written wherever it stands), or if a
+  /// written use takes a result of `user`.
+  enum class Use { Unwritten, Written, IfTaken };
+  Use classifyUser(mlir::Operation *user);
   /// Whether a written use takes a result of `expression`, a pure
   /// expression or reference, directly or through others.
   bool isTakenExpression(mlir::Operation *expression);
+
+  /// What `op`, of rule `rule` (null for none), is.
+  static OpTraits getTraits(mlir::Operation *op, const OpEmissionRule *rule);
 
   RuleTable &rules;
   llvm::DenseSet<mlir::Value> folded;
@@ -81,9 +83,15 @@ private:
   /// their results.
   llvm::DenseMap<mlir::Operation *, bool> takenExpressions;
   /// What the analysis of a block uses, kept between blocks.
+  struct BlockOp {
+    mlir::Operation *op;
+    const OpEmissionRule *rule;
+    OpTraits traits;
+    /// Whether the operation's result may fold, then whether it does.
+    bool folds;
+  };
   struct {
-    llvm::SmallVector<RuledOp, 32> ops;
-    llvm::SmallVector<bool, 32> candidate;
+    llvm::SmallVector<BlockOp, 32> ops;
     llvm::DenseMap<mlir::Operation *, unsigned> position;
     llvm::SmallVector<unsigned, 32> lastEffect;
     llvm::SmallVector<unsigned, 32> lastSuspension;

@@ -53,7 +53,11 @@ struct ModelWrappers : EmissionState {
 
 struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(InteropVerilatedOp) const override { return true; }
+  /// Evaluating the model never suspends the process, and what the inputs
+  /// are written from cannot read the model.
+  OpTraits getTraits(InteropVerilatedOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
 
   /// The model is a member of the module, created in its constructor and
   /// deleted in its destructor; the outputs are locals of the member that
@@ -82,31 +86,13 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     return success();
   }
 
-  /// An output that nothing changes before its one use is the model's
-  /// member itself there (`y.write(a_model->q);`).
-  bool isResultReference(InteropVerilatedOp op, unsigned index) const override {
-    return isOutputReadInPlace(op, index);
-  }
-  Precedence getPrecedence(InteropVerilatedOp) const override {
-    return Precedence::Postfix;
-  }
-  LogicalResult emitResultReference(InteropVerilatedOp op, unsigned index,
-                                    EmissionPrinter &p) const override {
-    p.stream() << p.getName(op.getOperation()) << "->"
-               << p.getState<ModelWrappers>().get(op).outputs[index].member;
-    return success();
-  }
-
-  /// Evaluating the model never suspends the process, and what the inputs
-  /// are written from cannot read the model.
-  bool maySuspend(InteropVerilatedOp) const override { return false; }
-
   /// A value copied word by word is written once per word: it must be a
   /// name.
-  bool acceptsFoldedOperand(InteropVerilatedOp op,
-                            unsigned index) const override {
+  OperandUse getOperandUse(InteropVerilatedOp op,
+                           unsigned index) const override {
     auto type = hw::type_dyn_cast<IntegerType>(op.getInputs()[index].getType());
-    return !type || !isVerilatorWidePort(type.getWidth());
+    return type && isVerilatorWidePort(type.getWidth()) ? OperandUse::Name
+                                                        : OperandUse::Any;
   }
 
   LogicalResult emitClassPart(InteropVerilatedOp op, ClassPart part,
@@ -138,7 +124,8 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
 
   /// Drives the inputs, evaluates, copies the outputs that are not read in
   /// place: each is copied before a later evaluation of the same model can
-  /// change it.
+  /// change it. An output that nothing changes before its one use is the
+  /// model's member itself there (`y.write(a_model->q);`).
   LogicalResult emitStatement(InteropVerilatedOp op,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();
@@ -150,9 +137,12 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
         return failure();
     os << model << "->" << VerilatorWrapper::kEval << "();\n";
     for (const VerilatorPort &output : wrapper.outputs) {
+      if (output.copy == VerilatorPortCopy::InPlace) {
+        p.writeAs(output.value, (model + "->" + output.member).str());
+        continue;
+      }
       // An output that nothing written reads needs no copy.
-      if (output.copy == VerilatorPortCopy::InPlace ||
-          !p.hasWrittenUse(output.value))
+      if (!p.hasWrittenUse(output.value))
         continue;
       if (failed(emitOutput((model + "->" + output.member).str(), output,
                             op.getLoc(), p)))
@@ -226,7 +216,9 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
 /// header calls `sc_time_stamp()` unqualified once SystemC is included.
 struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(hw::HWModuleExternOp) const override { return true; }
+  OpTraits getTraits(hw::HWModuleExternOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult declareSymbols(hw::HWModuleExternOp op,
                                FileDeclarations &file) const override {
     file.reserveName(getVerilatorClassName(op.getSymName()));

@@ -132,6 +132,11 @@ public:
   llvm::StringRef getName(mlir::Value value) const {
     return getName(value.getAsOpaquePointer());
   }
+  /// Makes `value` written as `text` (which must last) until the top-level
+  /// operation is written.
+  void setName(mlir::Value value, llvm::StringRef text) {
+    names[value.getAsOpaquePointer()] = text;
+  }
   /// Claims a local name in `scope` for `value` while the top-level
   /// operation is written: `preferred` (a made-up name, as far as what it
   /// hides goes), or the scope's next numbered `v` when that is empty.

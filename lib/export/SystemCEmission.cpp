@@ -342,7 +342,9 @@ LogicalResult emitDestructor(EmissionPrinter &p, SCModuleOp module,
 
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SCModuleOp) const override { return true; }
+  OpTraits getTraits(SCModuleOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
 
   LogicalResult declareSymbols(SCModuleOp op,
                                FileDeclarations &file) const override {
@@ -467,7 +469,9 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
 
 struct CtorRule : OpEmissionRuleBase<CtorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(CtorOp) const override { return true; }
+  OpTraits getTraits(CtorOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(CtorOp, EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
     return success();
@@ -480,7 +484,9 @@ struct CtorRule : OpEmissionRuleBase<CtorOp> {
 
 struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(DestructorOp) const override { return true; }
+  OpTraits getTraits(DestructorOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(DestructorOp,
                         EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
@@ -495,7 +501,9 @@ struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
 
 struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SCFuncOp) const override { return true; }
+  OpTraits getTraits(SCFuncOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(SCFuncOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getHandle(), op.getName());
     prep.openScope(ScopeKind::Body);
@@ -513,7 +521,9 @@ struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
 
 struct SignalRule : OpEmissionRuleBase<SignalOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SignalOp) const override { return true; }
+  OpTraits getTraits(SignalOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(SignalOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getSignal(), op.getName());
     return success();
@@ -526,7 +536,9 @@ struct SignalRule : OpEmissionRuleBase<SignalOp> {
 
 struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(InstanceDeclOp) const override { return true; }
+  OpTraits getTraits(InstanceDeclOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(InstanceDeclOp op,
                         EmissionPreparation &prep) const override {
     prep.declareName(op.getInstanceHandle(), op.getName());
@@ -542,7 +554,9 @@ struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
 
 struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(BindPortOp) const override { return true; }
+  OpTraits getTraits(BindPortOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(BindPortOp op,
                               EmissionPrinter &p) const override {
     auto type = cast<ModuleType>(op.getInstance().getType());
@@ -572,7 +586,9 @@ template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
   ProcessRule(MLIRContext *context, StringRef macro, StringRef declaration)
       : OpEmissionRuleBase<OpTy>(context), macro(macro),
         declaration(declaration) {}
-  bool isEvaluationBarrier(OpTy) const override { return true; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     StringRef name = p.getName(op.getFuncHandle());
     auto func = op.getFuncHandle().template getDefiningOp<SCFuncOp>();
@@ -603,7 +619,9 @@ struct ThreadRule : ProcessRule<ThreadOp> {
 
 struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SensitiveOp) const override { return true; }
+  OpTraits getTraits(SensitiveOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(SensitiveOp op,
                               EmissionPrinter &p) const override {
     if (op.getSensitivities().empty())
@@ -627,10 +645,8 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// A channel's value changes at SystemC's next update, never within an
   /// evaluation of the process that reads it.
-  bool readsOnlyStableState(SignalReadOp) const override { return true; }
-  bool isEvaluationBarrier(SignalReadOp) const override { return false; }
-  ResultKind getResultKind(SignalReadOp) const override {
-    return ResultKind::Expression;
+  OpTraits getTraits(SignalReadOp) const override {
+    return {ResultKind::Expression, Effects::ReadsStableState};
   }
   Precedence getPrecedence(SignalReadOp) const override {
     return Precedence::Postfix;
@@ -646,11 +662,12 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
 
 struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool maySuspend(SignalWriteOp) const override { return false; }
-  bool evaluatesFirst(SignalWriteOp, unsigned index) const override {
-    return index == 1;
+  OpTraits getTraits(SignalWriteOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
   }
-  bool isEvaluationBarrier(SignalWriteOp) const override { return true; }
+  OperandUse getOperandUse(SignalWriteOp, unsigned index) const override {
+    return index == 1 ? OperandUse::First : OperandUse::Any;
+  }
   LogicalResult emitStatement(SignalWriteOp op,
                               EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getDest(), Precedence::Postfix)))
