@@ -16,6 +16,8 @@
 #include "systemc/VerilatorModels.h"
 
 #include "mlir/IR/BuiltinTypes.h"
+#include "llvm/ADT/DenseMap.h"
+#include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/STLFunctionalExtras.h"
 #include "llvm/ADT/SmallVector.h"
 
@@ -87,10 +89,20 @@ struct VerilatorWrapper {
   static constexpr const char *kEval = "eval";
   static constexpr const char *kFinal = "final";
 
+  /// What the wrappers of instances of one design share, found once: the
+  /// hardware modules whose instances passed the checks of their ports, and
+  /// the members of ports, by port name. For verified IR only.
+  struct Cache {
+    llvm::DenseSet<mlir::Attribute> checkedModules;
+    llvm::DenseMap<mlir::StringAttr, std::string> members;
+  };
+
   /// Checks `op` as `checkVerilatedInstance` does and describes its wrapper;
-  /// reports an error at `op` when it has none.
+  /// reports an error at `op` when it has none. With a `cache`, `op` is
+  /// taken to have verified.
   static mlir::FailureOr<VerilatorWrapper>
-  build(InteropVerilatedOp op, mlir::SymbolTableCollection *symbols);
+  build(InteropVerilatedOp op, mlir::SymbolTableCollection *symbols,
+        Cache *cache = nullptr);
 };
 
 } // namespace systemc

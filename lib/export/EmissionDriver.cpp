@@ -226,6 +226,8 @@ private:
   /// Takes the identifiers that `text` looks up for the names made up in
   /// `scope` and the scopes around it.
   void takeTextNames(StringRef text, NameScope &scope);
+  /// The same for one identifier that text looks up.
+  void takeTextName(StringRef name, NameScope &scope);
   CppNameScope &currentScope() { return *scopes.back(); }
   /// Whether a reference to `name` of file scope is written qualified here.
   bool isHiddenHere(StringRef name, bool byBase = true) {
@@ -274,11 +276,12 @@ private:
 
   // While writing: the scopes entered.
   SmallVector<CppNameScope *> scopes;
-  /// What the spellings of types refer to: the file-scope symbols they name
-  /// and the text of the model's own they write.
+  /// What the spellings of types refer to: the definitions of the file-scope
+  /// symbols they name, and the identifiers that the text of the model's
+  /// own they write looks up.
   struct TypeUses {
-    SmallVector<StringRef, 1> symbols;
-    SmallVector<StringRef, 1> texts;
+    SmallVector<Operation *, 1> definitions;
+    SmallVector<StringRef, 1> names;
   };
   llvm::DenseMap<Type, TypeUses> typeUses;
   /// The spellings of types as they read where none of the names of file
@@ -390,19 +393,21 @@ void Driver::Preparation::noteOpaqueText(StringRef text) {
 }
 
 void Driver::takeTextNames(StringRef text, NameScope &scope) {
+  forEachLookedUpIdentifier(text, [&](StringRef name) {
+    if (!isReservedCppName(name))
+      takeTextName(name, scope);
+  });
+}
+
+void Driver::takeTextName(StringRef name, NameScope &scope) {
   // The scopes around `scope`: the ones being prepared, and the one `scope`
   // itself is when the operation opened it.
   NameScope *file = &plan.getFileScope();
-  auto takeInAll = [&](StringRef name) {
-    if (isReservedCppName(name))
-      return;
-    if (&scope == opened && &scope != file)
-      scope.names.takeForMadeUpNames(name);
-    for (NameScope *around : prepScopes)
-      if (around != file)
-        around->names.takeForMadeUpNames(name);
-  };
-  forEachLookedUpIdentifier(text, takeInAll);
+  if (&scope == opened && &scope != file)
+    scope.names.takeForMadeUpNames(name);
+  for (NameScope *around : prepScopes)
+    if (around != file)
+      around->names.takeForMadeUpNames(name);
 }
 
 void Driver::visitForPreparation(Operation *op) {
@@ -437,18 +442,31 @@ void Driver::visitForPreparation(Operation *op) {
 
 void Driver::noteTypeUses(Type type, NameScope &scope) {
   auto [it, inserted] = typeUses.try_emplace(type);
-  if (inserted)
-    type.walk([&, &uses = it->second](Type nested) {
+  TypeUses &uses = it->second;
+  if (inserted) {
+    // Found once per type: the definitions of the symbols it names, and
+    // the identifiers its text looks up (which the type keeps).
+    SmallVector<StringRef, 2> symbols, texts;
+    type.walk([&](Type nested) {
       if (const TypeEmissionRule *rule = ruleSet.lookup(nested.getTypeID())) {
-        rule->collectSymbolUses(nested, uses.symbols);
-        rule->collectOpaqueText(nested, uses.texts);
+        rule->collectSymbolUses(nested, symbols);
+        rule->collectOpaqueText(nested, texts);
       }
     });
-  const TypeUses &uses = typeUses.find(type)->second;
-  for (StringRef symbol : uses.symbols)
-    preparation.noteSymbolUse(symbol);
-  for (StringRef text : uses.texts)
-    takeTextNames(text, scope);
+    for (StringRef symbol : symbols)
+      if (Operation *definition = plan.lookupSymbol(symbol))
+        uses.definitions.push_back(definition);
+    for (StringRef text : texts)
+      forEachLookedUpIdentifier(text, [&](StringRef name) {
+        if (!isReservedCppName(name))
+          uses.names.push_back(name);
+      });
+  }
+  for (Operation *definition : uses.definitions)
+    if (!declared.contains(definition))
+      forwardDeclarations.insert(definition);
+  for (StringRef name : uses.names)
+    takeTextName(name, scope);
 }
 
 void Driver::leaveAfterPreparation(Operation *op) {

@@ -26,7 +26,7 @@ BodyStream::Position BodyStream::beginText() {
 
 BodyStream::Position BodyStream::end() {
   flush();
-  return {chunks.size(), chunks.empty() ? 0 : chunks.back().size()};
+  return {chunks.size(), chunks.empty() ? 0 : chunks.back().size};
 }
 
 std::string BodyStream::textSince(Position start) {
@@ -40,7 +40,7 @@ void BodyStream::print(llvm::raw_ostream &os, Position start, Position end) {
   flush();
   // A position names the chunk it ends (1-based), or the start of the text.
   for (size_t i = start.chunk ? start.chunk - 1 : 0; i < end.chunk; ++i) {
-    StringRef chunk = chunks[i];
+    StringRef chunk(chunks[i].data.get(), chunks[i].size);
     if (i + 1 == end.chunk)
       chunk = chunk.take_front(end.offset);
     if (i + 1 == start.chunk)
@@ -49,25 +49,32 @@ void BodyStream::print(llvm::raw_ostream &os, Position start, Position end) {
   }
 }
 
+char *BodyStream::reserve(size_t &size) {
+  if (chunks.empty() || chunks.back().size == kChunkSize)
+    // Not cleared: every character is written before it is read.
+    chunks.push_back({std::unique_ptr<char[]>(new char[kChunkSize]), 0});
+  Chunk &chunk = chunks.back();
+  size = std::min(size, kChunkSize - chunk.size);
+  char *out = chunk.data.get() + chunk.size;
+  chunk.size += size;
+  return out;
+}
+
 void BodyStream::append(const char *ptr, size_t size) {
   while (size) {
-    if (chunks.empty() || chunks.back().size() == kChunkSize) {
-      chunks.emplace_back();
-      chunks.back().reserve(kChunkSize);
-    }
-    std::string &out = chunks.back();
-    size_t length = std::min(size, kChunkSize - out.size());
-    out.append(ptr, length);
+    size_t length = size;
+    char *out = reserve(length);
+    memcpy(out, ptr, length);
     ptr += length;
     size -= length;
   }
 }
 
 void BodyStream::appendSpaces(unsigned count) {
-  static const std::string spaces(256, ' ');
   while (count) {
-    unsigned length = std::min<unsigned>(count, spaces.size());
-    append(spaces.data(), length);
+    size_t length = count;
+    char *out = reserve(length);
+    memset(out, ' ', length);
     count -= length;
   }
 }

@@ -17,6 +17,7 @@
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/raw_ostream.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,19 @@ public:
 private:
   static constexpr size_t kChunkSize = 1 << 20;
 
+  /// Room for up to `size` more characters at the end of the text, which
+  /// `size` is set to, in the last chunk.
+  char *reserve(size_t &size);
   void append(const char *ptr, size_t size);
   void appendSpaces(unsigned count);
   void write_impl(const char *ptr, size_t size) override;
   uint64_t current_pos() const override { return written; }
 
-  std::vector<std::string> chunks;
+  struct Chunk {
+    std::unique_ptr<char[]> data;
+    size_t size;
+  };
+  std::vector<Chunk> chunks;
   /// The unindented text written so far.
   uint64_t written = 0;
   int level = 0;

@@ -46,6 +46,7 @@ struct ModelWrappers : EmissionState {
     return wrappers.find(op.getOperation())->second;
   }
   llvm::DenseMap<Operation *, VerilatorWrapper> wrappers;
+  VerilatorWrapper::Cache cache;
   llvm::DenseMap<StringAttr, StringRef> classNames;
   llvm::BumpPtrAllocator allocator;
   llvm::StringSaver saver{allocator};
@@ -65,8 +66,9 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   LogicalResult prepare(InteropVerilatedOp op,
                         EmissionPreparation &prep) const override {
     // The IR verified: the instance matches its hardware module.
+    ModelWrappers &wrappers = prep.getState<ModelWrappers>();
     FailureOr<VerilatorWrapper> wrapper =
-        VerilatorWrapper::build(op, /*symbols=*/nullptr);
+        VerilatorWrapper::build(op, /*symbols=*/nullptr, &wrappers.cache);
     if (failed(wrapper))
       return failure();
     if (wrapper->site.module.getOperation() != prep.getEnclosingClass())
@@ -82,7 +84,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     for (const VerilatorPort &output : wrapper->outputs)
       if (!output.copyName.empty())
         prep.declareMadeUpName(output.value, output.copyName);
-    prep.getState<ModelWrappers>().wrappers[op] = std::move(*wrapper);
+    wrappers.wrappers[op] = std::move(*wrapper);
     return success();
   }
 

@@ -21,10 +21,18 @@ void VerilatorPort::forEachWord(
 
 /// The port named `name` whose value is `value`; `isOutput` for a result.
 static VerilatorPort describePort(InteropVerilatedOp op, StringAttr name,
-                                  Value value, bool isOutput) {
+                                  Value value, bool isOutput,
+                                  VerilatorWrapper::Cache *cache) {
   VerilatorPort port;
   port.name = name;
-  port.member = getVerilatorMemberName(name.getValue());
+  if (!cache) {
+    port.member = getVerilatorMemberName(name.getValue());
+  } else {
+    std::string &member = cache->members[name];
+    if (member.empty())
+      member = getVerilatorMemberName(name.getValue());
+    port.member = member;
+  }
   port.value = value;
   // The instance has been checked: every port is an integer.
   port.type = hw::type_cast<IntegerType>(value.getType());
@@ -50,10 +58,16 @@ static VerilatorPort describePort(InteropVerilatedOp op, StringAttr name,
 }
 
 FailureOr<VerilatorWrapper>
-VerilatorWrapper::build(InteropVerilatedOp op, SymbolTableCollection *symbols) {
-  FailureOr<VerilatedInstanceSite> site = checkVerilatedInstance(op, symbols);
+VerilatorWrapper::build(InteropVerilatedOp op, SymbolTableCollection *symbols,
+                        Cache *cache) {
+  Attribute module = op.getModuleNameAttr();
+  bool checked = cache && module && cache->checkedModules.contains(module);
+  FailureOr<VerilatedInstanceSite> site =
+      checkVerilatedInstance(op, symbols, /*checkModule=*/!checked);
   if (failed(site))
     return failure();
+  if (cache && !checked)
+    cache->checkedModules.insert(module);
   VerilatorWrapper wrapper;
   wrapper.site = std::move(*site);
   wrapper.header = getVerilatorHeaderName(op.getModuleName());
@@ -61,10 +75,11 @@ VerilatorWrapper::build(InteropVerilatedOp op, SymbolTableCollection *symbols) {
   wrapper.modelMember = getModelMemberName(wrapper.instanceName);
   for (auto [name, input] :
        llvm::zip(op.getInputNames().getAsRange<StringAttr>(), op.getInputs()))
-    wrapper.inputs.push_back(describePort(op, name, input, /*isOutput=*/false));
+    wrapper.inputs.push_back(
+        describePort(op, name, input, /*isOutput=*/false, cache));
   for (auto [name, result] :
        llvm::zip(op.getResultNames().getAsRange<StringAttr>(), op.getResults()))
     wrapper.outputs.push_back(
-        describePort(op, name, result, /*isOutput=*/true));
+        describePort(op, name, result, /*isOutput=*/true, cache));
   return wrapper;
 }
