@@ -9,6 +9,7 @@
 #define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
 
 #include "systemc/ExportSystemC.h"
+#include "systemc/SystemCEnums.h"
 #include "systemc/SystemCTypes.h"
 
 #include "mlir/IR/BuiltinTypes.h"
@@ -32,6 +33,34 @@ void populateProcessRules(EmissionRuleSet &rules);
 /// Instances of Verilator models and the hardware layer they come from
 /// (InteropEmission.cpp).
 void populateInteropRules(EmissionRuleSet &rules);
+/// Clocks, the entry point, time and waveforms (SimulationEmission.cpp).
+void populateSimulationRules(EmissionRuleSet &rules);
+
+/// The enumerator of `sc_core::sc_time_unit` for `unit` (`SC_NS`).
+llvm::StringRef getSystemCTimeUnitName(TimeUnit unit);
+
+/// The SystemC object name of what the IR names `irName`: `_` for blanks
+/// and dots, which SystemC would rewrite.
+std::string getSystemCObjectName(llvm::StringRef irName);
+/// Writes it as a string literal.
+void writeObjectNameLiteral(llvm::raw_ostream &os, llvm::StringRef irName);
+
+/// Adds to the header's preamble what Verilator's headers need before them.
+void requireVerilatorPreamble(EmissionSession &session);
+
+/// The C++ names of the ports of the class of module `module`, in port
+/// order, once that class is written; empty before.
+llvm::ArrayRef<llvm::StringRef> getModulePortNames(EmissionSession &session,
+                                                   mlir::StringAttr module);
+
+/// A Verilator model's class traces the model's signals into the trace
+/// files that take them (`systemc.trace.file ... verilated`): the one whose
+/// constructor creates the model notes here, while it is prepared, that it
+/// uses those files, and writes `model->trace(...)` for each with
+/// `emitVerilatorModelTraces` once `model`, the member that points to the
+/// model, is set.
+void prepareVerilatorModelTraces(EmissionPreparation &prep);
+void emitVerilatorModelTraces(llvm::StringRef model, EmissionPrinter &printer);
 
 /// Whether evaluating `op` may change what another expression reads, as
 /// MLIR's memory effects (or an EmitC expression's own answer) say.

@@ -100,26 +100,8 @@ struct WaitTimeRule : OpEmissionRuleBase<WaitTimeOp> {
     os << "wait(";
     if (failed(p.emitValue(op.getDelay(), Precedence::Assignment)))
       return failure();
-    os << ", sc_core::" << getTimeUnitName(op.getUnit()) << ");\n";
+    os << ", sc_core::" << getSystemCTimeUnitName(op.getUnit()) << ");\n";
     return success();
-  }
-
-  static StringRef getTimeUnitName(TimeUnit unit) {
-    switch (unit) {
-    case TimeUnit::fs:
-      return "SC_FS";
-    case TimeUnit::ps:
-      return "SC_PS";
-    case TimeUnit::ns:
-      return "SC_NS";
-    case TimeUnit::us:
-      return "SC_US";
-    case TimeUnit::ms:
-      return "SC_MS";
-    case TimeUnit::s:
-      return "SC_SEC";
-    }
-    llvm_unreachable("unknown time unit");
   }
 };
 
@@ -137,6 +119,24 @@ struct WaitEdgeRule : OpEmissionRuleBase<OpTy> {
   }
 };
 } // namespace
+
+StringRef trelm::systemc::getSystemCTimeUnitName(TimeUnit unit) {
+  switch (unit) {
+  case TimeUnit::fs:
+    return "SC_FS";
+  case TimeUnit::ps:
+    return "SC_PS";
+  case TimeUnit::ns:
+    return "SC_NS";
+  case TimeUnit::us:
+    return "SC_US";
+  case TimeUnit::ms:
+    return "SC_MS";
+  case TimeUnit::s:
+    return "SC_SEC";
+  }
+  llvm_unreachable("unknown time unit");
+}
 
 void trelm::systemc::populateProcessRules(EmissionRuleSet &rules) {
   rules.add<EdgeSensitiveRule<SensitivePosOp, Edge::Positive>,

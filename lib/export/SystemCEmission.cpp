@@ -95,10 +95,7 @@ std::string getObjectName(StringRef name) {
 /// its SystemC object name.
 void emitObjectNameInit(EmissionPrinter &p, StringRef irName) {
   p.stream() << '{';
-  if (isObjectName(irName))
-    writeStringLiteral(p.stream(), irName);
-  else
-    writeStringLiteral(p.stream(), getObjectName(irName));
+  writeObjectNameLiteral(p.stream(), irName);
   p.stream() << '}';
 }
 
@@ -762,6 +759,25 @@ void populateTypeRules(EmissionRuleSet &rules) {
   add(ChannelTypeRule<SignalType>("sc_signal"));
 }
 } // namespace
+
+std::string trelm::systemc::getSystemCObjectName(StringRef irName) {
+  return getObjectName(irName);
+}
+
+void trelm::systemc::writeObjectNameLiteral(raw_ostream &os,
+                                            StringRef irName) {
+  if (isObjectName(irName))
+    writeStringLiteral(os, irName);
+  else
+    writeStringLiteral(os, getObjectName(irName));
+}
+
+ArrayRef<StringRef> trelm::systemc::getModulePortNames(EmissionSession &session,
+                                                       StringAttr module) {
+  auto &portNames = session.getState<SystemCState>().portNames;
+  auto it = portNames.find(module);
+  return it == portNames.end() ? ArrayRef<StringRef>() : it->second;
+}
 
 bool trelm::systemc::isModuleClassWritten(EmissionSession &session,
                                           ModuleType type) {
