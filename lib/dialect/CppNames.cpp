@@ -40,6 +40,8 @@ void trelm::systemc::writeStringLiteral(llvm::raw_ostream &os, StringRef text) {
       os << '\\' << c;
     else if (c == '\n')
       os << "\\n";
+    else if (c == '\t')
+      os << "\\t";
     else if (llvm::isPrint(c))
       os << c;
     else
