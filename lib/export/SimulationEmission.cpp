@@ -45,6 +45,12 @@ struct SimulationState : EmissionState {
 /// global namespace.
 constexpr StringLiteral kModelsFileClass = "VerilatedModelsVcd";
 
+/// The members of a trace file's struct, which its own name must not be.
+bool isTraceFileMemberName(StringRef name) {
+  return llvm::is_contained({"systemc", "verilated", "close", "file", "models"},
+                            name);
+}
+
 /// `10, sc_core::SC_NS`: a time as `sc_core::sc_time` takes it.
 void writeTime(raw_ostream &os, const APFloat &value, TimeUnit unit) {
   os << formatTimeValue(value.convertToDouble()) << ", sc_core::"
@@ -191,11 +197,14 @@ void emitTraceFile(TraceFileOp op, EmissionPrinter &p) {
     emitModelsFileClass(p);
   auto &os = p.stream();
   StringRef name = p.getDeclaredSymbolName(op.getSymName());
-  os << "\n// Trace file @" << op.getSymName() << ": " << op.getFileName()
-     << ".vcd in time units of 1 " << stringifyTimeUnit(op.getUnit());
-  if (verilated)
-    os << ", the signals\n// of Verilator's models in " << *verilated
-       << ".vcd";
+  // The names go into the comment as literals: they may hold any text.
+  os << "\n// The trace file ";
+  writeStringLiteral(os, (op.getFileName() + ".vcd").str());
+  os << ", in time units of 1 " << stringifyTimeUnit(op.getUnit());
+  if (verilated) {
+    os << ",\n// and the signals of Verilator's models in ";
+    writeStringLiteral(os, (*verilated + ".vcd").str());
+  }
   os << ".\nstruct " << name << " {\n";
   {
     EmissionPrinter::Indent indent(p);
@@ -246,7 +255,7 @@ struct TraceFileRule : OpEmissionRuleBase<TraceFileOp> {
   bool isClassMember(TraceFileOp) const override { return false; }
   LogicalResult declareSymbols(TraceFileOp op,
                                FileDeclarations &file) const override {
-    file.declareSymbol(op.getSymNameAttr(), op);
+    file.declareSymbol(op.getSymNameAttr(), op, &isTraceFileMemberName);
     auto &state = file.getState<SimulationState>();
     state.traceFiles.push_back(op);
     if (op.getVerilatedFileName()) {

@@ -63,13 +63,18 @@ std::string trelm::systemc::formatTimeValue(double value) {
 
 /// Reads a number, written as an integer or with a decimal point.
 static ParseResult parseNumber(OpAsmParser &parser, double &value) {
+  bool negative = succeeded(parser.parseOptionalMinus());
   APInt integer;
   OptionalParseResult isInteger = parser.parseOptionalInteger(integer);
-  if (!isInteger.has_value())
-    return parser.parseFloat(value);
-  if (failed(*isInteger))
+  if (isInteger.has_value()) {
+    if (failed(*isInteger))
+      return failure();
+    value = integer.roundToDouble(/*isSigned=*/false);
+  } else if (parser.parseFloat(value)) {
     return failure();
-  value = integer.signedRoundToDouble();
+  }
+  if (negative)
+    value = -value;
   return success();
 }
 
@@ -294,16 +299,16 @@ LogicalResult MainOp::verifySymbolUses(SymbolTableCollection &symbols) {
 
   Operation *top = symbols.lookupNearestSymbolFrom(*this, getTopAttr());
   if (!top)
-    return emitOpError() << "names no module '" << getTop() << "'";
+    return emitOpError() << "names no module '@" << getTop() << "'";
   auto module = dyn_cast<SCModuleOp>(top);
   if (!module)
-    return (emitOpError() << "names '" << getTop()
+    return (emitOpError() << "names '@" << getTop()
                           << "', which is no 'systemc.module'")
                .attachNote(top->getLoc())
            << "declared here";
   if (!getBindSignals() && module.getFunctionType().getNumInputs() != 0)
     return (emitOpError()
-            << "elaborates module '" << getTop()
+            << "elaborates module '@" << getTop()
             << "', whose ports nothing binds: give the top module no ports, "
                "or bind each to a signal of its own ('bind_signals')")
                .attachNote(module.getLoc())

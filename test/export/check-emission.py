@@ -71,6 +71,16 @@ from emitted_headers import (HeaderCompiler, crashed, first_error,
 # positive input either defines what it uses or is rejected before.
 UNDEFINED_NAMES = {}
 
+# Inputs that are the rest of a model whose first part is another file
+# (relative to the project's root, the test tree's parent), which comes
+# before them: (path relative to the test tree) -> (first part, reason).
+REST_OF_MODEL = {
+    "simulation/pipeline-tb.mlir": (
+        "bench/cosim/pipe64.mlir",
+        "the testbench of the benchmark's pipeline, which drives the "
+        "benchmark's own wrapper"),
+}
+
 SPLIT_MARKER = re.compile(r"^// -----\s*$", re.MULTILINE)
 RUN_LINE = re.compile(r"^\s*//\s*RUN:(.*)$", re.MULTILINE)
 # The emitter's diagnostics quote an operation ('systemc.foo'), or name a
@@ -96,6 +106,11 @@ def positive_inputs(test_root):
             if re.search(r"(^|[|&;]\s*)not\s", runs.strip()):
                 continue
             rel = os.path.relpath(path, test_root)
+            if rel in REST_OF_MODEL:
+                first = os.path.join(test_root, os.pardir,
+                                     REST_OF_MODEL[rel][0])
+                with open(first, encoding="utf-8") as f:
+                    text = f.read() + text
             chunks = (SPLIT_MARKER.split(text)
                       if "split-input-file" in runs else [text])
             for index, chunk in enumerate(chunks):
