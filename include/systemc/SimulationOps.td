@@ -237,6 +237,35 @@ def TraceOp : SystemCOp<"trace", [
   let hasVerifier = 1;
 }
 
+def TraceVerilatedOp : SystemCOp<"trace.verilated", [
+    HasParent<"CtorOp">,
+    DeclareOpInterfaceMethods<SymbolUserOpInterface>,
+    MemoryEffects<[MemAlloc<SimulationKernelResource>]>
+  ]> {
+  let summary = "Put a Verilator model's signals into a waveform";
+  let description = [{
+    Traces every signal of the Verilator model that `model` points to, all
+    its levels, into the VCD file of Verilator's models of the trace file
+    `file` (which has `verilated`): `model->trace(waves::verilated(), 99)`.
+    It stands in the constructor, after the model is created. The emitter
+    traces the model of every `systemc.interop.verilated` so by itself; the
+    lowering pass (`--systemc-lower-interop`) writes this operation where it
+    creates the model, so that the lowered IR traces what the instance did.
+    The model must be verilated with `--trace`.
+
+    ```mlir
+    systemc.trace.verilated @waves, %core_model : !emitc.ptr<!emitc.opaque<"VCore">>
+    ```
+  }];
+  let arguments = (ins FlatSymbolRefAttr:$file,
+    Type<CPred<"::llvm::isa<::mlir::emitc::PointerType>($_self)">,
+         "a pointer to a Verilator model",
+         "::mlir::emitc::PointerType">:$model);
+  let assemblyFormat = [{
+    $file `,` $model attr-dict `:` qualified(type($model))
+  }];
+}
+
 } // opDocGroup
 
 #endif // TRELM_SYSTEMC_SIMULATIONOPS_TD

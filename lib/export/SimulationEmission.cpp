@@ -314,6 +314,33 @@ struct TraceRule : OpEmissionRuleBase<TraceOp> {
   }
 };
 
+/// `->trace(waves::verilated(), 99);` after the model's pointer: every
+/// level of the model. Verilator declares `trace()` only for a model
+/// verilated with `--trace`; the compiler's error shows this line, which
+/// says so.
+void emitModelTraceCall(StringRef file, EmissionPrinter &p) {
+  p.stream() << "->trace(" << p.getSymbolName(file)
+             << "::verilated(), 99); // needs verilator --trace\n";
+}
+
+struct TraceVerilatedRule : OpEmissionRuleBase<TraceVerilatedOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(TraceVerilatedOp) const override { return true; }
+  bool maySuspend(TraceVerilatedOp) const override { return false; }
+  LogicalResult prepare(TraceVerilatedOp op,
+                        EmissionPreparation &prep) const override {
+    prep.noteSymbolUse(op.getFile());
+    return success();
+  }
+  LogicalResult emitStatement(TraceVerilatedOp op,
+                              EmissionPrinter &p) const override {
+    if (failed(p.emitValue(op.getModel(), Precedence::Postfix)))
+      return failure();
+    emitModelTraceCall(op.getFile(), p);
+    return success();
+  }
+};
+
 //===----------------------------------------------------------------------===//
 // The entry point
 //===----------------------------------------------------------------------===//
@@ -448,13 +475,13 @@ void trelm::systemc::prepareVerilatorModelTraces(EmissionPreparation &prep) {
 void trelm::systemc::emitVerilatorModelTraces(StringRef model,
                                               EmissionPrinter &p) {
   for (TraceFileOp file : p.getState<SimulationState>().traceFiles)
-    if (file.getVerilatedFileName())
-      // Verilator declares `trace()` only for a model verilated with
-      // `--trace`; the compiler's error shows this line.
-      p.stream() << model << "->trace(" << p.getSymbolName(file.getSymName())
-                 << "::verilated(), 99); // needs verilator --trace\n";
+    if (file.getVerilatedFileName()) {
+      p.stream() << model;
+      emitModelTraceCall(file.getSymName(), p);
+    }
 }
 
 void trelm::systemc::populateSimulationRules(EmissionRuleSet &rules) {
-  rules.add<ClockRule, TimeRule, TraceFileRule, TraceRule, MainRule>();
+  rules.add<ClockRule, TimeRule, TraceFileRule, TraceRule, TraceVerilatedRule,
+            MainRule>();
 }

@@ -410,3 +410,19 @@ LogicalResult TraceOp::verifySymbolUses(SymbolTableCollection &symbols) {
     return emitOpError() << "names no 'systemc.trace.file' " << getFileAttr();
   return success();
 }
+
+LogicalResult
+TraceVerilatedOp::verifySymbolUses(SymbolTableCollection &symbols) {
+  auto file = dyn_cast_or_null<TraceFileOp>(
+      symbols.lookupNearestSymbolFrom(*this, getFileAttr()));
+  if (!file)
+    return emitOpError() << "names no 'systemc.trace.file' " << getFileAttr();
+  if (!file.getVerilatedFileName())
+    return (emitOpError() << "traces a Verilator model into trace file "
+                          << getFileAttr()
+                          << ", which takes no model's signals: give it "
+                             "'verilated' and a file name")
+               .attachNote(file.getLoc())
+           << "the trace file is here";
+  return success();
+}

@@ -233,3 +233,26 @@ systemc.module @m () {
     systemc.trace @w, %s : !systemc.signal<i1>
   }
 }
+
+// -----
+
+// A Verilator model's signals go into a trace file that takes them.
+// expected-note @+1 {{the trace file is here}}
+systemc.trace.file @w "w" ns
+systemc.module @m () {
+  %core = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VCore">>
+  systemc.ctor {
+    // expected-error @+1 {{'systemc.trace.verilated' op traces a Verilator model into trace file @w, which takes no model's signals: give it 'verilated' and a file name}}
+    systemc.trace.verilated @w, %core : !emitc.ptr<!emitc.opaque<"VCore">>
+  }
+}
+
+// -----
+
+systemc.module @m () {
+  %core = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VCore">>
+  systemc.ctor {
+    // expected-error @+1 {{'systemc.trace.verilated' op names no 'systemc.trace.file' @w}}
+    systemc.trace.verilated @w, %core : !emitc.ptr<!emitc.opaque<"VCore">>
+  }
+}

@@ -33,6 +33,7 @@ systemc.module @bench () {
   %named = systemc.clock "with blank" period 1 ms
   %ticks = systemc.cpp.variable : i64
   %sink = systemc.instance.decl @sink : !sink
+  %core = systemc.cpp.variable : !emitc.ptr<!emitc.opaque<"VCore">>
 
   // CHECK: systemc.func
   %run = systemc.func {
@@ -56,6 +57,8 @@ systemc.module @bench () {
     systemc.trace @waves, %clk : !systemc.signal<i1>
     // CHECK-NEXT: systemc.trace @models, %ticks : i64
     systemc.trace @models, %ticks : i64
+    // CHECK-NEXT: systemc.trace.verilated @models, %core : !emitc.ptr<!emitc.opaque<"VCore">>
+    systemc.trace.verilated @models, %core : !emitc.ptr<!emitc.opaque<"VCore">>
   }
 }
 

@@ -16,6 +16,9 @@ Every compiler of --cxx compiles the emitted file with -Wall -Wextra -Werror
 (the Verilator headers, which are not ours, as system headers); the first
 one's program runs. Each step has a time limit, so a hang fails the test.
 
+With --lower, the model is first rewritten by `systemc-opt
+--systemc-lower-interop`, and the rewritten IR is emitted.
+
 Several --model files are one model, in that order (a testbench that
 drives a model of another file, say); the program is named after the last.
 
@@ -23,7 +26,7 @@ Usage: run-simulation.py --translate BIN --model M.mlir [--model ...]
          --work DIR --cxx BIN [--cxx BIN...] [--flags "..."] [--inputs "..."]
          (--expected FILE | --reference CPP [--reference-flags "..."]
          [--reference-inputs "..."])
-         [--check PY] [--args "..."]
+         [--check PY] [--args "..."] [--lower BIN]
 """
 
 import argparse
@@ -87,6 +90,7 @@ def main():
     parser.add_argument("--reference-flags", default="")
     parser.add_argument("--reference-inputs", default="")
     parser.add_argument("--check")
+    parser.add_argument("--lower")
     parser.add_argument("--args", default="")
     opts = parser.parse_args()
 
@@ -104,6 +108,10 @@ def main():
             for part in opts.model:
                 with open(part) as f:
                     out.write(f.read())
+    if opts.lower:
+        lowered = os.path.join(opts.work, name + ".lowered.mlir")
+        run([opts.lower, "--systemc-lower-interop", model, "-o", lowered])
+        model = lowered
     run([opts.translate, "--export-systemc", model, "-o", source])
 
     # Verilator's headers are not ours: their warnings are not the emitter's.
