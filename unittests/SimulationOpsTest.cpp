@@ -53,8 +53,7 @@ TEST_F(SimulationOpsTest, BuildersMakeAWholeSimulation) {
                                   builder.getStrArrayAttr({}), {});
   builder.setInsertionPointToEnd(&bench.getBody().front());
   auto clock = ClockOp::create(builder, loc, "clk", 2.5, TimeUnit::us);
-  EXPECT_EQ(clock.getClock().getType(),
-            SignalType::get(builder.getI1Type()));
+  EXPECT_EQ(clock.getClock().getType(), SignalType::get(builder.getI1Type()));
   // SystemC's defaults.
   EXPECT_EQ(clock.getDutyCycle().convertToDouble(), 0.5);
   EXPECT_TRUE(clock.getStart().isZero());
@@ -93,9 +92,14 @@ TEST(SimulationTimes, ShortestTextReadsBack) {
   struct Case {
     double value;
     const char *text;
-  } cases[] = {{10, "10"},      {2.5, "2.5"},        {0.1, "0.1"},
-               {-3, "-3"},      {1e-5, "1.0e-05"},   {1e20, "1.0e+20"},
-               {0.25, "0.25"},  {1.0 / 3, "0.3333333333333333"},
+  } cases[] = {{10, "10"},
+               {2.5, "2.5"},
+               {0.1, "0.1"},
+               {-3, "-3"},
+               {1e-5, "1.0e-05"},
+               {1e20, "1.0e+20"},
+               {0.25, "0.25"},
+               {1.0 / 3, "0.3333333333333333"},
                {123456789012345.0, "123456789012345"}};
   for (const Case &c : cases) {
     std::string text = formatTimeValue(c.value);
@@ -107,22 +111,21 @@ TEST(SimulationTimes, ShortestTextReadsBack) {
 // What sc_trace takes.
 TEST_F(SimulationOpsTest, TraceableTypes) {
   Type i8 = builder.getIntegerType(8);
-  for (Type type : {Type(builder.getI1Type()), Type(builder.getI32Type()),
-                    Type(builder.getIntegerType(8, false)),
-                    Type(builder.getIntegerType(12)),
-                    Type(builder.getIntegerType(100)),
-                    Type(builder.getF64Type()), Type(builder.getIndexType()),
-                    Type(BitVectorType::get(&ctx, 4)), Type(LogicType::get(&ctx)),
-                    Type(hw::TypeAliasType::get(
-                        &ctx,
-                        SymbolRefAttr::get(&ctx, "s",
-                                           {FlatSymbolRefAttr::get(&ctx, "t")}),
-                        builder.getI16Type()))})
+  for (Type type :
+       {Type(builder.getI1Type()), Type(builder.getI32Type()),
+        Type(builder.getIntegerType(8, false)),
+        Type(builder.getIntegerType(12)), Type(builder.getIntegerType(100)),
+        Type(builder.getF64Type()), Type(builder.getIndexType()),
+        Type(BitVectorType::get(&ctx, 4)), Type(LogicType::get(&ctx)),
+        Type(hw::TypeAliasType::get(
+            &ctx,
+            SymbolRefAttr::get(&ctx, "s", {FlatSymbolRefAttr::get(&ctx, "t")}),
+            builder.getI16Type()))})
     EXPECT_FALSE(whyNotTraceable(type)) << text(type);
-  for (Type type : {i8, Type(builder.getIntegerType(8, true)),
-                    Type(builder.getF16Type()),
-                    Type(emitc::PointerType::get(i8)),
-                    Type(emitc::OpaqueType::get(&ctx, "Stats"))})
+  for (Type type :
+       {i8, Type(builder.getIntegerType(8, true)), Type(builder.getF16Type()),
+        Type(emitc::PointerType::get(i8)),
+        Type(emitc::OpaqueType::get(&ctx, "Stats"))})
     EXPECT_TRUE(whyNotTraceable(type)) << text(type);
 }
 

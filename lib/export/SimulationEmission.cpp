@@ -53,8 +53,8 @@ bool isTraceFileMemberName(StringRef name) {
 
 /// `10, sc_core::SC_NS`: a time as `sc_core::sc_time` takes it.
 void writeTime(raw_ostream &os, const APFloat &value, TimeUnit unit) {
-  os << formatTimeValue(value.convertToDouble()) << ", sc_core::"
-     << getSystemCTimeUnitName(unit);
+  os << formatTimeValue(value.convertToDouble())
+     << ", sc_core::" << getSystemCTimeUnitName(unit);
 }
 
 //===----------------------------------------------------------------------===//
@@ -374,8 +374,8 @@ struct MainRule : OpEmissionRuleBase<MainOp> {
                                     FileDependencies &deps) const override {
     Operation *top = deps.lookupSymbol(op.getTop());
     if (!top)
-      return op.emitError() << "the top module '" << op.getTop()
-                            << "' has no C++ class";
+      return op.emitError()
+             << "the top module '" << op.getTop() << "' has no C++ class";
     deps.addDependency(top, op);
     for (TraceFileOp file : deps.getState<SimulationState>().traceFiles)
       deps.addDependency(file, op);

@@ -764,8 +764,7 @@ std::string trelm::systemc::getSystemCObjectName(StringRef irName) {
   return getObjectName(irName);
 }
 
-void trelm::systemc::writeObjectNameLiteral(raw_ostream &os,
-                                            StringRef irName) {
+void trelm::systemc::writeObjectNameLiteral(raw_ostream &os, StringRef irName) {
   if (isObjectName(irName))
     writeStringLiteral(os, irName);
   else

@@ -55,8 +55,7 @@ std::string trelm::systemc::formatTimeValue(double value) {
   std::string result = text;
   // MLIR reads an exponent only after a decimal point.
   size_t exponent = result.find('e');
-  if (exponent != std::string::npos &&
-      result.find('.') == std::string::npos)
+  if (exponent != std::string::npos && result.find('.') == std::string::npos)
     result.insert(exponent, ".0");
   return result;
 }
@@ -95,8 +94,7 @@ static ParseResult parseTime(OpAsmParser &parser, OperationState &result,
            << keyword << "'";
   Builder &builder = parser.getBuilder();
   result.addAttribute(valueName, builder.getF64FloatAttr(value));
-  result.addAttribute(
-      unitName, TimeUnitAttr::get(builder.getContext(), *unit));
+  result.addAttribute(unitName, TimeUnitAttr::get(builder.getContext(), *unit));
   return success();
 }
 
@@ -182,7 +180,8 @@ static const systemc::detail::PortInfo *getBoundPort(BindPortOp bind) {
 }
 
 LogicalResult ClockOp::verify() {
-  if (getClock().getType() != SignalType::get(IntegerType::get(getContext(), 1)))
+  if (getClock().getType() !=
+      SignalType::get(IntegerType::get(getContext(), 1)))
     return emitOpError() << "must be a !systemc.signal<i1>: a clock carries a "
                             "bool, but this one is a "
                          << getClock().getType();
@@ -291,8 +290,7 @@ LogicalResult MainOp::verifySymbolUses(SymbolTableCollection &symbols) {
   }
   if (Operation *function = symbols.lookupSymbolIn(
           file, StringAttr::get(getContext(), "sc_main")))
-    return (emitOpError() << "defines 'sc_main', which '"
-                          << function->getName()
+    return (emitOpError() << "defines 'sc_main', which '" << function->getName()
                           << "' @sc_main defines too")
                .attachNote(function->getLoc())
            << "that one is here";
@@ -307,10 +305,11 @@ LogicalResult MainOp::verifySymbolUses(SymbolTableCollection &symbols) {
                .attachNote(top->getLoc())
            << "declared here";
   if (!getBindSignals() && module.getFunctionType().getNumInputs() != 0)
-    return (emitOpError()
-            << "elaborates module '@" << getTop()
-            << "', whose ports nothing binds: give the top module no ports, "
-               "or bind each to a signal of its own ('bind_signals')")
+    return (
+               emitOpError()
+               << "elaborates module '@" << getTop()
+               << "', whose ports nothing binds: give the top module no ports, "
+                  "or bind each to a signal of its own ('bind_signals')")
                .attachNote(module.getLoc())
            << "module declared here";
   return success();
@@ -344,9 +343,9 @@ LogicalResult TraceFileOp::verify() {
       break;
     for (StringRef name : names(other))
       if (llvm::is_contained(mine, name))
-        return (emitOpError() << "writes '" << name
-                              << ".vcd', which trace file @"
-                              << other.getSymName() << " writes too")
+        return (emitOpError()
+                << "writes '" << name << ".vcd', which trace file @"
+                << other.getSymName() << " writes too")
                    .attachNote(other.getLoc())
                << "that one is here";
   }
