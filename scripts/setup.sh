@@ -41,3 +41,15 @@ build_project() {
     -DSYSTEMC_WERROR="${SYSTEMC_WERROR:-OFF}" "$@" >/dev/null
   cmake --build "$SYSTEMC_BUILD"
 }
+
+# Runs the suite built in $SYSTEMC_BUILD. The tests labelled `slow` (the
+# smoke run of the co-simulation benchmark, which keeps the benchmark
+# working and takes most of the suite's time) run only with
+# SYSTEMC_SLOW_TESTS=ON in the environment, as CI sets it.
+run_tests() {
+  local options=(--test-dir "$SYSTEMC_BUILD" --output-on-failure)
+  if [ "${SYSTEMC_SLOW_TESTS:-OFF}" != ON ]; then
+    options+=(--label-exclude slow)
+  fi
+  ctest "${options[@]}"
+}

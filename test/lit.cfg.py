@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from xfail_format import ShTestXPassFails  # noqa: E402
 
 config.test_format = ShTestXPassFails(not llvm_config.use_lit_shell)
-config.suffixes = [".mlir", ".test"]
+config.suffixes = [".mlir", ".test", ".c"]
 config.excludes = ["CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py", "Inputs", "host", "cosim"]
 
 config.test_source_root = os.path.dirname(__file__)
@@ -47,6 +47,8 @@ if config.systemc_enable_simulation:
          f"-isystem {verilator_root}/include/vltstd"))
 
 tool_dirs = [config.systemc_tools_dir, config.llvm_tools_dir]
-llvm_config.add_tool_substitutions(["systemc-opt", "systemc-translate", "systemc-lsp-server"], tool_dirs)
+llvm_config.add_tool_substitutions(
+    ["systemc-opt", "systemc-translate", "systemc-lsp-server", "systemc-capi-test"],
+    tool_dirs)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 llvm_config.with_environment("PATH", config.systemc_tools_dir, append_path=True)

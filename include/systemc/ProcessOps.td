@@ -24,18 +24,12 @@ def ProcessOpDocGroup : OpDocGroup {
     model needs no `emitc.verbatim` text for them.
 
     A wait lets every other process run, so a channel may hold another
-    value after it. `systemc.signal.read` declares no memory effects (within
-    one evaluation a channel's value does not change): MLIR's CSE merges two
-    reads of the same channel even across a wait, and so changes what a
-    thread that waits reads. Do not run CSE over the member functions of
-    threads that wait and read a channel again after waiting.
+    value after it: a wait reads and writes every resource, and the other
+    operations here write the kernel's state (see [Effects](#effects)).
+    MLIR's passes keep each of them where it stands, and CSE merges no
+    `systemc.signal.read` across a wait.
   }];
 }
-
-/// What SystemC's kernel keeps about processes: which events start them,
-/// whether they run at the start, whether the simulation goes on. Writing it
-/// is an effect: DCE and CSE keep such operations as they stand.
-def KernelResource : Resource<"::trelm::systemc::KernelResource">;
 
 /// A port or signal with edges: one that carries `bool` or `sc_logic`, whose
 /// events SystemC offers as `pos()` and `posedge_event()`. Output ports are
@@ -94,6 +88,7 @@ class EdgeSensitiveOp<string mnemonic, string edge, string finder>
     ($sensitivities^)? attr-dict (`:` qualified(type($sensitivities))^)?
   }];
   let hasCanonicalizeMethod = 1;
+  let extraClassDefinition = eraseIfEmptyDefinition;
 }
 
 def SensitivePosOp : EdgeSensitiveOp<"sensitive.pos", "positive", "pos">;

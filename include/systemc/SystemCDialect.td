@@ -15,6 +15,38 @@ def SystemC_Dialect : Dialect {
     sensitivity lists, sub-module instances and their port bindings,
     conversions between SystemC value types, the C++ constructs such a model
     needs, and instances of Verilator-generated models of hardware modules.
+
+    ## Effects
+
+    What MLIR's passes (DCE, canonicalisation, CSE) may do with an operation
+    follows from the memory effects it declares. MLIR removes an unused
+    operation whose effects are all reads; CSE merges such an operation only
+    with an equal one in the same block, and only when nothing between them
+    writes any resource or declares no effects at all. The dialect's
+    operations that a process runs declare their effects in one scheme, on
+    resources of their own (C++ classes in `systemc/SystemCOps.h`):
+
+    - What a channel holds now, `ChannelResource`, is read by
+      `systemc.signal.read`. A read is speculatable, an unused one is
+      removed, and two reads of one channel merge when they stand in the
+      same block with nothing between them that lets other processes run.
+    - A request that the kernel carries out at the next update, or later,
+      allocates in `UpdateRequestResource`: `systemc.signal.write`. That is
+      neither a read, so the request is never removed, nor a write, so the
+      reads around it still merge: what a read returns changes only at the
+      update that follows the evaluation.
+    - What the kernel keeps about processes and the simulation,
+      `KernelResource`, is written by `systemc.sensitive.pos`,
+      `systemc.sensitive.neg`, `systemc.dont_initialize` and
+      `systemc.stop`.
+    - What lets other processes run reads and writes every resource:
+      `systemc.wait`, `systemc.wait.time`, `systemc.wait.pos` and
+      `systemc.wait.neg`. No read merges or moves across one, nor across
+      an operation that declares no effects, which MLIR takes to write
+      anything: a call, an `emitc.verbatim`, most of EmitC's operations.
+
+    Reads in two blocks never merge, so a read before a loop does not
+    stand in for one in its body.
   }];
 
   // Types are dispatched by hand in two groups (see SystemCDialect.cpp); ODS

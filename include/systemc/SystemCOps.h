@@ -15,7 +15,6 @@
 #include "hw/InstanceGraphInterfaces.h"
 
 #include "mlir/Bytecode/BytecodeOpInterface.h"
-#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/OpDefinition.h"
 #include "mlir/IR/OpImplementation.h"
@@ -28,12 +27,47 @@
 #include "mlir/Interfaces/InferTypeOpInterface.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
 
+// The pointer type of heap objects. The operations' accessors of such
+// pointers are defined in the library, so that this header need not include
+// EmitC's (which takes a third of the time it costs to include): code that
+// looks into the type includes "mlir/Dialect/EmitC/IR/EmitC.h" itself.
+namespace mlir {
+namespace emitc {
+class PointerType;
+} // namespace emitc
+} // namespace mlir
+
 namespace trelm {
 namespace systemc {
 class CtorOp;
 class DestructorOp;
 class FuncOp;
 class SCModuleOp;
+
+/// The values of ports and signals as processes see them: what
+/// `systemc.signal.read` reads. Nothing writes it within an evaluation; an
+/// operation that lets other processes run writes every resource.
+struct ChannelResource
+    : public mlir::SideEffects::Resource::Base<ChannelResource> {
+  llvm::StringRef getName() final { return "SystemCChannel"; }
+};
+
+/// The updates of channels that the kernel carries out after the evaluation
+/// phase: `systemc.signal.write` requests one. Requesting is an allocation,
+/// neither a read (so a write is never dead) nor a write (so reads of the
+/// channel still merge across it).
+struct UpdateRequestResource
+    : public mlir::SideEffects::Resource::Base<UpdateRequestResource> {
+  llvm::StringRef getName() final { return "SystemCUpdateRequest"; }
+};
+
+/// What SystemC's kernel keeps about processes and the simulation: which
+/// events start a process, whether it runs at the start, whether the
+/// simulation goes on. The operations that change it write this resource.
+struct KernelResource
+    : public mlir::SideEffects::Resource::Base<KernelResource> {
+  llvm::StringRef getName() final { return "SystemCKernel"; }
+};
 } // namespace systemc
 } // namespace trelm
 
@@ -42,14 +76,6 @@ class SCModuleOp;
 
 namespace trelm {
 namespace systemc {
-/// What SystemC's kernel keeps about processes and the simulation: which
-/// events start a process, whether it runs at the start, whether the
-/// simulation goes on. The operations that change it write this resource.
-struct KernelResource
-    : public mlir::SideEffects::Resource::Base<KernelResource> {
-  llvm::StringRef getName() final { return "SystemCKernel"; }
-};
-
 /// Whether a channel carrying `type` has edges (`pos()`, `posedge_event()`):
 /// `bool` (`i1`) and `sc_logic`, behind any type aliases.
 bool hasEdges(mlir::Type type);

@@ -15,6 +15,7 @@
 
 #include "hw/ParsingUtils.h"
 
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
 

@@ -68,26 +68,6 @@ LogicalResult DontInitializeOp::verify() {
   return verifyAfterRegistration(*this);
 }
 
-/// An edge sensitivity without operands adds nothing, as an empty
-/// `systemc.sensitive` does not.
-template <typename OpTy>
-static LogicalResult eraseIfEmpty(OpTy op, PatternRewriter &rewriter) {
-  if (!op.getSensitivities().empty())
-    return failure();
-  rewriter.eraseOp(op);
-  return success();
-}
-
-LogicalResult SensitivePosOp::canonicalize(SensitivePosOp op,
-                                           PatternRewriter &rewriter) {
-  return eraseIfEmpty(op, rewriter);
-}
-
-LogicalResult SensitiveNegOp::canonicalize(SensitiveNegOp op,
-                                           PatternRewriter &rewriter) {
-  return eraseIfEmpty(op, rewriter);
-}
-
 //===----------------------------------------------------------------------===//
 // Waiting
 //===----------------------------------------------------------------------===//

@@ -10,19 +10,8 @@
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -DNAME=<name> -P run.cmake
 
-# Each step has a bound on its time, well below the test's own (CTest's
-# TIMEOUT), so that a step that hangs fails the test saying which it was.
 set(step_timeout 120)
-
-macro(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
-    TIMEOUT ${step_timeout})
-  if(status MATCHES "timeout")
-    message(FATAL_ERROR "still running after ${step_timeout} s: ${ARGN}")
-  elseif(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}")
-  endif()
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 file(MAKE_DIRECTORY ${WORK_DIR})
 # The testbench includes the header named after the model.
