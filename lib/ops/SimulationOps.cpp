@@ -13,6 +13,7 @@
 #include "hw/HWTypes.h"
 #include "hw/ParsingUtils.h"
 
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/StringExtras.h"
@@ -27,6 +28,12 @@ using namespace trelm::systemc;
 
 #define GET_OP_CLASSES
 #include "systemc/SimulationOps.cpp.inc"
+
+// Declared, not defined, in the operations' header, which leaves the type
+// incomplete.
+TypedValue<emitc::PointerType> TraceVerilatedOp::getModel() {
+  return cast<TypedValue<emitc::PointerType>>(getOperand());
+}
 
 void SystemCDialect::registerSimulationOperations() {
   addOperations<

@@ -11,27 +11,33 @@ systemc.trace.file @waves "w" ns
 systemc.module @m () {
   // CANON: systemc.clock
   %clk = systemc.clock period 10 ns
+  %flag = systemc.signal : !systemc.signal<i1>
   %run = systemc.func {
     // CSE: %[[A:.+]] = systemc.time ns
     %a = systemc.time ns : f64
-    // CSE-NOT: systemc.time ns
     %b = systemc.time ns : f64
     // Another unit is another value.
-    // CSE: %[[C:.+]] = systemc.time us
+    // CSE-NEXT: %[[C:.+]] = systemc.time us
     %c = systemc.time us : f64
-    // CSE-NEXT: emitc.call_opaque "printf"(%[[A]], %[[A]], %[[C]])
-    emitc.call_opaque "printf"(%a, %b, %c) {args = ["%g %g %g", 0 : index, 1 : index, 2 : index]} : (f64, f64, f64) -> ()
-    // CSE: systemc.wait
+    // CSE-NEXT: systemc.wait
     systemc.wait
     // CSE-NEXT: %[[D:.+]] = systemc.time ns
     %d = systemc.time ns : f64
-    // CSE: emitc.call_opaque "printf"(%[[D]])
-    emitc.call_opaque "printf"(%d) {args = ["%g", 0 : index]} : (f64) -> ()
-    // CSE: systemc.stop
-    systemc.stop
+    // A write changes a channel only at its next update: no time passes.
+    %s = systemc.signal.read %clk : !systemc.signal<i1>
+    systemc.signal.write %flag, %s : !systemc.signal<i1>
+    %again = systemc.time ns : f64
+    // CSE-NOT: systemc.time
+    // CSE: emitc.call_opaque "printf"(%[[A]], %[[A]], %[[C]], %[[D]], %[[D]])
+    emitc.call_opaque "printf"(%a, %b, %c, %d, %again) {args = ["%g %g %g %g %g", 0 : index, 1 : index, 2 : index, 3 : index, 4 : index]} : (f64, f64, f64, f64, f64) -> ()
     // CSE-NEXT: %[[E:.+]] = systemc.time ns
     %e = systemc.time ns : f64
-    emitc.call_opaque "printf"(%e) {args = ["%g", 0 : index]} : (f64) -> ()
+    // CSE-NEXT: systemc.stop
+    systemc.stop
+    // CSE-NEXT: %[[F:.+]] = systemc.time ns
+    %f = systemc.time ns : f64
+    // CSE-NEXT: emitc.call_opaque "printf"(%[[E]], %[[F]])
+    emitc.call_opaque "printf"(%e, %f) {args = ["%g %g", 0 : index, 1 : index]} : (f64, f64) -> ()
     // CANON-NOT: systemc.time ps
     %unused = systemc.time ps : f64
   }
