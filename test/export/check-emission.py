@@ -67,9 +67,14 @@ from emitted_headers import (HeaderCompiler, crashed, first_error,
                              how_it_ended, run)
 
 # (path relative to the test tree, chunk index or None for every chunk of
-# the file) -> (prelude that defines the names, reason). Empty while every
-# positive input either defines what it uses or is rejected before.
-UNDEFINED_NAMES = {}
+# the file) -> (prelude that defines the names, reason).
+UNDEFINED_NAMES = {
+    ("ops/simulation.mlir", None): (
+        "class VerilatedVcdC;\n"
+        "struct VCore { void trace(VerilatedVcdC *, int, int = 0) {} };",
+        "a Verilator model's class, traced through a pointer that the test "
+        "declares as a member, as the lowering pass does"),
+}
 
 # Inputs that are the rest of a model whose first part is another file
 # (relative to the project's root, the test tree's parent), which comes
