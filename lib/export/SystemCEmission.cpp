@@ -134,8 +134,9 @@ struct ModuleMembers {
 
   explicit ModuleMembers(SCModuleOp op) {
     for (Operation &member : op.getBody().front()) {
-      if (auto signal = dyn_cast<SignalOp>(member)) {
-        rewritesObjectName |= !isObjectName(signal.getName());
+      if (isa<SignalOp, ClockOp>(member)) {
+        rewritesObjectName |= !isObjectName(
+            cast<SystemCNameDeclOpInterface>(member).getName());
       } else if (auto instance = dyn_cast<InstanceDeclOp>(member)) {
         rewritesObjectName |= !isObjectName(instance.getName());
         instances.push_back(instance);
@@ -185,6 +186,8 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
     if (auto signal = dyn_cast<SignalOp>(member))
       entries.push_back(
           {signal.getName(), "'systemc.signal'", signal.getLoc()});
+    else if (auto clock = dyn_cast<ClockOp>(member))
+      entries.push_back({clock.getName(), "'systemc.clock'", clock.getLoc()});
     else if (auto instance = dyn_cast<InstanceDeclOp>(member))
       entries.push_back(
           {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
