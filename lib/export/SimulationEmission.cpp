@@ -391,10 +391,13 @@ struct MainRule : OpEmissionRuleBase<MainOp> {
     for (TraceFileOp file : state.traceFiles)
       traceFiles.push_back(p.getSymbolName(file.getSymName()));
 
-    // The locals hide none of the file-scope names used here.
+    // The locals hide none of the file-scope names used here, nor the
+    // parameters.
     llvm::BumpPtrAllocator allocator;
     llvm::StringSaver saver(allocator);
     CppNameScope locals(saver);
+    locals.reserve("argc");
+    locals.reserve("argv");
     locals.reserve(className);
     for (const std::string &name : traceFiles)
       locals.reserve(name);
@@ -450,13 +453,20 @@ struct MainRule : OpEmissionRuleBase<MainOp> {
     if (ports.size() != body.getNumArguments())
       return op.emitError() << "the ports of the top module have no C++ names";
     auto &os = p.stream();
+    // The signals stand beside the top instance at the top of SystemC's
+    // hierarchy, so none takes its object name (SystemC would rename it).
+    std::string topName = getSystemCObjectName(op.getTop());
     for (auto [arg, name, signal] :
          llvm::zip(body.getArguments(), module.getPortNames(), signals)) {
       Type type = SignalType::get(getSignalBaseType(arg.getType()));
       if (failed(p.emitType(type, op.getLoc())))
         return failure();
       os << ' ' << signal << '(';
-      writeObjectNameLiteral(os, cast<StringAttr>(name).getValue());
+      std::string objectName =
+          getSystemCObjectName(cast<StringAttr>(name).getValue());
+      if (objectName == topName)
+        objectName += "_signal";
+      writeStringLiteral(os, objectName);
       os << ");\n";
     }
     for (auto [port, signal] : llvm::zip(ports, signals))
