@@ -333,6 +333,11 @@ LogicalResult TraceFileOp::verify() {
   if (verilated && verilated->empty())
     return emitOpError() << "has an empty file name for the signals of the "
                             "Verilator models";
+  // C takes a file name up to its first NUL: the rest would be lost.
+  if (getFileName().contains('\0') ||
+      (verilated && verilated->contains('\0')))
+    return emitOpError() << "has a file name with a NUL character, which "
+                            "would end it there";
   if (verilated && *verilated == getFileName())
     return emitOpError() << "writes the signals of the Verilator models to "
                             "its own file '"

@@ -156,6 +156,11 @@ systemc.trace.file @w "" ns
 
 // -----
 
+// expected-error @+1 {{'systemc.trace.file' op has a file name with a NUL character, which would end it there}}
+systemc.trace.file @w "w" ns verilated "x\00y"
+
+// -----
+
 // expected-error @+1 {{'systemc.trace.file' op writes the signals of the Verilator models to its own file 'w.vcd'}}
 systemc.trace.file @w "w" ns verilated "w"
 
