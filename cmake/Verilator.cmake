@@ -76,3 +76,31 @@ function(systemc_verilate name source)
     VERILATED_ARCHIVE ${archive}
     VERILATED_RUNTIME "${runtime}")
 endfunction()
+
+# systemc_verilated_program(<flags var> <inputs var> <name>...)
+#
+# Sets <flags var> to the include flags and <inputs var> to the archives and
+# Verilator's runtime objects with which a program that uses the models
+# <name>... (each made by systemc_verilate) compiles and links. One copy of
+# the runtime serves every model: the largest, which holds the VCD writer
+# when a model was verilated with TRACE.
+function(systemc_verilated_program flags_var inputs_var)
+  set(flags -I ${SYSTEMC_VERILATOR_ROOT}/include
+            -I ${SYSTEMC_VERILATOR_ROOT}/include/vltstd)
+  set(inputs)
+  set(runtime)
+  foreach(name ${ARGN})
+    get_target_property(dir verilated-${name} VERILATED_DIR)
+    get_target_property(archive verilated-${name} VERILATED_ARCHIVE)
+    get_target_property(objects verilated-${name} VERILATED_RUNTIME)
+    list(APPEND flags -I ${dir})
+    list(APPEND inputs ${archive})
+    list(LENGTH runtime have)
+    list(LENGTH objects offered)
+    if(offered GREATER have)
+      set(runtime ${objects})
+    endif()
+  endforeach()
+  set(${flags_var} ${flags} PARENT_SCOPE)
+  set(${inputs_var} ${inputs} ${runtime} PARENT_SCOPE)
+endfunction()

@@ -334,8 +334,7 @@ LogicalResult TraceFileOp::verify() {
     return emitOpError() << "has an empty file name for the signals of the "
                             "Verilator models";
   // C takes a file name up to its first NUL: the rest would be lost.
-  if (getFileName().contains('\0') ||
-      (verilated && verilated->contains('\0')))
+  if (getFileName().contains('\0') || (verilated && verilated->contains('\0')))
     return emitOpError() << "has a file name with a NUL character, which "
                             "would end it there";
   if (verilated && *verilated == getFileName())
