@@ -10,7 +10,7 @@ SYSTEMC_PACKAGES=(
   cmake ninja-build g++ make python3 python3-psutil
   llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsystemc-dev verilator clang-22
+  libsystemc-dev libsystemc-doc verilator clang-22
 )
 
 # Installs the given Debian packages that are not installed yet.

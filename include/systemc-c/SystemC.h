@@ -167,6 +167,21 @@ MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCModuleTypeGetPortName(MlirType type,
 MLIR_CAPI_EXPORTED MlirType mlirSystemCModuleTypeGetPortType(MlirType type,
                                                              intptr_t pos);
 
+//===----------------------------------------------------------------------===//
+// Events and FIFO channels: !systemc.event, !systemc.fifo<T>
+//===----------------------------------------------------------------------===//
+
+MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCEventType(MlirType type);
+MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCEventTypeGetTypeID(void);
+MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCEventTypeGetName(void);
+MLIR_CAPI_EXPORTED MlirType mlirSystemCEventTypeGet(MlirContext ctx);
+
+MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCFifoType(MlirType type);
+MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCFifoTypeGetTypeID(void);
+MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCFifoTypeGetName(void);
+MLIR_CAPI_EXPORTED MlirType mlirSystemCFifoTypeGet(MlirType baseType);
+MLIR_CAPI_EXPORTED MlirType mlirSystemCFifoTypeGetBaseType(MlirType type);
+
 #ifdef __cplusplus
 }
 #endif

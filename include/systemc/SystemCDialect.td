@@ -37,13 +37,35 @@ def SystemC_Dialect : Dialect {
       update that follows the evaluation.
     - What the kernel keeps about processes and the simulation,
       `KernelResource`, is written by `systemc.sensitive.pos`,
-      `systemc.sensitive.neg`, `systemc.dont_initialize` and
-      `systemc.stop`.
+      `systemc.sensitive.neg`, `systemc.sensitive.event`,
+      `systemc.cthread`, `systemc.reset_signal_is`,
+      `systemc.async_reset_signal_is`, `systemc.dont_initialize` and
+      `systemc.stop`. What changes only what the kernel runs later, which
+      nothing in this evaluation reads back, allocates in it, as a signal
+      write does: the notifications and cancellation of events
+      (`systemc.event.notify`, `.notify.delta`, `.notify.time`,
+      `systemc.event.cancel`) and a method's next trigger
+      (`systemc.next_trigger` and its forms). `systemc.event.triggered`
+      reads it.
+    - What a FIFO holds, `FifoResource`, is read and written by the
+      accesses that do not wait (`systemc.fifo.nb_read`,
+      `systemc.fifo.nb_write`), which change at once what the counts of the
+      process's own accesses say, and read by those counts
+      (`systemc.fifo.num_available`, `systemc.fifo.num_free`): a count
+      merges with an equal one while no access stands between them.
     - What lets other processes run reads and writes every resource:
-      `systemc.wait`, `systemc.wait.time`, `systemc.wait.pos` and
-      `systemc.wait.neg`. No read merges or moves across one, nor across
-      an operation that declares no effects, which MLIR takes to write
-      anything: a call, an `emitc.verbatim`, most of EmitC's operations.
+      `systemc.wait`, `systemc.wait.time`, `systemc.wait.pos`,
+      `systemc.wait.neg`, `systemc.wait.cycles`, the waits on events
+      (`systemc.wait.event`, `.any`, `.all`) and the accesses of a FIFO
+      that may wait (`systemc.fifo.read`, `systemc.fifo.write`). No read
+      merges or moves across one, nor across an operation that declares no
+      effects, which MLIR takes to write anything: a call, an
+      `emitc.verbatim`, most of EmitC's operations, and `systemc.cpp.loop`,
+      `systemc.cpp.break` and `systemc.cpp.continue`, which change where
+      the process goes on.
+    - The events of channels (`systemc.signal.posedge_event`, ...,
+      `systemc.fifo.data_written_event`, ...) are pure: the same event each
+      time.
 
     Reads in two blocks never merge, so a read before a loop does not
     stand in for one in its body.
@@ -63,7 +85,8 @@ def SystemC_Dialect : Dialect {
     /// then the project's own additions (`registerProcessOperations`,
     /// `registerSimulationOperations`).
     void registerOperations();
-    /// Registers the operations of clocked processes (ProcessOps.td).
+    /// Registers the operations of processes and their channels
+    /// (ProcessOps.td, with the events, FIFOs and loops it includes).
     void registerProcessOperations();
     /// Registers the operations of whole simulations (SimulationOps.td).
     void registerSimulationOperations();

@@ -68,6 +68,12 @@ struct KernelResource
     : public mlir::SideEffects::Resource::Base<KernelResource> {
   llvm::StringRef getName() final { return "SystemCKernel"; }
 };
+
+/// How many values SystemC's FIFOs hold: what a process's own FIFO reads
+/// and writes change at once, and what their fill counts read.
+struct FifoResource : public mlir::SideEffects::Resource::Base<FifoResource> {
+  llvm::StringRef getName() final { return "SystemCFifo"; }
+};
 } // namespace systemc
 } // namespace trelm
 
@@ -79,6 +85,11 @@ namespace systemc {
 /// Whether a channel carrying `type` has edges (`pos()`, `posedge_event()`):
 /// `bool` (`i1`) and `sc_logic`, behind any type aliases.
 bool hasEdges(mlir::Type type);
+/// Whether `type` is `bool` (`i1`), behind any type aliases: what a reset
+/// carries.
+bool isBool(mlir::Type type);
+
+class LoopOp;
 } // namespace systemc
 } // namespace trelm
 

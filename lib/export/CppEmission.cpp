@@ -21,12 +21,67 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// Writes the head of SystemC's entry point, `int sc_main(int argc, char
+/// *argv[])`, as SystemC's headers declare it: an `i8` of the IR is the
+/// `char` of SystemC's strings there.
+void emitEntryPointHead(FuncOp func, EmissionPrinter &p, bool named) {
+  auto &os = p.stream();
+  auto parameter = [&](unsigned i) {
+    return named ? p.getName(func.getBody().getArgument(i)) : StringRef();
+  };
+  os << "int " << func.getSymName() << "(int";
+  if (StringRef argc = parameter(0); !argc.empty())
+    os << ' ' << argc;
+  os << ", char *" << parameter(1) << "[])";
+}
+
+/// Writes the body of SystemC's entry point: a parameter it does not read
+/// is cast to void first, so that the head reads as SystemC declares it.
+LogicalResult emitEntryPointBody(FuncOp func, EmissionPrinter &p) {
+  Region &body = func.getBody();
+  if (!body.hasOneBlock())
+    return emitError(body.getLoc())
+           << "a region of more than one block has no C++ form";
+  auto &os = p.stream();
+  os << "{\n";
+  {
+    EmissionPrinter::Indent indent(p);
+    for (BlockArgument arg : body.getArguments())
+      if (!p.hasWrittenUse(arg))
+        os << "(void) " << p.getName(arg) << ";\n";
+    if (failed(p.emitBlock(body.front())))
+      return failure();
+  }
+  os << '}';
+  return success();
+}
+
+/// Whether `func`, SystemC's entry point, is an overload of it: so it is
+/// where its strings are `i8` and its body reads them, which C++ then holds
+/// as `int8_t` (no `char`); the entry point after it hands them on.
+bool isEntryPointOverload(FuncOp func, EmissionPrinter &p) {
+  return isCppEntryPointName(func.getSymName()) && !func.isDeclaration() &&
+         !isEntryPointSignature(func.getFunctionType(), /*i8IsChar=*/false) &&
+         p.hasWrittenUse(func.getBody().getArgument(1));
+}
+
 /// Writes the return type, the name and the parameter list of `func`;
 /// parameters are named when `named`.
 LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   auto &os = p.stream();
-  if (func.getExternC())
+  // The entry point is the program's one definition, which SystemC's
+  // library calls: it is not inline (an inline one that nothing in its file
+  // calls would not be compiled at all).
+  bool overload = isEntryPointOverload(func, p);
+  bool entryPoint = isCppEntryPointName(func.getSymName()) && !overload;
+  // SystemC's entry point has C linkage whatever the IR says; an overload
+  // of it cannot.
+  if (func.getExternC() && !overload)
     os << "extern \"C\" ";
+  if (entryPoint) {
+    emitEntryPointHead(func, p, named);
+    return success();
+  }
   // Definitions live in a header that several files may include; their
   // prototypes say so too.
   if (!func.isDeclaration())
@@ -80,15 +135,30 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
   bool isEvaluationBarrier(FuncOp) const override { return true; }
 
   /// Functions with C linkage keep their names: they are what the linker
-  /// looks for.
+  /// looks for. So does SystemC's entry point, which its library calls.
   LogicalResult declareSymbols(FuncOp op,
                                FileDeclarations &file) const override {
+    StringRef name = op.getSymName();
+    if (isCppEntryPointName(name)) {
+      if (!isEntryPointSignature(op.getFunctionType(), /*i8IsChar=*/true))
+        return op.emitError()
+               << "function '" << name
+               << "' is SystemC's entry point, int sc_main(int argc, char "
+                  "*argv[]), so its type must be "
+               << kEntryPointSignatures << ", not " << op.getFunctionType();
+      file.declareExactSymbol(
+          op.getSymNameAttr(), op,
+          "function 'sc_main' is SystemC's entry point, which a program "
+          "defines once, and another operation of the module defines it "
+          "too");
+      return success();
+    }
     if (!op.getExternC()) {
       file.declareSymbol(op.getSymNameAttr(), op);
       return success();
     }
-    StringRef name = op.getSymName();
-    if (!isCppIdentifier(name) || isReservedCppName(name))
+    if (!isCppIdentifier(name) || isReservedCppName(name) ||
+        isFileScopeCppName(name))
       return op.emitError()
              << "function '" << name
              << "' has C linkage, so its name must be a C identifier that no "
@@ -128,8 +198,13 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
     if (failed(emitFunctionHead(op, p, /*named=*/true)))
       return failure();
     p.stream() << ' ';
-    LogicalResult result = p.emitBracedRegion(op.getBody());
+    bool overload = isEntryPointOverload(op, p);
+    LogicalResult result = isCppEntryPointName(op.getSymName()) && !overload
+                               ? emitEntryPointBody(op, p)
+                               : p.emitBracedRegion(op.getBody());
     p.stream() << '\n';
+    if (succeeded(result) && overload)
+      emitEntryPointOverI8(p);
     return result;
   }
 };

@@ -33,17 +33,26 @@ void populateProcessRules(EmissionRuleSet &rules);
 /// Instances of Verilator models and the hardware layer they come from
 /// (InteropEmission.cpp).
 void populateInteropRules(EmissionRuleSet &rules);
+/// Events (EventEmission.cpp), FIFOs (FifoEmission.cpp) and endless loops
+/// (LoopEmission.cpp).
+void populateEventRules(EmissionRuleSet &rules);
+void populateFifoRules(EmissionRuleSet &rules);
+void populateLoopRules(EmissionRuleSet &rules);
+
+/// Checks that a channel of type `channel` can carry `carried`, which it
+/// copies and traces: an error at `loc` otherwise.
+mlir::LogicalResult checkCarriedType(mlir::Type channel, mlir::Type carried,
+                                     mlir::Location loc);
+
+/// Writes the string literal that gives a member named `irName` in the IR
+/// its SystemC object name: the name, with `_` for what SystemC rewrites.
+void emitObjectName(EmissionPrinter &printer, llvm::StringRef irName);
 /// Clocks, the entry point, time and waveforms (SimulationEmission.cpp).
 void populateSimulationRules(EmissionRuleSet &rules);
-
-/// The enumerator of `sc_core::sc_time_unit` for `unit` (`SC_NS`).
-llvm::StringRef getSystemCTimeUnitName(TimeUnit unit);
 
 /// The SystemC object name of what the IR names `irName`: `_` for blanks
 /// and dots, which SystemC would rewrite.
 std::string getSystemCObjectName(llvm::StringRef irName);
-/// Writes it as a string literal.
-void writeObjectNameLiteral(llvm::raw_ostream &os, llvm::StringRef irName);
 
 /// Adds to the header's preamble what Verilator's headers need before them.
 void requireVerilatorPreamble(EmissionSession &session);
@@ -90,6 +99,22 @@ std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);
 /// bits matter (`+=`), so that an 8- or 16-bit operand needs no conversion
 /// of its own; null otherwise.
 mlir::Type getCompoundConversion(mlir::Operation *op);
+
+/// Whether `type` is the signature of SystemC's entry point, `int
+/// sc_main(int argc, char *argv[])`: `(i32, !emitc.ptr<!emitc.ptr<C>>) ->
+/// i32`, where `C` is `!emitc.opaque<"char">` or, where `i8IsChar`, `i8`;
+/// `si32` and `!emitc.opaque<"int">` are `int` too.
+bool isEntryPointSignature(mlir::FunctionType type, bool i8IsChar);
+
+/// Writes SystemC's entry point after a definition of `sc_main` whose strings
+/// are `int8_t` (`i8`, which is no `char`), an overload of SystemC's: it hands
+/// the strings on.
+void emitEntryPointOverI8(EmissionPrinter &printer);
+
+/// The signatures `isEntryPointSignature` takes, as a diagnostic names them.
+inline constexpr const char *kEntryPointSignatures =
+    "(i32, !emitc.ptr<!emitc.ptr<i8>>) -> i32, with i8 or "
+    "!emitc.opaque<\"char\"> for char";
 
 /// Whether the class of the module of `type` is written by now (or being
 /// written): what needs the complete class, `new` say, needs that.

@@ -23,6 +23,7 @@
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/Error.h"
+#include "llvm/Support/MathExtras.h"
 
 #include <limits>
 #include <optional>
@@ -588,6 +589,11 @@ LogicalResult emitOperand(EmissionPrinter &p, Value operand, Precedence context,
 /// A constant is written where it is used, with its value's own type.
 struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
   using ExpressionRule::ExpressionRule;
+  LogicalResult prepare(emitc::ConstantOp op,
+                        EmissionPreparation &prep) const override {
+    noteOpaqueAttributes(op, prep);
+    return success();
+  }
   ResultKind getResultKind(emitc::ConstantOp) const override {
     return ResultKind::Constant;
   }
@@ -604,6 +610,11 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
 /// A literal is written where it is used, as MLIR's emitter writes it.
 struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
   using ExpressionRule::ExpressionRule;
+  LogicalResult prepare(emitc::LiteralOp op,
+                        EmissionPreparation &prep) const override {
+    prep.noteOpaqueText(op.getValue());
+    return success();
+  }
   ResultKind getResultKind(emitc::LiteralOp) const override {
     return ResultKind::Constant;
   }
@@ -994,14 +1005,26 @@ template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
 
 struct CallOpaqueRule : CallRuleBase<emitc::CallOpaqueOp> {
   using CallRuleBase::CallRuleBase;
+  LogicalResult prepare(emitc::CallOpaqueOp op,
+                        EmissionPreparation &prep) const override {
+    prep.noteOpaqueText(op.getCallee());
+    noteOpaqueAttributes(op, prep);
+    return CallRuleBase::prepare(op, prep);
+  }
   LogicalResult emitExpression(emitc::CallOpaqueOp op,
                                EmissionPrinter &p) const override {
     auto &os = p.stream();
     // The callee goes into the code as it stands: it must be a name.
-    if (!isQualifiedName(op.getCallee()))
-      return op.emitError()
-             << "callee '" << op.getCallee() << "' is no C++ name";
-    os << op.getCallee();
+    StringRef callee = op.getCallee();
+    if (!isQualifiedName(callee))
+      return op.emitError() << "callee '" << callee << "' is no C++ name";
+    // It is a function of file scope (of the included headers or the
+    // model's own C++), which a member or local of ours may hide; a member
+    // of sc_core::sc_module (`wait`) is the module's own.
+    if (getLeadingLookedUpName(callee) == callee)
+      os << p.getFileScopeReference(callee, /*byBase=*/false);
+    else
+      os << callee;
     if (ArrayAttr templateArgs = op.getTemplateArgsAttr()) {
       os << '<';
       bool first = true;
@@ -1328,6 +1351,14 @@ struct ExpressionOpRule
 // Types
 //===----------------------------------------------------------------------===//
 
+/// The `<cstdint>` type of `width` bits (8, 16, 32 or 64).
+StringRef getCIntegerName(unsigned width, bool isUnsigned) {
+  static const char *const names[2][4] = {
+      {"int8_t", "int16_t", "int32_t", "int64_t"},
+      {"uint8_t", "uint16_t", "uint32_t", "uint64_t"}};
+  return names[isUnsigned][llvm::Log2_32(width / 8)];
+}
+
 /// Builtin integers, as `getIntegerForm` says: a value of every width from
 /// one bit up holds exactly its type's bits.
 struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
@@ -1346,7 +1377,7 @@ struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
       os << "bool";
       break;
     case IntegerForm::CInteger:
-      os << (isUnsigned ? "uint" : "int") << width << "_t";
+      os << p.getFileScopeReference(getCIntegerName(width, isUnsigned));
       break;
     case IntegerForm::SmallInt:
       os << (isUnsigned ? "sc_dt::sc_uint<" : "sc_dt::sc_int<") << width << '>';
@@ -1371,21 +1402,39 @@ struct BFloat16TypeRule : TypeEmissionRuleBase<BFloat16Type> {
   }
 };
 
-/// A type spelled by a fixed word.
+/// A type spelled by a fixed word, a keyword or a type of file scope
+/// (`size_t`), which a member or local may hide.
 template <typename TypeTy> struct FixedTypeRule : TypeEmissionRuleBase<TypeTy> {
   FixedTypeRule(StringRef spelling) : spelling(spelling) {}
   LogicalResult emitType(TypeTy, Location, EmissionPrinter &p) const override {
-    p.stream() << spelling;
+    if (isFileScopeCppName(spelling))
+      p.stream() << p.getFileScopeReference(spelling);
+    else
+      p.stream() << spelling;
     return success();
   }
   StringRef spelling;
 };
 
+/// The model's own text. A type that a member or local hides (`Pt` beside a
+/// port `Pt`) is reached at file scope, where no member can be meant.
 struct OpaqueTypeRule : TypeEmissionRuleBase<emitc::OpaqueType> {
   OpaqueTypeRule(MLIRContext *) {}
+  void collectOpaqueText(emitc::OpaqueType type,
+                         SmallVectorImpl<StringRef> &texts) const override {
+    texts.push_back(type.getValue());
+  }
   LogicalResult emitType(emitc::OpaqueType type, Location,
                          EmissionPrinter &p) const override {
-    p.stream() << type.getValue();
+    StringRef text = type.getValue();
+    StringRef name = getLeadingLookedUpName(text);
+    if (name.empty()) {
+      p.stream() << text;
+      return success();
+    }
+    size_t at = name.data() - text.data();
+    p.stream() << text.take_front(at) << p.getFileScopeReference(name)
+               << text.drop_front(at + name.size());
     return success();
   }
 };
@@ -1436,6 +1485,13 @@ struct ArrayTypeRule : TypeEmissionRuleBase<emitc::ArrayType> {
 using LValueTypeRule =
     TransparentTypeRule<emitc::LValueType, &emitc::LValueType::getValueType>;
 } // namespace
+
+void trelm::systemc::noteOpaqueAttributes(Operation *op,
+                                          EmissionPreparation &prep) {
+  op->getAttrDictionary().walk(
+      [&](emitc::OpaqueAttr attr) { prep.noteOpaqueText(attr.getValue()); },
+      [&](emitc::OpaqueType type) { prep.noteOpaqueText(type.getValue()); });
+}
 
 std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
   using namespace emitc;

@@ -63,6 +63,7 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
   /// before it may use it.
   LogicalResult prepare(emitc::VariableOp op,
                         EmissionPreparation &prep) const override {
+    noteOpaqueAttributes(op, prep);
     if (prep.getEnclosingMember() != op)
       return success();
     if (StringRef name = prep.getValueName(op.getResult()); !name.empty())

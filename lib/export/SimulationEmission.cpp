@@ -11,6 +11,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "EmissionRules.h"
+#include "ProcessEmission.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
@@ -54,7 +55,7 @@ bool isTraceFileMemberName(StringRef name) {
 /// `10, sc_core::SC_NS`: a time as `sc_core::sc_time` takes it.
 void writeTime(raw_ostream &os, const APFloat &value, TimeUnit unit) {
   os << formatTimeValue(value.convertToDouble())
-     << ", sc_core::" << getSystemCTimeUnitName(unit);
+     << ", sc_core::" << getTimeUnitName(unit);
 }
 
 //===----------------------------------------------------------------------===//
@@ -74,7 +75,7 @@ struct ClockRule : OpEmissionRuleBase<ClockOp> {
   LogicalResult emitStatement(ClockOp op, EmissionPrinter &p) const override {
     auto &os = p.stream();
     os << "sc_core::sc_clock " << p.getName(op.getClock()) << '{';
-    writeObjectNameLiteral(os, op.getName());
+    emitObjectName(p, op.getName());
     os << ", ";
     writeTime(os, op.getPeriod(), op.getPeriodUnit());
     bool full = !op.getStart().isZero() || !op.getPosedgeFirst();
@@ -106,7 +107,7 @@ struct TimeRule : OpEmissionRuleBase<TimeOp> {
   bool readsOnlyStableState(TimeOp) const override { return true; }
   LogicalResult emitExpression(TimeOp op, EmissionPrinter &p) const override {
     p.stream() << "sc_core::sc_time_stamp() / sc_core::sc_time(1, sc_core::"
-               << getSystemCTimeUnitName(op.getUnit()) << ')';
+               << getTimeUnitName(op.getUnit()) << ')';
     return success();
   }
 };
@@ -214,7 +215,7 @@ void emitTraceFile(TraceFileOp op, EmissionPrinter &p) {
     writeStringLiteral(os, op.getFileName());
     os << ");\n"
           "    file->set_time_unit(1, sc_core::"
-       << getSystemCTimeUnitName(op.getUnit())
+       << getTimeUnitName(op.getUnit())
        << ");\n"
           "  }\n"
           "  return file;\n"
@@ -401,8 +402,10 @@ struct MainRule : OpEmissionRuleBase<MainOp> {
     locals.reserve(className);
     for (const std::string &name : traceFiles)
       locals.reserve(name);
-    if (state.hasModels)
-      locals.reserveEverywhere(&isVerilatorName);
+    if (state.hasModels) {
+      locals.reserveEverywhere(&isVerilatorMacro);
+      locals.reserve("Verilated");
+    }
     SmallVector<StringRef> portNames;
     if (op.getBindSignals())
       for (Attribute name : module.getPortNames())
@@ -423,7 +426,7 @@ struct MainRule : OpEmissionRuleBase<MainOp> {
       else
         os << "(void)argc;\n(void)argv;\n";
       os << className << ' ' << top << '(';
-      writeObjectNameLiteral(os, op.getTop());
+      emitObjectName(p, op.getTop());
       os << ");\n";
       if (failed(emitSignalBindings(op, module, top, signals, p)))
         return failure();

@@ -27,4 +27,6 @@ void SystemCDialect::registerTypes() {
   addTypes<UIntType, IntType, BigIntType, BigUIntType, UIntBaseType,
            IntBaseType, SignedType, UnsignedType, BitVectorBaseType,
            BitVectorType, LogicVectorBaseType, LogicVectorType>();
+  // The project's own types.
+  addTypes<EventType, FifoType>();
 }

@@ -97,6 +97,7 @@ static const TypeTest tests[] = {
     mlirTypeIsASystemCSignedType,        mlirTypeIsASystemCUnsignedType,
     mlirTypeIsASystemCBitVectorBaseType, mlirTypeIsASystemCLogicVectorBaseType,
     mlirTypeIsASystemCLogicType,         mlirTypeIsASystemCModuleType,
+    mlirTypeIsASystemCEventType,         mlirTypeIsASystemCFifoType,
     mlirTypeIsASystemCValueBaseType};
 enum { kNumTests = sizeof(tests) / sizeof(tests[0]) };
 enum { kValueBase = kNumTests - 1 };
@@ -162,6 +163,9 @@ static void testTypes(void) {
            "!systemc.module<counter(clk: !systemc.in<i1>, value: "
            "!systemc.out<!systemc.uint<8>>)>",
            {-1, -1}),
+      CASE(Event, mlirSystemCEventTypeGet(ctx), "!systemc.event", {-1, -1}),
+      CASE(Fifo, mlirSystemCFifoTypeGet(u8), "!systemc.fifo<!systemc.uint<8>>",
+           {-1, -1}),
   };
 #undef CASE
   enum { kNumCases = sizeof(cases) / sizeof(cases[0]) };
@@ -213,9 +217,10 @@ static void testTypes(void) {
   MlirType empty = mlirSystemCModuleTypeGet(ctx, ref("leaf"), 0, NULL, NULL);
   EXPECT(mlirSystemCModuleTypeGetNumPorts(empty) == 0);
   EXPECT(strcmp(typeText(empty, &buffer), "!systemc.module<leaf()>") == 0);
+  EXPECT(mlirTypeEqual(mlirSystemCFifoTypeGetBaseType(cases[19].type), u8));
 
   mlirContextDestroy(ctx);
-  // CHECK: types: 18 checked
+  // CHECK: types: 20 checked
   printf("types: %d checked\n", (int)kNumCases);
 }
 

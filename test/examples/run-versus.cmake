@@ -2,15 +2,43 @@
 # header and once against the hand-written SystemC version of the same
 # model, runs both and checks that each prints the expected trace: the IR
 # behaves as the SystemC a user would write. Both compile without warnings.
+# Without BY_HAND only the emitted model is run, against the trace (the log
+# that one of SystemC's own examples ships with, say); with CLANGXX the
+# testbench also compiles without warnings under clang++.
+#
+# With -DVERBATIM_SENSITIVITY=ON the model states its edge sensitivity as
+# the text a SystemC engineer writes, `emitc.verbatim "sensitive <<
+# clock.pos();"`, in place of `systemc.sensitive.pos %clock`: the text names
+# the port, which keeps its name.
 #
 # Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
-#   -DMODEL=<model.mlir> -DBY_HAND=<header> -DTESTBENCH=<tb.cpp>
-#   -DEXPECTED=<trace> -DWORK_DIR=<dir> -P run-versus.cmake
+#   [-DCLANGXX=<clang++>] -DMODEL=<model.mlir> [-DBY_HAND=<header>]
+#   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
+#   [-DVERBATIM_SENSITIVITY=ON] -P run-versus.cmake
 
+# A quoted "emitted" below is the word, not the variable of that name.
+cmake_policy(SET CMP0054 NEW)
+
+if(NOT EXISTS ${EXPECTED})
+  message(FATAL_ERROR "the expected trace ${EXPECTED} is missing (the logs "
+                      "of SystemC's examples come with libsystemc-doc)")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(model ${MODEL} NAME_WE)
 set(emitted ${WORK_DIR}/${model}.h)
+
+if(VERBATIM_SENSITIVITY)
+  file(READ ${MODEL} text)
+  string(REGEX REPLACE
+    "systemc\\.sensitive\\.pos %([A-Za-z_][A-Za-z0-9_]*) : [^\n]*"
+    "emitc.verbatim \"sensitive << \\1.pos();\"" rewritten "${text}")
+  if(rewritten STREQUAL text)
+    message(FATAL_ERROR "${MODEL} states no edge sensitivity to rewrite")
+  endif()
+  set(MODEL ${WORK_DIR}/${model}-verbatim.mlir)
+  file(WRITE ${MODEL} "${rewritten}")
+endif()
 
 execute_process(COMMAND ${TRANSLATE} --export-systemc ${MODEL} -o ${emitted}
   RESULT_VARIABLE status ERROR_VARIABLE errors TIMEOUT 60)
@@ -21,7 +49,23 @@ endif()
 file(READ ${EXPECTED} expected)
 # SystemC prints its banner on standard output unless told not to.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
-foreach(version emitted by-hand)
+set(versions emitted)
+if(BY_HAND)
+  list(APPEND versions by-hand)
+endif()
+if(CLANGXX)
+  execute_process(
+    COMMAND ${CLANGXX} -std=c++17 -fsyntax-only -Wall -Wextra -Werror
+      "-DMODEL_HEADER=\"${emitted}\"" ${TESTBENCH}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT 300)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "compiling ${TESTBENCH} with ${CLANGXX} against the "
+                        "emitted ${emitted} failed (${status}):\n"
+                        "${output}${errors}")
+  endif()
+endif()
+foreach(version ${versions})
   if(version STREQUAL "emitted")
     set(header ${emitted})
   else()

@@ -3,7 +3,10 @@
 # expected trace.
 # Usage: cmake -DTRANSLATE=... -DCXX=... -DSYSTEMC_INCLUDE_DIR=...
 #   -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir> -DTESTBENCH=<m.cpp>
-#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE] -P run-sim.cmake
+#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE]
+#   [-DCLANGXX=<clang++>] -P run-sim.cmake
+# With CLANGXX, the testbench is also compiled (without linking) by clang++
+# with the same flags.
 
 if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}")
   message(FATAL_ERROR
@@ -50,6 +53,19 @@ elseif(NOT status EQUAL 0)
   message(FATAL_ERROR
     "compiling ${TESTBENCH} against the emitted ${header} failed "
     "(${status}):\n${output}${errors}")
+endif()
+
+if(CLANGXX)
+  execute_process(
+    COMMAND ${CLANGXX} -std=c++17 -fsyntax-only ${warning_flags} -I${WORK_DIR}
+      -I${SYSTEMC_INCLUDE_DIR} ${TESTBENCH}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT ${step_timeout})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR
+      "compiling ${TESTBENCH} with ${CLANGXX} against the emitted ${header} "
+      "failed (${status}):\n${output}${errors}")
+  endif()
 endif()
 
 # SystemC prints its banner on standard output unless told not to.
