@@ -1,9 +1,11 @@
 // RUN: systemc-translate --export-systemc %s -split-input-file -verify-diagnostics
 
-// A clock's object name is its IR name with `_` for blanks and dots, as a
-// signal's is: two that come out alike are an error at the rewritten one.
+// A clock is a member like a signal: a C++ name that is not its IR name is
+// warned about, and its object name is its IR name with `_` for blanks and
+// dots, so two that come out alike are an error at the rewritten one.
 systemc.module @clocks () {
-  // expected-error @below {{'systemc.clock' "a b" would have the SystemC object name 'a_b', which another port, signal, instance or process of the module has}}
+  // expected-warning @below {{'systemc.clock' "a b" is named 'a_b_1' in C++: the name is no C++ identifier}}
+  // expected-error @below {{'systemc.clock' "a b" would have the SystemC object name 'a_b', which another port, signal, instance, event, FIFO or process of the module has}}
   %a = systemc.clock "a b" period 10 ns
   // expected-note @below {{that one is here}}
   %b = systemc.signal "a_b" : !systemc.signal<i1>
