@@ -21,11 +21,14 @@ config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.systemc_obj_root, "test")
 
 config.substitutions.append(("%PATH%", config.environment["PATH"]))
-# Compiles an emitted header on its own against SystemC, warnings as errors:
-# `%systemc-cxx -include header.h`.
+# Compiles an emitted header on its own against SystemC, warnings as errors,
+# with g++ and with clang++ (where the build found it), whose warnings
+# differ: `%systemc-cxx -include header.h`.
+header_compilers = ";".join(c for c in (config.cxx, config.clangxx) if c)
 config.substitutions.append(
     ("%systemc-cxx",
-     f"{config.cxx} -std=c++17 -fsyntax-only -Wall -Wextra -Werror "
+     f"bash {os.path.join(config.test_source_root, 'each-compiler.sh')} "
+     f"'{header_compilers}' -std=c++17 -fsyntax-only -Wall -Wextra -Werror "
      f"-I{config.systemc_include_dir} -x c++ /dev/null"))
 
 llvm_config.with_system_environment(["HOME", "INCLUDE", "LIB", "TMP", "TEMP"])

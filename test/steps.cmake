@@ -38,3 +38,29 @@ macro(run_capturing output errors)
     message(FATAL_ERROR "failed (${status}): ${ARGN}\n${${output}}${${errors}}")
   endif()
 endmacro()
+
+# compile_header_warning_free(<header> COMPILERS <compiler>...
+#                             [FLAGS <flag>...]): compiles <header> on its
+# own (`-include` into an empty file) with each compiler, -Wall -Wextra
+# -Werror and the flags; fails, naming the compiler and what it said, on any
+# complaint. The headers of SystemC (a system directory) and Verilator
+# (given with -isystem) are not ours, and their warnings do not count.
+function(compile_header_warning_free header)
+  cmake_parse_arguments(ARG "" "" "COMPILERS;FLAGS" ${ARGN})
+  set(compilers ${ARG_COMPILERS})
+  list(REMOVE_DUPLICATES compilers)
+  foreach(compiler ${compilers})
+    execute_process(
+      COMMAND ${compiler} -std=c++17 -fsyntax-only -Wall -Wextra -Werror
+        ${ARG_FLAGS} -x c++ -include ${header} /dev/null
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+      TIMEOUT ${step_timeout})
+    if(status MATCHES "timeout")
+      message(FATAL_ERROR "compiling ${header} with ${compiler} still "
+                          "running after ${step_timeout} s:\n${output}${errors}")
+    elseif(NOT status EQUAL 0)
+      message(FATAL_ERROR "${header} does not compile without warnings with "
+                          "${compiler} (${status}):\n${output}${errors}")
+    endif()
+  endforeach()
+endfunction()

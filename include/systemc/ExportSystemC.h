@@ -93,6 +93,8 @@ enum class ResultKind {
   /// The result is a constant (a number, a literal): every use writes it
   /// again, and the operation itself writes no statement; unlike a
   /// reference it denotes no storage, so nothing can change what it reads.
+  /// An operation of operands whose result is known anyway (`x >= 0` on an
+  /// unsigned `x`) may be one: none of its operands is then written.
   Constant,
 };
 
@@ -221,6 +223,17 @@ public:
     return getResultKind(op) != ResultKind::Statement &&
            !isEvaluationBarrier(op);
   }
+  /// Whether the operation is written where it stands even when no written
+  /// use takes its results, so that what it uses is written too. By default
+  /// an evaluation barrier or a statement (a declaration, say); a statement
+  /// that only computes its results (an expression held in a local) says
+  /// no.
+  virtual bool isWrittenUnused(mlir::Operation *op) const {
+    ResultKind kind = getResultKind(op);
+    return isEvaluationBarrier(op) ||
+           (kind != ResultKind::Expression && kind != ResultKind::Reference &&
+            kind != ResultKind::Constant);
+  }
 
   //===--------------------------------------------------------------------===//
   // Writing
@@ -310,6 +323,9 @@ public:
   virtual bool isClassMember(OpTy op) const {
     return OpEmissionRule::isClassMember(op);
   }
+  virtual bool isWrittenUnused(OpTy op) const {
+    return OpEmissionRule::isWrittenUnused(op);
+  }
   virtual mlir::LogicalResult emitExpression(OpTy op,
                                              EmissionPrinter &printer) const {
     return OpEmissionRule::emitExpression(op, printer);
@@ -379,6 +395,9 @@ private:
   }
   bool isClassMember(mlir::Operation *op) const final {
     return isClassMember(llvm::cast<OpTy>(op));
+  }
+  bool isWrittenUnused(mlir::Operation *op) const final {
+    return isWrittenUnused(llvm::cast<OpTy>(op));
   }
   mlir::LogicalResult emitExpression(mlir::Operation *op,
                                      EmissionPrinter &printer) const final {
@@ -790,8 +809,11 @@ public:
   virtual mlir::LogicalResult emitOperation(mlir::Operation *op) = 0;
   /// Declares a local for each result of `op` and writes `T name = `, to be
   /// followed by the initialising expression; writes nothing for an op
-  /// without results. Fails for more than one result.
-  virtual mlir::LogicalResult emitResultDeclaration(mlir::Operation *op) = 0;
+  /// without results. Fails for more than one result. With `type`, the local
+  /// has that type rather than the result's (the int that C++ computes a sum
+  /// of two `uint8_t` in, say).
+  virtual mlir::LogicalResult emitResultDeclaration(mlir::Operation *op,
+                                                    mlir::Type type = {}) = 0;
 
   /// Whether operations nested in class `classOp` added parts of kind
   /// `part` to it. (Added members come out by themselves, before the member

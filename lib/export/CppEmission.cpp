@@ -294,15 +294,6 @@ struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
   }
 };
 
-/// Whether the header reads variable `variable`: at a written use but as the
-/// target of an assignment.
-bool isRead(Value variable, EmissionPrinter &p) {
-  return llvm::any_of(variable.getUses(), [&](OpOperand &use) {
-    return !(isa<AssignOp>(use.getOwner()) && use.getOperandNumber() == 0) &&
-           p.isWrittenUse(use);
-  });
-}
-
 struct VariableRule : OpEmissionRuleBase<VariableOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult prepare(VariableOp op,
@@ -332,7 +323,8 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
              << " has no C++ form with an initial value";
     // A local that nothing reads (g++ would warn of it) is no fault of the
     // model's.
-    if (!isa<SCModuleOp>(op->getParentOp()) && !isRead(op.getVariable(), p))
+    if (!isa<SCModuleOp>(op->getParentOp()) &&
+        !readsVariable(op.getVariable(), p))
       p.stream() << "[[maybe_unused]] ";
     if (failed(p.emitDeclaration(op.getType(), p.getName(op.getVariable()),
                                  op.getLoc())))
@@ -350,25 +342,6 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   }
 };
 
-/// Whether `value` denotes storage that an assignment writes: a variable, a
-/// member of a pointee or of an object that is storage itself (a variable,
-/// a member, a parameter), or an EmitC lvalue. Anything else would be a
-/// temporary, whose assignment no later use sees; and a parameter assigned
-/// as a whole would change what the IR's later uses of it read.
-bool isAssignable(Value value, bool asObject = false) {
-  if (isa<emitc::LValueType>(value.getType()))
-    return true;
-  Operation *def = value.getDefiningOp();
-  if (!def)
-    return asObject;
-  if (isa<VariableOp>(def))
-    return true;
-  if (auto member = dyn_cast<MemberAccessOp>(def))
-    return member.getAccessKind() == ::MemberAccessKind::arrow ||
-           isAssignable(member.getObject(), /*asObject=*/true);
-  return false;
-}
-
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isEvaluationBarrier(AssignOp) const override { return true; }
@@ -381,32 +354,18 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
     return index == 1;
   }
   LogicalResult emitStatement(AssignOp op, EmissionPrinter &p) const override {
-    if (failed(p.emitValue(op.getDest(), Precedence::Unary)))
-      return failure();
-    if (!isAssignable(op.getDest()))
+    if (!denotesStorage(op.getDest()))
       return op.emitError()
              << "'" << op->getName()
              << "' writes to a value that denotes no variable or member; in "
                 "C++ it would assign a temporary or a parameter, and the IR's "
                 "later uses would not read what it writes";
-    // A variable assigned an operation of itself: `b -= 2.8;`.
-    Value source = op.getSource();
-    if (Operation *def = source.getDefiningOp();
-        def && p.isFolded(source) && def->getNumOperands() == 2 &&
-        def->getOperand(0) == op.getDest())
-      if (std::optional<StringRef> compound = getCompoundAssignment(def)) {
-        p.stream() << ' ' << *compound << ' ';
-        if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment,
-                               getCompoundConversion(def))))
-          return failure();
-        p.stream() << ";\n";
-        return success();
-      }
-    p.stream() << " = ";
-    if (failed(p.emitValue(source, Precedence::Assignment, source.getType())))
+    // A place assigned what it holds keeps it (clang warns of `v = v;`).
+    if (isSelfAssignment(op.getDest(), op.getSource(), p))
+      return success();
+    if (failed(p.emitValue(op.getDest(), Precedence::Unary)))
       return failure();
-    p.stream() << ";\n";
-    return success();
+    return emitAssignedValue(op.getDest(), op.getSource(), p);
   }
 };
 
@@ -494,4 +453,83 @@ struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
 void trelm::systemc::populateCppOpRules(EmissionRuleSet &rules) {
   rules.add<FuncRule, ReturnRule, CallRule, CallIndirectRule, VariableRule,
             AssignRule, NewRule, DeleteRule, MemberAccessRule>();
+}
+
+/// Whether `value` denotes storage; `asObject` where it is the object whose
+/// member is reached, which a parameter may be.
+static bool isStorage(Value value, bool asObject) {
+  if (isa<emitc::LValueType>(value.getType()))
+    return true;
+  Operation *def = value.getDefiningOp();
+  if (!def)
+    return asObject;
+  if (isa<VariableOp>(def))
+    return true;
+  if (auto member = dyn_cast<MemberAccessOp>(def))
+    return member.getAccessKind() == ::MemberAccessKind::arrow ||
+           isStorage(member.getObject(), /*asObject=*/true);
+  return false;
+}
+
+bool trelm::systemc::denotesStorage(Value value) {
+  return isStorage(value, /*asObject=*/false);
+}
+
+/// Whether `use` of `place` only writes what it reads back into it: as the
+/// value assigned to it, or as the left operand of an operation assigned to
+/// it (`v += a;`, which g++ and clang take for no read).
+static bool goesBack(OpOperand &use, Value place, EmissionPrinter &p) {
+  Operation *user = use.getOwner();
+  auto assignedTo = [&](OpOperand &source) -> bool {
+    Operation *assign = source.getOwner();
+    if (source.getOperandNumber() != 1 ||
+        !isa<AssignOp, emitc::AssignOp>(assign))
+      return false;
+    return readsPlace(assign->getOperand(0), place, p);
+  };
+  if (assignedTo(use))
+    return true;
+  return use.getOperandNumber() == 0 && user->getNumOperands() == 2 &&
+         user->getNumResults() == 1 && user->getResult(0).hasOneUse() &&
+         isa<emitc::CExpressionInterface>(user) &&
+         assignedTo(*user->getResult(0).use_begin());
+}
+
+bool trelm::systemc::readsVariable(Value variable, EmissionPrinter &p) {
+  SmallVector<Value, 4> places{variable};
+  while (!places.empty()) {
+    Value place = places.pop_back_val();
+    for (OpOperand &use : place.getUses()) {
+      if (!p.isWrittenUse(use))
+        continue;
+      Operation *user = use.getOwner();
+      bool first = use.getOperandNumber() == 0;
+      // The target of an assignment.
+      if (first && isa<AssignOp, emitc::AssignOp>(user))
+        continue;
+      // A part of it, which its own uses read or not: an element of an
+      // array, a member reached with a dot (through a pointer, the pointer
+      // is read).
+      auto access = dyn_cast<MemberAccessOp>(user);
+      if (first &&
+          ((isa<emitc::SubscriptOp>(user) &&
+            isa<emitc::ArrayType>(place.getType())) ||
+           isa<emitc::MemberOp>(user) ||
+           (access && access.getAccessKind() == ::MemberAccessKind::dot))) {
+        places.push_back(user->getResult(0));
+        continue;
+      }
+      if (goesBack(use, place, p))
+        continue;
+      // A load whose every written use goes back.
+      if (auto load = dyn_cast<emitc::LoadOp>(user)) {
+        if (llvm::all_of(load->getUses(), [&](OpOperand &loaded) {
+              return !p.isWrittenUse(loaded) || goesBack(loaded, place, p);
+            }))
+          continue;
+      }
+      return true;
+    }
+  }
+  return false;
 }

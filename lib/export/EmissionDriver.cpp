@@ -290,7 +290,7 @@ public:
   LogicalResult emitBlock(Block &block) override;
   LogicalResult emitBracedRegion(Region &region) override;
   LogicalResult emitOperation(Operation *op) override;
-  LogicalResult emitResultDeclaration(Operation *op) override;
+  LogicalResult emitResultDeclaration(Operation *op, Type type) override;
   bool hasClassParts(Operation *classOp, ClassPart part) override;
   LogicalResult emitClassParts(Operation *classOp, ClassPart part) override;
   StringRef declareName(Value value) override;
@@ -444,8 +444,12 @@ private:
   /// use takes one of their results.
   llvm::DenseMap<Operation *, bool> takenExpressions;
   /// Whether `op` is written wherever it stands, whether or not its results
-  /// are used: anything but a pure expression or a reference.
+  /// are used: what its rule says (`OpEmissionRule::isWrittenUnused`).
   bool isWrittenAnyway(Operation *op);
+  /// Whether `op` is a constant: written as itself at each use, so that none
+  /// of its operands is written (a comparison whose result its operands'
+  /// types decide, say).
+  bool isConstant(Operation *op);
   /// Whether a written use takes a result of `expression`, a pure
   /// expression or reference, directly or through others.
   bool isTakenExpression(Operation *expression);
@@ -1194,15 +1198,18 @@ bool Printer::isFolded(Value value) { return driver.folded.contains(value); }
 
 bool Printer::isWrittenUse(OpOperand &use) {
   Operation *user = use.getOwner();
-  return driver.isWrittenAnyway(user) || driver.isTakenExpression(user);
+  return !driver.isConstant(user) &&
+         (driver.isWrittenAnyway(user) || driver.isTakenExpression(user));
+}
+
+bool Driver::isConstant(Operation *op) {
+  const OpEmissionRule *rule = getRule(op);
+  return rule && rule->getResultKind(op) == ResultKind::Constant;
 }
 
 bool Driver::isWrittenAnyway(Operation *op) {
   const OpEmissionRule *rule = getRule(op);
-  if (!rule || rule->isEvaluationBarrier(op))
-    return true;
-  ResultKind kind = rule->getResultKind(op);
-  return kind != ResultKind::Expression && kind != ResultKind::Reference;
+  return !rule || rule->isWrittenUnused(op);
 }
 
 bool Driver::isTakenExpression(Operation *expression) {
@@ -1230,7 +1237,9 @@ bool Driver::isTakenExpression(Operation *expression) {
     }
     Operation *user = (frame.next++)->getOwner();
     bool taken;
-    if (isWrittenAnyway(user)) {
+    if (isConstant(user)) {
+      continue;
+    } else if (isWrittenAnyway(user)) {
       taken = true;
     } else if (auto it = takenExpressions.find(user);
                it != takenExpressions.end()) {
@@ -1329,19 +1338,20 @@ std::string Printer::getFileScopeReference(StringRef name, bool byBase) {
   return ("::" + name).str();
 }
 
-LogicalResult Printer::emitResultDeclaration(Operation *op) {
+LogicalResult Printer::emitResultDeclaration(Operation *op, Type type) {
   if (op->getNumResults() == 0)
     return success();
   if (op->getNumResults() > 1)
     return op->emitError() << '\'' << op->getName()
                            << "' with more than one result has no C++ form";
   Value result = op->getResult(0);
-  if (failed(
-          emitDeclaration(result.getType(), declareName(result), op->getLoc())))
+  if (!type)
+    type = result.getType();
+  if (failed(emitDeclaration(type, declareName(result), op->getLoc())))
     return failure();
   driver.body << " = ";
-  // The expression that follows initialises a local of its own type.
-  driver.convertedType = result.getType();
+  // The expression that follows initialises a local of that type.
+  driver.convertedType = type;
   return success();
 }
 

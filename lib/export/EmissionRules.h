@@ -91,14 +91,44 @@ bool convertsModulo(mlir::Type target, unsigned width);
 /// since `(x | 5) != 0` would draw -Wtautological-compare instead.
 bool looksLikeMistypedLogic(mlir::Value value);
 
-/// The compound assignment (`-=`) of an EmitC binary operation, if it has
-/// one.
-std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);
-/// The type C++ converts the right operand of the compound assignment of
-/// `op` to where it stands: the result's type where only the operand's low
-/// bits matter (`+=`), so that an 8- or 16-bit operand needs no conversion
-/// of its own; null otherwise.
-mlir::Type getCompoundConversion(mlir::Operation *op);
+/// Whether `value`, where it is written, reads `place` as the place is
+/// there: it is the place itself, the same place reached alike, or a load of
+/// it folded where it is used.
+bool readsPlace(mlir::Value value, mlir::Value place, EmissionPrinter &p);
+
+/// Whether assigning `source` to `target` writes nothing: the target is a
+/// variable's name, and `source` reads it (`readsPlace`). clang warns of
+/// `v = v;` (-Wself-assign); a member or an element is assigned as it
+/// stands, so that what reaches it is written and checked.
+bool isSelfAssignment(mlir::Value target, mlir::Value source,
+                      EmissionPrinter &p);
+
+/// Writes what follows the target of an assignment of `source`, up to the
+/// end of the statement: ` = source;`, or the compound assignment (` -=
+/// 2.8;`) where `source` is a folded operation of the target.
+mlir::LogicalResult emitAssignedValue(mlir::Value target, mlir::Value source,
+                                      EmissionPrinter &p);
+
+/// Whether `value` is never zero, as clang tells (-Wtautological-bitwise-
+/// compare): a bitwise or with a constant other than zero. Converted to
+/// `bool` it is `true`, which is written for it.
+bool isNonzeroOr(mlir::Value value);
+
+/// Whether `value` denotes storage that an assignment writes and a later
+/// read sees: a `systemc.cpp.variable`, an EmitC lvalue, a member of a
+/// pointee or of an object that is storage itself (a variable, a member, a
+/// parameter). Anything else would be a temporary, whose assignment no
+/// later use sees; and a parameter assigned as a whole would change what the
+/// IR's later uses of it read.
+bool denotesStorage(mlir::Value value);
+
+/// Whether the header reads `variable` (a `systemc.cpp.variable` or an
+/// `emitc.variable`) other than to write it: at a written use that is no
+/// assignment to it, no access to a part of it (an element, a member) that
+/// is only written in turn, and no read that only goes back into it
+/// (`v += a;`, or a self-assignment, which is not written). g++ and clang
+/// warn of a local that nothing else reads.
+bool readsVariable(mlir::Value variable, EmissionPrinter &p);
 
 /// Whether `type` is the signature of SystemC's entry point, `int
 /// sc_main(int argc, char *argv[])`: `(i32, !emitc.ptr<!emitc.ptr<C>>) ->

@@ -4,9 +4,13 @@
 # than in the build, so that a fault of the emitter fails this test and
 # leaves the rest of the suite to run.
 #
+# The emitted header alone compiles without warnings with CXX and CLANGXX,
+# given HEADER_FLAGS (FLAGS with Verilator's directories as system ones).
+#
 # Usage: cmake -DTRANSLATE=<systemc-translate> [-DLOWER=<systemc-opt>]
 #   [-DWITHOUT_ENTRY_POINT=ON] -DMODEL=<model.mlir>
-#   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> -DFLAGS=<include flags>
+#   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> [-DCLANGXX=<compiler>]
+#   -DFLAGS=<include flags> -DHEADER_FLAGS=<include flags>
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -DNAME=<name> -P run.cmake
 
@@ -33,6 +37,8 @@ if(LOWER)
   set(MODEL ${lowered})
 endif()
 run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
+compile_header_warning_free(${header} COMPILERS ${CXX} ${CLANGXX}
+  FLAGS ${HEADER_FLAGS})
 run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
     -lsystemc -pthread -o ${program})
 

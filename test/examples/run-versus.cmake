@@ -1,7 +1,8 @@
 # Emits an example model, compiles its testbench once against the emitted
 # header and once against the hand-written SystemC version of the same
 # model, runs both and checks that each prints the expected trace: the IR
-# behaves as the SystemC a user would write. Both compile without warnings.
+# behaves as the SystemC a user would write. Both compile without warnings,
+# and both headers alone without warnings with CXX and CLANGXX too.
 # Without BY_HAND only the emitted model is run, against the trace (the log
 # that one of SystemC's own examples ships with, say); with CLANGXX the
 # testbench also compiles without warnings under clang++.
@@ -15,6 +16,8 @@
 #   [-DCLANGXX=<clang++>] -DMODEL=<model.mlir> [-DBY_HAND=<header>]
 #   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   [-DVERBATIM_SENSITIVITY=ON] -P run-versus.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 # A quoted "emitted" below is the word, not the variable of that name.
 cmake_policy(SET CMP0054 NEW)
@@ -72,6 +75,7 @@ foreach(version ${versions})
     set(header ${BY_HAND})
   endif()
   set(program ${WORK_DIR}/${model}-${version})
+  compile_header_warning_free(${header} COMPILERS ${CXX} ${CLANGXX})
   execute_process(
     COMMAND ${CXX} -std=c++17 -Wall -Wextra -Werror
       "-DMODEL_HEADER=\"${header}\"" ${TESTBENCH} -o ${program} -lsystemc

@@ -398,24 +398,30 @@ def model_include_flags(source, header, directory, verilator=None,
 # Compiling
 #===------------------------------------------------------------------------===#
 
-WARNING_FLAG = re.compile(r"\[-W(?:error=)?([\w+=-]+)\]$")
+# g++ ends a warning made an error with `[-Werror=flag]`, clang with
+# `[-Werror,-Wflag]`.
+WARNING_FLAG = re.compile(r"\[(?:-Werror,)?-W(?:error=)?([\w+=-]+)\]$")
 
 
 def compile_header(cxx, header, pch_dir, flags=(), prelude="", warnings=False,
-                   cwd=None):
+                   cwd=None, extra=()):
     """Compiles `header` on its own, after `prelude`, through a source file
-    that includes it (g++ warns about `#pragma once` in a main file).
-    `warnings` asks for `-Wall -Wextra -Werror`."""
+    that includes it (g++ warns about `#pragma once` in a main file), with
+    the precompiled <systemc> of `pch_dir` where given. `warnings` asks for
+    `-Wall -Wextra -Werror`."""
     source = os.path.splitext(header)[0] + ".cpp"
     with open(source, "w", encoding="utf-8") as f:
         if prelude:
             # The prelude may use SystemC's types and <cstdint>.
             f.write(f"#include <systemc>\n{prelude}\n")
         f.write(f'#include "{os.path.basename(header)}"\n')
-    command = [cxx, "-std=c++17", "-fsyntax-only", "-Winvalid-pch",
-               "-I", pch_dir] + list(flags)
+    command = [cxx, "-std=c++17", "-fsyntax-only"]
+    if pch_dir:
+        command += ["-Winvalid-pch", "-I", pch_dir]
+    command += list(flags)
     if warnings:
         command += ["-Wall", "-Wextra", "-Werror"]
+    command += list(extra)
     return run(command + [source], cwd=cwd or os.path.dirname(header)), \
         command + [source]
 
@@ -439,10 +445,14 @@ class HeaderCompiler:
     Verilator models they include: a precompiled <systemc> (one with
     Verilator's own headers for the headers that include models), and the
     models verilated with `verilator` when given (kept in `work`), stand-ins
-    otherwise."""
+    otherwise. With `clangxx`, a header that g++ takes is compiled by clang++
+    too, whose warnings differ (it reads <systemc> itself: it takes no
+    precompiled header of g++'s, and needs none to be quick)."""
 
-    def __init__(self, cxx, systemc_include, work, verilator=None):
+    def __init__(self, cxx, systemc_include, work, verilator=None,
+                 clangxx=None):
         self.cxx = cxx
+        self.clangxx = clangxx
         self.verilator = verilator
         self.cache = os.path.join(work, "verilated")
         self.pch = build_pch(cxx, systemc_include, os.path.join(work, "pch"))
@@ -470,10 +480,17 @@ class HeaderCompiler:
                 verilator_flags(self.verilator_include)
         return ["-I", self.pch] + flags
 
-    def compile(self, source, header, prelude="", warnings=False):
-        """Compiles `header`, emitted from the IR text `source`. Returns the
-        result and the command; raises RuntimeError when Verilator rejects a
-        hardware module of the IR."""
+    def compile(self, source, header, prelude="", warnings=False, extra=()):
+        """Compiles `header`, emitted from the IR text `source`, with
+        `extra` flags last. Returns the result and the command; raises
+        RuntimeError when Verilator rejects a hardware module of the IR."""
         flags = self.flags(source, header)
-        return compile_header(self.cxx, header, flags[1], flags[2:], prelude,
-                              warnings)
+        result, command = compile_header(self.cxx, header, flags[1],
+                                         flags[2:], prelude, warnings,
+                                         extra=extra)
+        if result.returncode != 0 or not self.clangxx:
+            return result, command
+        # Without the wrapper of <systemc>, whose own include of the real
+        # header would not be a system header's.
+        return compile_header(self.clangxx, header, None, flags[2:], prelude,
+                              warnings, extra=extra)

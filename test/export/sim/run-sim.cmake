@@ -1,10 +1,11 @@
 # Emits a model, compiles its testbench against the emitted header and the
 # SystemC library, runs it and compares its standard output with the
 # expected trace.
+# The header alone compiles without warnings with CXX and HEADER_CLANGXX.
 # Usage: cmake -DTRANSLATE=... -DCXX=... -DSYSTEMC_INCLUDE_DIR=...
 #   -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir> -DTESTBENCH=<m.cpp>
 #   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE]
-#   [-DCLANGXX=<clang++>] -P run-sim.cmake
+#   [-DCLANGXX=<clang++>] [-DHEADER_CLANGXX=<clang++>] -P run-sim.cmake
 # With CLANGXX, the testbench is also compiled (without linking) by clang++
 # with the same flags.
 
@@ -18,6 +19,7 @@ endif()
 # Each step has a bound on its time, well below the test's own (CTest's
 # TIMEOUT), so that a step that hangs fails the test saying which it was.
 set(step_timeout 60)
+include(${CMAKE_CURRENT_LIST_DIR}/../../steps.cmake)
 
 get_filename_component(model ${MODEL} NAME_WE)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -34,6 +36,9 @@ if(status MATCHES "timeout")
 elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
 endif()
+
+compile_header_warning_free(${header} COMPILERS ${CXX} ${HEADER_CLANGXX}
+  FLAGS -I${SYSTEMC_INCLUDE_DIR})
 
 set(warning_flags)
 if(WARNINGS)
