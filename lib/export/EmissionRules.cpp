@@ -212,6 +212,7 @@ void trelm::systemc::populateSystemCEmissionRules(
   populateCppOpRules(rules);
   populateEmitCRules(rules, options);
   populateInteropRules(rules);
+  populateSimulationRules(rules);
 }
 
 bool trelm::systemc::convertsModulo(Type target, unsigned width) {

@@ -71,6 +71,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
         failed(prep.addClassPart(ClassPart::ConstructorStatement)) ||
         failed(prep.addClassPart(ClassPart::DestructorStatement)))
       return failure();
+    prepareVerilatorModelTraces(prep);
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults()))
@@ -124,6 +125,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
       os << model << " = new " << className << '(';
       writeStringLiteral(os, op.getInstanceName());
       os << ");\n";
+      emitVerilatorModelTraces(model, p);
       return success();
     }
     case ClassPart::DestructorStatement:
@@ -241,9 +243,7 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
     file.reserveName(getVerilatorClassName(op.getSymName()));
     file.reserveNamesEverywhere(&isVerilatorMacro);
     file.reserveFileScopeNames(&isVerilatorFileScopeName);
-    file.requirePreamble(
-        "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
-        "using sc_core::sc_time_stamp;\n");
+    requireVerilatorPreamble(file);
     return success();
   }
   LogicalResult emitStatement(hw::HWModuleExternOp,
@@ -255,6 +255,12 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
 using TypeAliasRule =
     TransparentTypeRule<hw::TypeAliasType, &hw::TypeAliasType::getInnerType>;
 } // namespace
+
+void trelm::systemc::requireVerilatorPreamble(EmissionSession &session) {
+  session.requirePreamble(
+      "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
+      "using sc_core::sc_time_stamp;\n");
+}
 
 void trelm::systemc::populateInteropRules(EmissionRuleSet &rules) {
   rules.add<InteropVerilatedRule, HWModuleExternRule, TypeAliasRule>();
