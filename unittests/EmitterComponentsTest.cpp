@@ -102,9 +102,10 @@ TEST(EmissionOutputTest, SectionsAndParts) {
   std::string header;
   llvm::raw_string_ostream os(header);
   output.print(os, {"// rules\n"});
-  EXPECT_EQ(header, std::string(EmissionOutput::kPrologue) +
-                        "// rules\n// one\n#include \"b.h\"\n#include "
-                        "\"a.h\"\nstruct A {};\nstruct B {};\n");
+  EXPECT_EQ(header,
+            std::string(EmissionOutput::kPrologue) +
+                "#pragma once\n\n// rules\n// one\n#include \"b.h\"\n#include "
+                "\"a.h\"\nstruct A {};\nstruct B {};\n");
 
   std::vector<std::pair<Operation *, std::string>> parts;
   for (const EmissionOutput::Part &part : output.getParts()) {

@@ -575,6 +575,11 @@ public:
   /// `takenMessage` is reported at `op` and the emission fails.
   virtual void declareExactSymbol(mlir::StringAttr symbol, mlir::Operation *op,
                                   llvm::StringRef takenMessage) = 0;
+  /// States that the output defines the program's entry point (`sc_main`):
+  /// it is a source file that is compiled once rather than a header, so it
+  /// gets no include guard, of which compilers warn in the file they
+  /// compile.
+  virtual void declareProgram() = 0;
 };
 
 /// What a top-level operation depends on (`collectDependencies`).

@@ -82,11 +82,14 @@ def SystemC_Dialect : Dialect {
     /// Registers the 18 types in their fixed order.
     void registerTypes();
     /// Registers the operations, in the alphabetical order of their classes,
-    /// then the project's own additions (`registerProcessOperations`).
+    /// then the project's own additions (`registerProcessOperations`,
+    /// `registerSimulationOperations`).
     void registerOperations();
     /// Registers the operations of processes and their channels
     /// (ProcessOps.td, with the events, FIFOs and loops it includes).
     void registerProcessOperations();
+    /// Registers the operations of whole simulations (SimulationOps.td).
+    void registerSimulationOperations();
 
     ::mlir::Type parseType(::mlir::DialectAsmParser &parser) const override;
     void printType(::mlir::Type type,

@@ -2,3 +2,4 @@
 
 include "systemc/SystemCOps.td"
 include "systemc/ProcessOps.td"
+include "systemc/SimulationOps.td"

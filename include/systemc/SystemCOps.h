@@ -96,4 +96,20 @@ class LoopOp;
 #define GET_OP_CLASSES
 #include "systemc/ProcessOps.h.inc"
 
+namespace trelm {
+namespace systemc {
+/// The shortest text of `value` that reads back as the same number, in a
+/// form that both MLIR and C++ read (`10`, `2.5`, `1.0e-05`): how times are
+/// written.
+std::string formatTimeValue(double value);
+
+/// Why `sc_trace` takes no value of `type` (behind any hardware type
+/// aliases); nothing when it takes one.
+std::optional<std::string> whyNotTraceable(mlir::Type type);
+} // namespace systemc
+} // namespace trelm
+
+#define GET_OP_CLASSES
+#include "systemc/SimulationOps.h.inc"
+
 #endif // TRELM_SYSTEMC_SYSTEMCOPS_H

@@ -55,6 +55,7 @@ void SystemCDialect::registerOperations() {
   registerSystemCDialectOperations(this);
   // The project's own additions come after the dialect's first operations.
   registerProcessOperations();
+  registerSimulationOperations();
 }
 #endif
 

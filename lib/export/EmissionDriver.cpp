@@ -119,6 +119,7 @@ private:
                             StringRef takenMessage) override {
       driver.plan.declareExactSymbol(symbol, op, takenMessage);
     }
+    void declareProgram() override { driver.output.setProgram(); }
   };
 
   class Dependencies final : public Session<FileDependencies> {

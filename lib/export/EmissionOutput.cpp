@@ -138,6 +138,9 @@ llvm::SmallVector<EmissionOutput::Part> EmissionOutput::getParts() {
 void EmissionOutput::print(llvm::raw_ostream &os,
                            llvm::ArrayRef<std::string> rulePreamble) {
   os << kPrologue;
+  if (!program)
+    os << "#pragma once\n";
+  os << '\n';
   for (const std::string &text : rulePreamble)
     os << text;
   for (const std::string &text : preamble)

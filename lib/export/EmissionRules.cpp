@@ -216,4 +216,5 @@ void trelm::systemc::populateSystemCEmissionRules(
   populateCppOpRules(rules);
   populateEmitCRules(rules, options);
   populateInteropRules(rules);
+  populateSimulationRules(rules);
 }

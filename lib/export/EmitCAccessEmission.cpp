@@ -127,6 +127,11 @@ struct CallOpaqueRule : CallRuleBase<emitc::CallOpaqueOp> {
         if (!first)
           os << ", ";
         first = false;
+        // A string is a C string literal (`printf("%d\n", x)`).
+        if (auto text = dyn_cast<StringAttr>(arg)) {
+          writeStringLiteral(os, text.getValue());
+          continue;
+        }
         auto index = dyn_cast<IntegerAttr>(arg);
         LogicalResult result =
             index && index.getType().isIndex()

@@ -81,6 +81,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
         failed(prep.addClassPart(ClassPart::ConstructorStatement)) ||
         failed(prep.addClassPart(ClassPart::DestructorStatement)))
       return failure();
+    prepareVerilatorModelTraces(prep);
     for (const VerilatorPort &output : wrapper->outputs)
       if (!output.copyName.empty())
         prep.declareMadeUpName(output.value, output.copyName);
@@ -114,6 +115,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
       os << model << " = new " << className << '(';
       writeStringLiteral(os, wrappers.get(op).instanceName);
       os << ");\n";
+      emitVerilatorModelTraces(model, p);
       return success();
     }
     case ClassPart::DestructorStatement:
@@ -226,9 +228,7 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
     file.reserveName(getVerilatorClassName(op.getSymName()));
     file.reserveNamesEverywhere(&isVerilatorMacro);
     file.reserveFileScopeNames(&isVerilatorFileScopeName);
-    file.requirePreamble(
-        "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
-        "using sc_core::sc_time_stamp;\n");
+    requireVerilatorPreamble(file);
     return success();
   }
   LogicalResult emitStatement(hw::HWModuleExternOp,
@@ -240,6 +240,12 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
 using TypeAliasRule =
     TransparentTypeRule<hw::TypeAliasType, &hw::TypeAliasType::getInnerType>;
 } // namespace
+
+void trelm::systemc::requireVerilatorPreamble(EmissionSession &session) {
+  session.requirePreamble(
+      "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
+      "using sc_core::sc_time_stamp;\n");
+}
 
 void trelm::systemc::populateInteropRules(EmissionRuleSet &rules) {
   rules.add<InteropVerilatedRule, HWModuleExternRule, TypeAliasRule>();

@@ -12,6 +12,7 @@
 
 #include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
+#include "systemc/SystemCEnums.h"
 #include "systemc/SystemCTypes.h"
 
 #include "mlir/IR/BuiltinTypes.h"
@@ -49,6 +50,29 @@ mlir::LogicalResult checkCarriedType(mlir::Type channel, mlir::Type carried,
 /// Writes the string literal that gives a member named `irName` in the IR
 /// its SystemC object name: the name, with `_` for what SystemC rewrites.
 void emitObjectName(EmissionPrinter &printer, llvm::StringRef irName);
+/// Clocks, the entry point, time and waveforms (SimulationEmission.cpp).
+void populateSimulationRules(EmissionRuleSet &rules);
+
+/// The SystemC object name of what the IR names `irName`: `_` for blanks
+/// and dots, which SystemC would rewrite.
+std::string getSystemCObjectName(llvm::StringRef irName);
+
+/// Adds to the header's preamble what Verilator's headers need before them.
+void requireVerilatorPreamble(EmissionSession &session);
+
+/// The C++ names of the ports of the class of module `module`, in port
+/// order, once that class is written; empty before.
+llvm::ArrayRef<llvm::StringRef> getModulePortNames(EmissionSession &session,
+                                                   mlir::StringAttr module);
+
+/// A Verilator model's class traces the model's signals into the trace
+/// files that take them (`systemc.trace.file ... verilated`): the one whose
+/// constructor creates the model notes here, while it is prepared, that it
+/// uses those files, and writes `model->trace(...)` for each with
+/// `emitVerilatorModelTraces` once `model`, the member that points to the
+/// model, is set.
+void prepareVerilatorModelTraces(EmissionPreparation &prep);
+void emitVerilatorModelTraces(llvm::StringRef model, EmissionPrinter &printer);
 
 /// Whether evaluating `op` may change what another expression reads, as
 /// MLIR's memory effects (or an EmitC expression's own answer) say.

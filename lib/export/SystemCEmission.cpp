@@ -134,7 +134,7 @@ struct ModuleMembers {
 
   explicit ModuleMembers(SCModuleOp op) {
     for (Operation &member : op.getBody().front()) {
-      if (isa<SignalOp, EventOp, FifoOp>(member)) {
+      if (isa<SignalOp, ClockOp, EventOp, FifoOp>(member)) {
         rewritesObjectName |=
             !isObjectName(cast<SystemCNameDeclOpInterface>(member).getName());
       } else if (auto instance = dyn_cast<InstanceDeclOp>(member)) {
@@ -184,6 +184,8 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members) {
     if (auto signal = dyn_cast<SignalOp>(member))
       entries.push_back(
           {signal.getName(), "'systemc.signal'", signal.getLoc()});
+    else if (auto clock = dyn_cast<ClockOp>(member))
+      entries.push_back({clock.getName(), "'systemc.clock'", clock.getLoc()});
     else if (auto instance = dyn_cast<InstanceDeclOp>(member))
       entries.push_back(
           {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
@@ -784,6 +786,17 @@ void populateTypeRules(EmissionRuleSet &rules) {
   add(ChannelTypeRule<SignalType>("sc_signal"));
 }
 } // namespace
+
+std::string trelm::systemc::getSystemCObjectName(StringRef irName) {
+  return getObjectName(irName);
+}
+
+ArrayRef<StringRef> trelm::systemc::getModulePortNames(EmissionSession &session,
+                                                       StringAttr module) {
+  auto &portNames = session.getState<SystemCState>().portNames;
+  auto it = portNames.find(module);
+  return it == portNames.end() ? ArrayRef<StringRef>() : it->second;
+}
 
 LogicalResult trelm::systemc::checkCarriedType(Type channel, Type carried,
                                                Location loc) {

@@ -21,24 +21,34 @@ bool trelm::systemc::isCppIdentifier(StringRef name) {
 
 void trelm::systemc::writeStringLiteral(llvm::raw_ostream &os, StringRef text) {
   // Most names need no escape.
-  if (llvm::all_of(text, [](unsigned char c) {
-        return llvm::isPrint(c) && c != '"' && c != '\\';
-      })) {
+  if (llvm::all_of(text,
+                   [](unsigned char c) {
+                     return llvm::isPrint(c) && c != '"' && c != '\\';
+                   }) &&
+      !text.contains("??")) {
     os << '"' << text << '"';
     return;
   }
   os << '"';
+  char last = 0;
   for (unsigned char c : text) {
-    if (c == '"' || c == '\\')
+    // `??` and a third character would read as a trigraph, of which
+    // compilers warn.
+    if (c == '?' && last == '?')
+      os << "\\?";
+    else if (c == '"' || c == '\\')
       os << '\\' << c;
     else if (c == '\n')
       os << "\\n";
+    else if (c == '\t')
+      os << "\\t";
     else if (llvm::isPrint(c))
       os << c;
     else
       // Three octal digits end the escape whatever follows.
       os << '\\' << char('0' + (c >> 6)) << char('0' + ((c >> 3) & 7))
          << char('0' + (c & 7));
+    last = c;
   }
   os << '"';
 }

@@ -8,7 +8,7 @@
 # given HEADER_FLAGS (FLAGS with Verilator's directories as system ones).
 #
 # Usage: cmake -DTRANSLATE=<systemc-translate> [-DLOWER=<systemc-opt>]
-#   -DMODEL=<model.mlir>
+#   [-DWITHOUT_ENTRY_POINT=ON] -DMODEL=<model.mlir>
 #   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> [-DCLANGXX=<compiler>]
 #   -DFLAGS=<include flags> -DHEADER_FLAGS=<include flags>
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
@@ -23,6 +23,13 @@ get_filename_component(model_name ${MODEL} NAME_WE)
 set(header ${WORK_DIR}/${model_name}.h)
 set(program ${WORK_DIR}/${NAME})
 file(REMOVE ${header} ${program})
+if(WITHOUT_ENTRY_POINT)
+  # The testbench defines sc_main: the model's own entry point goes.
+  file(READ ${MODEL} text)
+  string(REGEX REPLACE "(^|\n)systemc\\.main [^\n]*" "" text "${text}")
+  set(MODEL ${WORK_DIR}/${NAME}.model.mlir)
+  file(WRITE ${MODEL} "${text}")
+endif()
 if(LOWER)
   # Emit what the lowering pass makes of the model.
   set(lowered ${WORK_DIR}/${NAME}.lowered.mlir)

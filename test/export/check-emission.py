@@ -69,9 +69,24 @@ from emitted_headers import (HeaderCompiler, crashed, first_error,
                              how_it_ended, run)
 
 # (path relative to the test tree, chunk index or None for every chunk of
-# the file) -> (prelude that defines the names, reason). Empty while every
-# positive input either defines what it uses or is rejected before.
-UNDEFINED_NAMES = {}
+# the file) -> (prelude that defines the names, reason).
+UNDEFINED_NAMES = {
+    ("ops/simulation.mlir", None): (
+        "class VerilatedVcdC;\n"
+        "struct VCore { void trace(VerilatedVcdC *, int, int = 0) {} };",
+        "a Verilator model's class, traced through a pointer that the test "
+        "declares as a member, as the lowering pass does"),
+}
+
+# Inputs that are the rest of a model whose first part is another file
+# (relative to the project's root, the test tree's parent), which comes
+# before them: (path relative to the test tree) -> (first part, reason).
+REST_OF_MODEL = {
+    "simulation/pipeline-tb.mlir": (
+        "bench/cosim/pipe64.mlir",
+        "the testbench of the benchmark's pipeline, which drives the "
+        "benchmark's own wrapper"),
+}
 
 # (path, chunk index or None) -> (warning flags turned off, reason): inputs
 # whose IR itself is what a compiler warns about, whoever writes it, or whose
@@ -119,6 +134,11 @@ def positive_inputs(test_root):
             if re.search(r"(^|[|&;]\s*)not\s", runs.strip()):
                 continue
             rel = os.path.relpath(path, test_root)
+            if rel in REST_OF_MODEL:
+                first = os.path.join(test_root, os.pardir,
+                                     REST_OF_MODEL[rel][0])
+                with open(first, encoding="utf-8") as f:
+                    text = f.read() + text
             chunks = (SPLIT_MARKER.split(text)
                       if "split-input-file" in runs else [text])
             for index, chunk in enumerate(chunks):

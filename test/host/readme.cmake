@@ -38,7 +38,7 @@ file(WRITE ${source}/my-compiler.cpp "${program}")
 
 build_against_package(${source} ${WORK_DIR}/build)
 run_capturing(header summary ${WORK_DIR}/build/my-compiler ${MODEL})
-set(expected_summary "counter: 3 ports\ntop: 4 ports\n")
+set(expected_summary "counter: 3 ports\ntop: 4 ports\ntestbench: 0 ports\n")
 if(NOT summary STREQUAL expected_summary)
   message(FATAL_ERROR "my-compiler printed\n${summary}instead of\n"
                       "${expected_summary}")
