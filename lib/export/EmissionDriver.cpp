@@ -16,19 +16,21 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "EmissionDriver.h"
+#include "ClassParts.h"
 #include "EmissionOutput.h"
 #include "FileScopeOrder.h"
 #include "FoldingAnalysis.h"
 #include "NamingPlan.h"
 #include "RuleFamilies.h"
 #include "RuleTable.h"
+#include "TypeSpellings.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 
 #include "mlir/IR/OpImplementation.h"
-#include "mlir/IR/Verifier.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SetVector.h"
 
@@ -40,19 +42,6 @@ using namespace trelm::systemc;
 using llvm::StringRef;
 
 namespace {
-/// What operations nested in a class added to it.
-struct ClassInfo {
-  /// The members added, by the member that holds the operation adding them.
-  llvm::DenseMap<Operation *, SmallVector<Operation *, 2>> membersBefore;
-  SmallVector<Operation *> constructorParts;
-  SmallVector<Operation *> destructorParts;
-
-  SmallVectorImpl<Operation *> &partsOf(ClassPart part) {
-    return part == ClassPart::ConstructorStatement ? constructorParts
-                                                   : destructorParts;
-  }
-};
-
 class Driver {
 public:
   Driver(ModuleOp module, const EmissionRuleSet &rules,
@@ -252,7 +241,7 @@ private:
 
   // The top-level operation being prepared and written; cleared after it.
   llvm::DenseMap<Operation *, NameScope *> scopeOf;
-  llvm::DenseMap<Operation *, ClassInfo> classes;
+  ClassParts classParts;
   /// Block arguments written as the values they stand for (`foldBlock`).
   llvm::DenseMap<Value, Value> boundArguments;
   llvm::SetVector<Operation *> forwardDeclarations;
@@ -285,18 +274,7 @@ private:
     SmallVector<StringRef, 1> names;
   };
   llvm::DenseMap<Type, TypeUses> typeUses;
-  /// The spellings of types as they read where none of the names of file
-  /// scope they refer to is hidden, with those names.
-  struct TypeSpelling {
-    std::string text;
-    SmallVector<StringRef, 1> names;
-  };
-  llvm::DenseMap<Type, TypeSpelling> typeSpellings;
-  /// While a type is spelled: the names of file scope it refers to, and
-  /// whether one of them was written qualified.
-  SmallVector<StringRef, 4> spellingNames;
-  bool spellingQualified = false;
-  unsigned spellingDepth = 0;
+  TypeSpellings spellings;
 
   Declarations declarations;
   Dependencies dependencies;
@@ -367,11 +345,7 @@ LogicalResult Driver::Preparation::addClassPart(ClassPart part) {
     return d.preparing->emitError() << '\'' << d.preparing->getName()
                                     << "' adds to a class, but stands in none";
   ClassFrame &frame = d.classStack.back();
-  ClassInfo &info = d.classes[frame.op];
-  if (part == ClassPart::Member)
-    info.membersBefore[frame.member].push_back(d.preparing);
-  else
-    info.partsOf(part).push_back(d.preparing);
+  d.classParts.add(frame.op, frame.member, d.preparing, part);
   return success();
 }
 
@@ -570,46 +544,27 @@ void Driver::Printer::enterScope(Operation *op) {
 LogicalResult Driver::Printer::emitType(Type type, Location loc) {
   Driver &d = driver;
   BodyStream &body = d.output.getBody();
-  if (d.spellingDepth == 0)
-    d.spellingNames.clear();
-  // A spelling kept reads the same wherever none of the names of file scope
-  // it refers to (a class, `int32_t`) is hidden.
-  auto it = d.typeSpellings.find(type);
-  bool known = it != d.typeSpellings.end();
-  if (known && llvm::none_of(it->second.names, [&](StringRef name) {
+  const TypeSpellings::Spelling *kept = d.spellings.find(type);
+  if (kept && llvm::none_of(kept->names, [&](StringRef name) {
         return d.isHiddenHere(name);
       })) {
-    body << it->second.text;
-    if (d.spellingDepth)
-      d.spellingNames.append(it->second.names);
+    body << kept->text;
+    d.spellings.noteReferences(kept->names);
     return success();
   }
   const TypeEmissionRule *rule = d.ruleSet.lookup(type.getTypeID());
   if (!rule)
     return emitError(loc) << "type " << type << " has no C++ form";
-
-  // The spelling is kept if it qualifies none of the names it refers to.
   std::optional<BodyStream::Position> start;
-  if (!known)
+  if (!kept)
     start = body.beginText();
-  size_t firstName = d.spellingNames.size();
-  bool outerQualified = d.spellingQualified;
-  d.spellingQualified = false;
-  ++d.spellingDepth;
+  TypeSpellings::Frame frame = d.spellings.begin();
   LogicalResult result = rule->emitType(type, loc, *this);
-  --d.spellingDepth;
-  bool qualified = d.spellingQualified;
-  d.spellingQualified = outerQualified || qualified;
+  bool qualified = d.spellings.end(frame);
   if (failed(result))
     return failure();
-  if (start && !qualified) {
-    TypeSpelling &spelling = d.typeSpellings[type];
-    spelling.text = body.textSince(*start);
-    for (StringRef name :
-         ArrayRef<StringRef>(d.spellingNames).drop_front(firstName))
-      if (!llvm::is_contained(spelling.names, name))
-        spelling.names.push_back(name);
-  }
+  if (start && !qualified)
+    d.spellings.keep(type, body.textSince(*start), frame);
   return success();
 }
 
@@ -687,13 +642,12 @@ std::string Driver::Printer::getSymbolName(StringRef symbol) {
 std::string Driver::Printer::getFileScopeReference(StringRef name,
                                                    bool byBase) {
   Driver &d = driver;
-  if (d.spellingDepth)
-    d.spellingNames.push_back(name);
+  d.spellings.noteReference(name);
   // A member or local of the same name hides it, and so may a name that the
   // scope keeps free (a member of a base class).
   if (!d.isHiddenHere(name, byBase))
     return name.str();
-  d.spellingQualified = true;
+  d.spellings.noteQualified();
   return ("::" + name).str();
 }
 
@@ -770,15 +724,11 @@ LogicalResult Driver::Printer::emitBlock(Block &block) {
   d.folding.analyzeBlock(block, toWrite);
   // In a class, the members that operations nested in a member add come
   // before that member.
-  ClassInfo *info = nullptr;
-  if (!d.classes.empty())
-    if (auto it = d.classes.find(block.getParentOp()); it != d.classes.end())
-      if (!it->second.membersBefore.empty())
-        info = &it->second;
+  const ClassParts::MembersBefore *membersBefore =
+      d.classParts.getMembersBefore(block.getParentOp());
   for (auto [op, rule] : toWrite) {
-    if (info)
-      if (auto it = info->membersBefore.find(op);
-          it != info->membersBefore.end())
+    if (membersBefore)
+      if (auto it = membersBefore->find(op); it != membersBefore->end())
         for (Operation *contributor : it->second)
           if (failed(
                   d.rules.getRule(contributor)
@@ -813,20 +763,12 @@ LogicalResult Driver::Printer::emitBracedRegion(Region &region) {
 }
 
 bool Driver::Printer::hasClassParts(Operation *classOp, ClassPart part) {
-  auto it = driver.classes.find(classOp);
-  if (it == driver.classes.end())
-    return false;
-  if (part == ClassPart::Member)
-    return !it->second.membersBefore.empty();
-  return !it->second.partsOf(part).empty();
+  return driver.classParts.has(classOp, part);
 }
 
 LogicalResult Driver::Printer::emitClassParts(Operation *classOp,
                                               ClassPart part) {
-  auto it = driver.classes.find(classOp);
-  if (it == driver.classes.end() || part == ClassPart::Member)
-    return success();
-  for (Operation *contributor : it->second.partsOf(part))
+  for (Operation *contributor : driver.classParts.get(classOp, part))
     if (failed(driver.rules.getRule(contributor)
                    ->emitClassPart(contributor, part, *this)))
       return failure();
@@ -858,7 +800,7 @@ LogicalResult Driver::emitTopLevel(Operation *op) {
   plan.finishTopLevel();
   folding.clearFolding();
   scopeOf.clear();
-  classes.clear();
+  classParts.clear();
   boundArguments.clear();
   forwardDeclarations.clear();
   return result;
@@ -882,32 +824,13 @@ LogicalResult Driver::run() {
       });
 }
 
-//===----------------------------------------------------------------------===//
-// Entry points
-//===----------------------------------------------------------------------===//
-
-LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
-                                            const EmissionRuleSet &rules,
-                                            const ValueNames *valueNames) {
-  if (failed(verify(module)))
-    return failure();
-  return exportVerifiedSystemC(module, os, rules, valueNames);
-}
-
-LogicalResult
-trelm::systemc::exportVerifiedSystemC(ModuleOp module, raw_ostream &os,
-                                      const EmissionRuleSet &rules,
-                                      const ValueNames *valueNames) {
+LogicalResult trelm::systemc::runEmissionDriver(ModuleOp module,
+                                                raw_ostream &os,
+                                                const EmissionRuleSet &rules,
+                                                const ValueNames *valueNames) {
   Driver driver(module, rules, valueNames);
   if (failed(driver.run()))
     return failure();
   driver.print(os);
   return success();
-}
-
-LogicalResult trelm::systemc::exportSystemC(ModuleOp module, raw_ostream &os,
-                                            const ValueNames *valueNames) {
-  EmissionRuleSet rules(module.getContext());
-  populateSystemCEmissionRules(rules);
-  return exportSystemC(module, os, rules, valueNames);
 }

@@ -1,10 +1,11 @@
 //===- EmitCEmission.h - What the EmitC rule files share --------*- C++ -*-===//
 //
-// The EmitC rules live in five files: the expressions (EmitCEmission.cpp),
-// calls and lvalues (EmitCAccessEmission.cpp), the types
-// (EmitCTypeEmission.cpp), the statements and control flow of bodies
-// (EmitCStatementEmission.cpp), and what stands at file scope, most of it
-// written by MLIR's own C++ emitter (EmitCTopLevelEmission.cpp).
+// The EmitC rules live in six files: the expressions (EmitCEmission.cpp),
+// `emitc.expression` (EmitCExpressionEmission.cpp), calls and lvalues
+// (EmitCAccessEmission.cpp), the types (EmitCTypeEmission.cpp), the statements
+// and control flow of bodies (EmitCStatementEmission.cpp), and what stands at
+// file scope, most of it written by MLIR's own C++ emitter
+// (EmitCTopLevelEmission.cpp).
 //
 //===----------------------------------------------------------------------===//
 
@@ -21,6 +22,8 @@ namespace trelm {
 namespace systemc {
 
 void populateEmitCStatementRules(EmissionRuleSet &rules);
+/// `emitc.expression` (EmitCExpressionEmission.cpp).
+void populateEmitCExpressionRules(EmissionRuleSet &rules);
 /// Calls and the operations on lvalues (EmitCAccessEmission.cpp).
 void populateEmitCAccessRules(EmissionRuleSet &rules);
 /// The builtin and EmitC types (EmitCTypeEmission.cpp).

@@ -22,9 +22,11 @@
 namespace trelm {
 namespace systemc {
 
-/// Modules, their members, signals, processes and the SystemC types
+/// Modules, their members, signals and processes
 /// (SystemCEmission.cpp), and conversions (ConversionEmission.cpp).
 void populateSystemCOpRules(EmissionRuleSet &rules);
+/// SystemC's types and the module classes (SystemCTypeEmission.cpp).
+void populateSystemCTypeRules(EmissionRuleSet &rules);
 void populateConversionRules(EmissionRuleSet &rules);
 /// Free functions, calls, variables and heap objects (CppEmission.cpp).
 void populateCppOpRules(EmissionRuleSet &rules);
