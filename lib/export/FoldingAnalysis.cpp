@@ -1,7 +1,6 @@
 //===- FoldingAnalysis.cpp - Which values are written at their use -------===//
 
 #include "FoldingAnalysis.h"
-#include "RuleFamilies.h"
 
 #include "mlir/IR/Operation.h"
 #include "llvm/Support/raw_ostream.h"
