@@ -42,10 +42,8 @@ struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
   LogicalResult emitType(IntegerType type, Location loc,
                          EmissionPrinter &p) const override {
     unsigned width = type.getWidth();
-    if (width == 0)
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: SystemC holds no value of "
-                               "zero bits";
+    if (failed(checkNonzeroWidth(type, width, loc)))
+      return failure();
     auto &os = p.stream();
     bool isUnsigned = type.isUnsigned();
     switch (getIntegerForm(type)) {

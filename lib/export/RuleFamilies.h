@@ -44,6 +44,11 @@ void populateEventRules(EmissionRuleSet &rules);
 void populateFifoRules(EmissionRuleSet &rules);
 void populateLoopRules(EmissionRuleSet &rules);
 
+/// Checks that a value of `type`, of `width` bits, has some: an error at
+/// `loc` otherwise, since C++ and SystemC hold no value of zero bits.
+mlir::LogicalResult checkNonzeroWidth(mlir::Type type, unsigned width,
+                                      mlir::Location loc);
+
 /// Checks that a channel of type `channel` can carry `carried`, which it
 /// copies and traces: an error at `loc` otherwise.
 mlir::LogicalResult checkCarriedType(mlir::Type channel, mlir::Type carried,

@@ -19,6 +19,15 @@ using namespace trelm;
 using namespace trelm::systemc;
 using llvm::StringRef;
 
+LogicalResult trelm::systemc::checkNonzeroWidth(Type type, unsigned width,
+                                                Location loc) {
+  if (width != 0)
+    return success();
+  return emitError(loc) << "type " << type
+                        << " has no C++ form: SystemC holds no value of zero "
+                           "bits";
+}
+
 LogicalResult trelm::systemc::checkCarriedType(Type channel, Type carried,
                                                Location loc) {
   // SystemC's channels trace what they carry, and `sc_trace` has no
@@ -54,10 +63,8 @@ template <typename TypeTy> struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
   LogicalResult emitType(TypeTy type, Location loc,
                          EmissionPrinter &p) const override {
     unsigned width = type.getWidth();
-    if (width == 0)
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: SystemC holds no value of "
-                               "zero bits";
+    if (failed(checkNonzeroWidth(type, width, loc)))
+      return failure();
     if (width > static_cast<unsigned>(std::numeric_limits<int>::max()))
       return emitError(loc) << "type " << type
                             << " has no C++ form: SystemC takes a width as an "
