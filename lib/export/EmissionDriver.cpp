@@ -798,7 +798,7 @@ LogicalResult Driver::emitTopLevel(Operation *op) {
 
   // Every table is as small as one top-level operation.
   plan.finishTopLevel();
-  folding.clearFolding();
+  folding.clear();
   scopeOf.clear();
   classParts.clear();
   boundArguments.clear();

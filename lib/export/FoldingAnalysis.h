@@ -46,9 +46,12 @@ public:
   }
   /// Whether `value` is written in its user, as decided so far.
   bool isFolded(mlir::Value value) const { return folded.contains(value); }
-  /// Forgets which values fold (what was decided for one top-level
-  /// operation).
-  void clearFolding() { folded.clear(); }
+  /// Forgets what was decided for one top-level operation: the values
+  /// nested in it are not asked about again.
+  void clear() {
+    folded.clear();
+    takenExpressions.clear();
+  }
 
   /// Whether the header writes `use`: its operation is written, or is a pure
   /// expression or a reference that some written use takes in turn.

@@ -45,7 +45,11 @@ struct ModelWrappers : EmissionState {
   const VerilatorWrapper &get(InteropVerilatedOp op) const {
     return wrappers.find(op.getOperation())->second;
   }
+  /// The wrappers of the instances in the module being emitted, the class
+  /// that `prepare` stood in last: a module is prepared and written before
+  /// the next one is prepared.
   llvm::DenseMap<Operation *, VerilatorWrapper> wrappers;
+  Operation *module = nullptr;
   VerilatorWrapper::Cache cache;
   llvm::DenseMap<StringAttr, StringRef> classNames;
   llvm::BumpPtrAllocator allocator;
@@ -74,6 +78,10 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
     if (wrapper->site.module.getOperation() != prep.getEnclosingClass())
       return op.emitOpError() << "is not evaluated in the class of its "
                                  "'systemc.module'";
+    if (wrappers.module != prep.getEnclosingClass()) {
+      wrappers.wrappers.clear();
+      wrappers.module = prep.getEnclosingClass();
+    }
     prep.requireInclude(wrapper->header);
     if (failed(prep.declareClassMemberName(op.getOperation(),
                                            wrapper->modelMember)) ||
