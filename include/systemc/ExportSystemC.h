@@ -1,5 +1,4 @@
-//===- ExportSystemC.h - Emission of SystemC C++ from the dialect -*- C++
-//-*-===//
+//===- ExportSystemC.h - Emitting SystemC C++ from the dialect --*- C++ -*-===//
 //
 // What a host calls to turn a builtin module holding `systemc` IR into one
 // self-contained C++ header of SystemC classes and helper functions. The
@@ -13,10 +12,13 @@
 
 #include "systemc/ValueNames.h"
 
-#include "mlir/IR/BuiltinOps.h"
 #include "mlir/Support/LLVM.h"
 
 #include <string>
+
+namespace mlir {
+class ModuleOp;
+} // namespace mlir
 
 namespace trelm {
 namespace systemc {
