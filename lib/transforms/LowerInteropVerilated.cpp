@@ -185,8 +185,8 @@ namespace {
 struct Shared {
   explicit Shared(MLIRContext *context)
       : arrow(MemberAccessKindAttr::get(context, MemberAccessKind::arrow)),
-        eval(StringAttr::get(context, "eval")),
-        final(StringAttr::get(context, "final")),
+        eval(StringAttr::get(context, VerilatorWrapper::kEval)),
+        final(StringAttr::get(context, VerilatorWrapper::kFinal)),
         methodType(FunctionType::get(context, {}, {})),
         charPointer(emitc::PointerType::get(
             emitc::OpaqueType::get(context, "const char"))) {}
