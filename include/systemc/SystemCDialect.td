@@ -21,11 +21,14 @@ def SystemC_Dialect : Dialect {
   // only generates the parameter parsers and printers of the types.
   let useDefaultTypePrinterParser = 0;
   let useDefaultAttributePrinterParser = 0;
+  // Folded value operations give constants (`systemc.constant`).
+  let hasConstantMaterializer = 1;
 
   let extraClassDeclaration = [{
     /// Registers the dialect's attributes; it has none of its own.
     void registerAttributes();
-    /// Registers the 18 types in their fixed order.
+    /// Registers the 18 types in their fixed order, then the fixed-point
+    /// types.
     void registerTypes();
     /// Registers the operations, in the alphabetical order of their classes,
     /// then the project's own additions (`registerProcessOperations`).

@@ -7,6 +7,7 @@
 #include "systemc/SystemCEnums.h"
 #include "systemc/SystemCOpInterfaces.h"
 #include "systemc/SystemCTypes.h"
+#include "systemc/ValueSemantics.h"
 
 #include "hw/HWOpInterfaces.h"
 #include "hw/HWPorts.h"

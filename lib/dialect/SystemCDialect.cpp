@@ -45,6 +45,10 @@ static Type parseFirstGroup(DialectAsmParser &parser, StringRef keyword,
     return SignalType::parse(parser);
   if (keyword == ModuleType::getMnemonic())
     return ModuleType::parse(parser);
+  if (keyword == FixedType::getMnemonic())
+    return FixedType::parse(parser);
+  if (keyword == UFixedType::getMnemonic())
+    return UFixedType::parse(parser);
   matched = false;
   return {};
 }
@@ -156,7 +160,7 @@ void SystemCDialect::printType(Type type, DialectAsmPrinter &printer) const {
       llvm::TypeSwitch<Type, bool>(type)
           .Case<InputType, InOutType, OutputType, SignalType, ModuleType,
                 IntType, UIntType, BigIntType, BigUIntType, BitVectorType,
-                LogicVectorType>([&](auto parametric) {
+                LogicVectorType, FixedType, UFixedType>([&](auto parametric) {
             printer << parametric.getMnemonic();
             parametric.print(printer);
             return true;

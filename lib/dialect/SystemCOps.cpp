@@ -17,6 +17,7 @@
 
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
+#include "mlir/Interfaces/ViewLikeInterface.h"
 
 using namespace mlir;
 using namespace trelm;
@@ -46,6 +47,23 @@ using namespace trelm::systemc;
     return;
   printer << " : ";
   printer.printType(type);
+}
+
+/// The bit indices of a bit or range: constants and values of their types
+/// in one bracketed list, as MLIR's vector operations write positions
+/// (`[7, %lo : i32]`).
+[[maybe_unused]] static ParseResult
+parseBitIndices(OpAsmParser &parser,
+                SmallVectorImpl<OpAsmParser::UnresolvedOperand> &values,
+                DenseI64ArrayAttr &integers, SmallVectorImpl<Type> &types) {
+  return parseDynamicIndexList(parser, values, integers, &types);
+}
+
+[[maybe_unused]] static void printBitIndices(OpAsmPrinter &printer,
+                                             Operation *op, OperandRange values,
+                                             ArrayRef<int64_t> integers,
+                                             TypeRange types) {
+  printDynamicIndexList(printer, op, values, integers, types);
 }
 
 // The first part registers the operations of every part.

@@ -275,12 +275,12 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   }
 };
 
-/// Whether `value` denotes storage that an assignment writes: a variable, a
-/// member of a pointee or of an object that is storage itself (a variable,
-/// a member, a parameter), or an EmitC lvalue. Anything else would be a
-/// temporary, whose assignment no later use sees; and a parameter assigned
-/// as a whole would change what the IR's later uses of it read.
-bool isAssignable(Value value, bool asObject = false) {
+} // namespace
+
+// Anything else would be a temporary, whose assignment no later use sees;
+// and a parameter assigned as a whole would change what the IR's later uses
+// of it read.
+bool trelm::systemc::isAssignable(Value value, bool asObject) {
   if (isa<emitc::LValueType>(value.getType()))
     return true;
   Operation *def = value.getDefiningOp();
@@ -294,6 +294,7 @@ bool isAssignable(Value value, bool asObject = false) {
   return false;
 }
 
+namespace {
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isEvaluationBarrier(AssignOp) const override { return true; }

@@ -163,6 +163,7 @@ void trelm::systemc::populateSystemCEmissionRules(
   populateSystemCOpRules(rules);
   populateProcessRules(rules);
   populateConversionRules(rules);
+  populateValueRules(rules);
   populateCppOpRules(rules);
   populateEmitCRules(rules, options);
   populateInteropRules(rules);

@@ -27,4 +27,5 @@ void SystemCDialect::registerTypes() {
   addTypes<UIntType, IntType, BigIntType, BigUIntType, UIntBaseType,
            IntBaseType, SignedType, UnsignedType, BitVectorBaseType,
            BitVectorType, LogicVectorBaseType, LogicVectorType>();
+  addTypes<FixedType, UFixedType>();
 }
