@@ -206,8 +206,12 @@ def NotOp : ValueUnaryOp<"not", "Not", BitwiseValueType, BitwiseValueType> {
   let description = [{
     `~input` as SystemC computes it, converted to the result type when that
     is not the type of SystemC's result. An `sc_lv`'s X and Z and an
-    `sc_logic`'s complement to X. SystemC complements an `sc_biguint<W>` in
-    `W + 1` bits: `~x` is `2^(W+1) - 1 - x`.
+    `sc_logic`'s complement to X. The complement of an `sc_biguint<W>` is
+    that of its `W` bits, `2^W - 1 - x`: SystemC complements one bit more,
+    which its uses read differently (it prints as `2^(W+1) - 1 - x` and
+    converts as `-x - 1`), so the C++ takes the complement into
+    `sc_biguint<W>` at once. An `sc_unsigned` states no width to take it
+    in.
 
     ```mlir
     %n = systemc.not %l : (!systemc.logic) -> !systemc.logic
@@ -223,10 +227,12 @@ class ShiftOp<string mnemonic, string kind, string operator,
   let description = [{
     `lhs }] # operator # [{ rhs` as SystemC computes it, converted to the
     result type when that is not the type of SystemC's result: an `sc_int`
-    shifts as a C++ integer of 64 bits, an `sc_bigint` exactly (a left
-    shift widens it, a negative amount leaves it as it is), a vector keeps
-    its bits (a left shift widens it too) and a fixed-point value moves its
-    binary point.
+    shifts as a C++ integer of 64 bits (an amount outside its bits is
+    undefined), an `sc_bigint` exactly (a left shift widens it; SystemC
+    takes the amount as an `int`, and one that is negative as an `int`
+    gives no value of its type), a vector keeps its bits (a left shift
+    widens it too; a negative amount is SystemC's error E5) and a
+    fixed-point value moves its binary point.
 
     ```mlir
     %s = systemc.}] # mnemonic # [{ %x, %n : (!systemc.uint<8>, i32) -> !systemc.uint<8>
@@ -367,11 +373,14 @@ def RangeSetOp : SetOp<"range.set", BitsValueType> {
   let description = [{
     Sets bits `hi` down to `lo` of `dest`, a variable or member, to the low
     `hi - lo + 1` bits of `value`, as SystemC assigns a range: an integer
-    range takes an integer (extended by its own signedness where it has
-    fewer bits), a vector or fixed-point range a bit or logic vector
-    (extended with zeros); a logic vector's bits into a bit vector lose
-    their X and Z. The bounds are as for `systemc.range`; later uses of
-    `dest` see the new bits.
+    range takes an integer's two's complement bits: those of a range of
+    an `sc_int` or `sc_uint` as many as it needs; those of a range of an
+    `sc_bigint` or `sc_biguint` the 64 bits of a C++ integer, `sc_int` or
+    `sc_uint` with zeros above, and an `sc_bigint`'s extended with its sign
+    into a range of an `sc_bigint`, with zeros into one of an `sc_biguint`.
+    A vector or fixed-point range takes a bit vector (a logic vector's
+    only a logic vector), extended with zeros. The bounds are as for
+    `systemc.range`; later uses of `dest` see the new bits.
 
     ```mlir
     systemc.range.set %x[14, 0] = %low : !systemc.int<16>, !systemc.uint<15>

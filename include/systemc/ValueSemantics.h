@@ -12,7 +12,9 @@
 #include "mlir/IR/Attributes.h"
 #include "mlir/IR/Types.h"
 #include "mlir/Support/LLVM.h"
+#include "llvm/ADT/APFloat.h"
 #include "llvm/ADT/APInt.h"
+#include "llvm/ADT/SmallString.h"
 
 #include <optional>
 #include <string>
@@ -160,6 +162,10 @@ mlir::Attribute getIntegerConstant(const ExactInteger &value, mlir::Type type);
 std::optional<ExactInteger> foldInteger(ValueOpKind kind,
                                         llvm::ArrayRef<mlir::Attribute> operands,
                                         llvm::ArrayRef<mlir::Type> types);
+
+/// The shortest decimal that reads back as `value`, exactly (`2.8`, not
+/// `2.79999999999999980e+00`), in C++'s and MLIR's digits.
+llvm::SmallString<32> getShortestDecimal(const llvm::APFloat &value);
 
 /// SystemC's four-valued tables, on `0`, `1`, `X`, `Z`.
 char logicAnd(char a, char b);

@@ -11,6 +11,8 @@
 //===----------------------------------------------------------------------===//
 
 #include "EmitCEmission.h"
+
+#include "systemc/ValueSemantics.h"
 #include "EmissionRules.h"
 
 #include "systemc/CppNames.h"
@@ -36,28 +38,6 @@ using namespace trelm::systemc;
 //===----------------------------------------------------------------------===//
 
 namespace {
-/// The shortest decimal that reads back as `value`, exactly (`2.8`, not
-/// `2.79999999999999980e+00`).
-llvm::SmallString<32> getShortestDecimal(const APFloat &value) {
-  llvm::SmallString<32> text;
-  for (unsigned digits = 1; digits <= 40; ++digits) {
-    text.clear();
-    value.toString(text, digits, /*FormatMaxPadding=*/3, /*TruncateZero=*/true);
-    APFloat back(value.getSemantics());
-    auto status = back.convertFromString(text, APFloat::rmNearestTiesToEven);
-    if (!status) {
-      llvm::consumeError(status.takeError());
-      continue;
-    }
-    if (back.bitwiseIsEqual(value))
-      return text;
-  }
-  text.clear();
-  value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
-                 /*TruncateZero=*/false);
-  return text;
-}
-
 /// Writes an integer constant of type `type`. A decimal literal is an int,
 /// or the first of long and long long that holds its value; C++ converts it
 /// where it meets a value of the constant's type. A value that no signed type
@@ -661,13 +641,15 @@ template <typename OpTy> StringRef getUnaryOperator() {
     return "!";
 }
 
+} // namespace
+
 /// Whether an operand that binds as `inner` gets parentheses as the operand
 /// of an operator that binds as `outer`, though C++ needs none: where g++
 /// would warn that the reader may misread it (`-Wparentheses`), an `&&`
 /// within an `||`, arithmetic, a comparison or another bitwise operator
 /// within a bitwise operator, a comparison within a comparison, arithmetic
 /// within a shift.
-bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
+static bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
   auto isComparison = [](Precedence p) {
     return p == Precedence::Equality || p == Precedence::Relational ||
            p == Precedence::ThreeWay;
@@ -692,8 +674,9 @@ bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
 
 /// The precedence to ask of `operand` of a binary operator that binds as
 /// `outer`, where C++ would ask `needed`.
-Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
-                          Precedence needed, Type convertedTo = {}) {
+Precedence trelm::systemc::operandContext(EmissionPrinter &p, Value operand,
+                                          Precedence outer, Precedence needed,
+                                          Type convertedTo) {
   Precedence inner = p.getPrecedence(operand, convertedTo);
   // g++ takes `!a & b` and `!a == b` for a mistyped `~` or `!=`.
   bool negation =
@@ -707,6 +690,7 @@ Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
              : needed;
 }
 
+namespace {
 //===----------------------------------------------------------------------===//
 // Integer promotion
 //===----------------------------------------------------------------------===//

@@ -112,6 +112,9 @@ struct Natural {
   /// Whether an initialisation or assignment converts it as the explicit
   /// conversion does (a range's proxy converts to no SystemC integer there).
   bool implicit = true;
+  /// Whether g++ takes the C++ integer, tested as a bool, for a mistyped
+  /// logical operator (a product, a left shift: -Wint-in-bool-context).
+  bool looksLikeLogic = false;
 };
 
 /// Whether `natural` is written as it stands for `result`.
@@ -148,9 +151,26 @@ Precedence getPrecedenceOf(const Natural &natural, Value result,
     return natural.precedence;
   if (!natural.cls)
     return Precedence::Postfix;
-  if (isa<IntegerType>(natural.cls) && isBoolForm(result.getType()))
+  if (natural.looksLikeLogic && isBoolForm(result.getType()))
     return Precedence::Equality;
   return getConversionPrecedence(natural.cls, result.getType());
+}
+
+/// A proxy of an `sc_unsigned` (a range, a concatenation) that is tested
+/// as a bool: the `sc_unsigned` it stands for, whose `iszero()` the test
+/// asks.
+void unwrapUnsignedProxy(Natural &natural, Type resultType) {
+  if (!isa<UnsignedType>(natural.cls) || !isBoolForm(resultType))
+    return;
+  natural.write = [write = natural.write](EmissionPrinter &p) {
+    p.stream() << "sc_dt::sc_unsigned(";
+    if (failed(write(p)))
+      return failure();
+    p.stream() << ')';
+    return success();
+  };
+  natural.precedence = Precedence::Postfix;
+  natural.exactClass = true;
 }
 
 /// Writes `natural` as the value of `result`, converted where it must be.
@@ -168,9 +188,9 @@ LogicalResult emitNatural(const Natural &natural, Value result, Location loc,
     p.stream() << ')';
     return success();
   }
-  // A C++ integer tested as a bool: `a * b != 0`, which g++ does not take
-  // for a mistyped `&&`.
-  if (isa<IntegerType>(natural.cls) && isBoolForm(result.getType())) {
+  // A product tested as a bool: `a * b != 0`, which g++ does not take for a
+  // mistyped `&&`.
+  if (natural.looksLikeLogic && isBoolForm(result.getType())) {
     if (failed(writeIn(natural, p, Precedence::Relational)))
       return failure();
     p.stream() << " != 0";
@@ -182,16 +202,107 @@ LogicalResult emitNatural(const Natural &natural, Value result, Location loc,
                         });
 }
 
-/// Writes an operand that the operator takes the value of.
-LogicalResult emitOperand(EmissionPrinter &p, Value value,
-                          Precedence context) {
-  return p.emitValue(value, context, getValueHint(value.getType()));
+/// What operand `index` of `op` is told of where it stands (`getValueHint`).
+/// A constant whose operator is SystemC's only through another operand
+/// takes the hint only where that operand is no constant, which is always
+/// written as a SystemC value: in `5 + 3` C++ would add `int`s. The first
+/// operand of a shift and the operand of a prefix operator decide the
+/// operator themselves.
+Type getOperandHint(Operation *op, unsigned index) {
+  auto isConstant = [&](unsigned i) {
+    return isa_and_nonnull<ConstantOp>(op->getOperand(i).getDefiningOp());
+  };
+  Value value = op->getOperand(index);
+  Type hint = getValueHint(value.getType());
+  // A native literal tested as a bool, `(x | 5L) != 0`, draws g++'s and
+  // clang's warnings of a tautology; a constructed value does not.
+  if (hint && isConstant(index) && isa<IntegerType>(hint) &&
+      op->getNumResults() == 1 && isBoolForm(op->getResult(0).getType()))
+    return {};
+  if (!hint || !isConstant(index) || !isa<SignedType, UnsignedType>(hint))
+    return hint;
+  bool shift = isa<ShlOp, ShrOp>(op);
+  if (shift && index == 1)
+    return hint;
+  if (shift || op->getNumOperands() == 1)
+    return {};
+  // The first exact operand that is no constant anchors the operator; with
+  // none, the first exact one does, written as its SystemC class.
+  for (unsigned i = 0, e = op->getNumOperands(); i != e; ++i) {
+    std::optional<IntegerClass> c =
+        classifyInteger(op->getOperand(i).getType());
+    if (i != index && c && c->exact && !isConstant(i))
+      return hint;
+  }
+  for (unsigned i = 0, e = op->getNumOperands(); i != e; ++i) {
+    std::optional<IntegerClass> c =
+        classifyInteger(op->getOperand(i).getType());
+    if (c && c->exact)
+      return i == index ? Type() : hint;
+  }
+  return hint;
+}
+
+/// Whether SystemC computes `op` exactly: an operand (the first of a shift)
+/// is an `sc_bigint` or `sc_biguint`.
+bool computesExactly(Operation *op) {
+  ValueRange operands = op->getOperands();
+  if (isa<ShlOp, ShrOp>(op))
+    operands = operands.take_front();
+  return llvm::any_of(operands.getTypes(), [](Type type) {
+    std::optional<IntegerClass> c = classifyInteger(type);
+    return c && c->exact;
+  });
+}
+
+/// Whether operand `index` of `op` is a 64-bit unsigned C++ integer that
+/// SystemC's exact operators misread: they take one of 2^63 or more for a
+/// negative number (and an `sc_unsigned` result of one may read back as
+/// negative), so it goes in as the `sc_biguint<64>` it is.
+bool needsExactOperand(Operation *op, unsigned index) {
+  if (isa<ShlOp, ShrOp>(op) && index == 1)
+    return false;
+  std::optional<IntegerClass> c =
+      classifyInteger(op->getOperand(index).getType());
+  return c && !c->exact && !c->isSigned && c->promotedWidth == 64 &&
+         c->width.value_or(64) == 64 && computesExactly(op);
+}
+
+/// Writes operand `index` of binary operator `op`, which binds as `outer`
+/// and needs `needed` of it.
+LogicalResult emitOperand(EmissionPrinter &p, Operation *op, unsigned index,
+                          Precedence outer, Precedence needed) {
+  Value value = op->getOperand(index);
+  if (needsExactOperand(op, index)) {
+    p.stream() << "sc_dt::sc_biguint<64>(";
+    if (failed(p.emitValue(value, Precedence::Assignment, value.getType())))
+      return failure();
+    p.stream() << ')';
+    return success();
+  }
+  Type hint = getOperandHint(op, index);
+  Precedence context = operandContext(p, value, outer, needed, hint);
+  // g++ takes `!x.iszero() & y` for a mistyped `!=`, and asks parentheses
+  // of any prefix operator within a bitwise one or a comparison.
+  if (outer >= Precedence::BitwiseOr && outer <= Precedence::Relational &&
+      p.getPrecedence(value, hint) == Precedence::Unary)
+    context = Precedence::Primary;
+  return p.emitValue(value, context, hint);
 }
 
 /// Writes the operand of a prefix operator, in parentheses where it is one
-/// too (`-(-5)`, not `--5`).
-LogicalResult emitPrefixOperand(EmissionPrinter &p, Value value) {
-  Type hint = getValueHint(value.getType());
+/// too (`-(-5)`, not `--5`). C++ complements a `bool` as the `int` it
+/// promotes to, which g++ warns of unless it is one first.
+LogicalResult emitPrefixOperand(EmissionPrinter &p, Operation *op) {
+  Value value = op->getOperand(0);
+  Type hint = getOperandHint(op, 0);
+  if (isa<NotOp>(op) && isBoolForm(value.getType())) {
+    p.stream() << "static_cast<int>(";
+    if (failed(p.emitValue(value, Precedence::Assignment, hint)))
+      return failure();
+    p.stream() << ')';
+    return success();
+  }
   Precedence context = p.getPrecedence(value, hint) == Precedence::Unary
                            ? Precedence::Postfix
                            : Precedence::Unary;
@@ -260,11 +371,13 @@ template <typename OpTy> struct BinaryRule : ValueRule<OpTy> {
   Natural getNatural(OpTy op) const override {
     Natural natural = getOperatorNatural(op, getKind(op));
     natural.precedence = precedence;
+    natural.looksLikeLogic =
+        isa_and_nonnull<IntegerType>(natural.cls) && isa<MulOp, ShlOp>(op);
     natural.write = [this, op](EmissionPrinter &p) mutable -> LogicalResult {
-      if (failed(emitOperand(p, op.getLhs(), precedence)))
+      if (failed(emitOperand(p, op, 0, precedence, precedence)))
         return failure();
       p.stream() << ' ' << token << ' ';
-      return emitOperand(p, op.getRhs(), tighter(precedence));
+      return emitOperand(p, op, 1, precedence, tighter(precedence));
     };
     return natural;
   }
@@ -281,8 +394,26 @@ template <typename OpTy> struct PrefixRule : ValueRule<OpTy> {
     natural.precedence = Precedence::Unary;
     natural.write = [this, op](EmissionPrinter &p) mutable -> LogicalResult {
       p.stream() << token;
-      return emitPrefixOperand(p, op.getInput());
+      return emitPrefixOperand(p, op);
     };
+    // SystemC complements an `sc_unsigned` in one bit more than it has, a
+    // bit that its uses read differently (it prints as 1 and converts as a
+    // sign): the complement is taken into the operand's own type at once.
+    Type input = op->getOperand(0).getType();
+    std::optional<IntegerClass> c = classifyInteger(input);
+    if (isa<NotOp>(op) && c && c->exact && !c->isSigned && c->width) {
+      natural.cls = natural.type = stripTypeAliases(input);
+      natural.precedence = Precedence::Postfix;
+      natural.write = [op, input](EmissionPrinter &p) mutable {
+        if (failed(p.emitType(input, op->getLoc())))
+          return failure();
+        p.stream() << "(~";
+        if (failed(emitPrefixOperand(p, op)))
+          return failure();
+        p.stream() << ')';
+        return success();
+      };
+    }
     return natural;
   }
   char token;
@@ -332,25 +463,27 @@ struct CmpRule : ValueRule<CmpOp> {
                      precedence = precedence](EmissionPrinter &p) mutable {
       std::optional<NativeClass> common =
           getUnsignedComparison(op.getLhs().getType(), op.getRhs().getType());
-      auto operand = [&](Value value, Precedence context) -> LogicalResult {
+      auto operand = [&](unsigned index, Precedence needed) -> LogicalResult {
+        Value value = op->getOperand(index);
         std::optional<IntegerClass> c = classifyInteger(value.getType());
         if (!common || !c->promotedSigned)
-          return emitOperand(p, value, context);
+          return emitOperand(p, op, index, precedence, needed);
         p.stream() << "static_cast<";
         if (failed(p.emitType(IntegerType::get(op.getContext(), common->width,
                                                IntegerType::Unsigned),
                               op.getLoc())))
           return failure();
         p.stream() << ">(";
-        if (failed(emitOperand(p, value, Precedence::Assignment)))
+        if (failed(p.emitValue(value, Precedence::Assignment,
+                               getOperandHint(op, index))))
           return failure();
         p.stream() << ')';
         return success();
       };
-      if (failed(operand(op.getLhs(), precedence)))
+      if (failed(operand(0, precedence)))
         return failure();
       p.stream() << ' ' << token << ' ';
-      return operand(op.getRhs(), tighter(precedence));
+      return operand(1, tighter(precedence));
     };
     return natural;
   }
@@ -446,6 +579,7 @@ struct RangeRule : ValueRule<RangeOp> {
         p.stream() << ')';
       return success();
     };
+    unwrapUnsignedProxy(natural, op.getType());
     return natural;
   }
 };
@@ -472,6 +606,7 @@ struct ConcatRule : ValueRule<ConcatOp> {
       p.stream() << ')';
       return success();
     };
+    unwrapUnsignedProxy(natural, op.getType());
     return natural;
   }
 };
@@ -655,11 +790,14 @@ struct ConstantRule : OpEmissionRuleBase<ConstantOp> {
       os << "sc_dt::SC_LOGIC_" << cast<StringAttr>(value).getValue();
       return success();
     }
-    // The most significant bit first, as SystemC reads a vector's string.
+    // The most significant bit first, as SystemC reads a vector's string;
+    // one that begins as a hexadecimal number does (`0X...`) is written as
+    // the binary number that it is, after a leading zero.
     if (auto string = dyn_cast<StringAttr>(value)) {
       if (failed(p.emitType(op.getType(), op.getLoc())))
         return failure();
-      os << "(\"" << string.getValue() << "\")";
+      StringRef bits = string.getValue();
+      os << "(\"" << (bits.starts_with("0X") ? "0b0" : "") << bits << "\")";
       return success();
     }
     if (isa<BitVectorType>(type)) {
@@ -678,10 +816,12 @@ struct ConstantRule : OpEmissionRuleBase<ConstantOp> {
     if (auto real = dyn_cast<FloatAttr>(value)) {
       result = emitLiteral(real, op.getLoc(), p, /*typed=*/false);
     } else if (needsString(op)) {
-      // SystemC reads a hexadecimal string as the type's bits, two's
-      // complement for a signed type.
+      // SystemC reads a hexadecimal string as a two's complement number,
+      // negative where its first digit is 8 or more; after a 0 it is the
+      // type's bits, which the type wraps to a negative value where its
+      // sign bit is set.
       auto integer = cast<IntegerAttr>(value);
-      os << "\"0x" << toHex(integer.getValue()) << '"';
+      os << "\"0x0" << toHex(integer.getValue()) << '"';
     } else {
       bool ownType = spelling == Spelling::Literal ||
                      (spelling == Spelling::Plain && isa<IntegerType>(type));

@@ -220,7 +220,16 @@ static LogicalResult verifyBitwise(Operation *op) {
 LogicalResult AndOp::verify() { return verifyBitwise(*this); }
 LogicalResult OrOp::verify() { return verifyBitwise(*this); }
 LogicalResult XorOp::verify() { return verifyBitwise(*this); }
-LogicalResult NotOp::verify() { return verifyBitwise(*this); }
+LogicalResult NotOp::verify() {
+  // The complement is taken in the operand's bits, which an `sc_unsigned`
+  // does not state.
+  if (isa<UnsignedType>(strip(getInput().getType())) &&
+      !isa<BigUIntType>(strip(getInput().getType())))
+    return emitOpError() << "complements an unsigned number in its width, "
+                            "which "
+                         << getInput().getType() << " does not state";
+  return verifyBitwise(*this);
+}
 
 /// Checks a shift: the result is of the family of the shifted value; an
 /// `sc_int`, a vector or a fixed-point value shifts by a C++ integer (their
@@ -393,8 +402,12 @@ LogicalResult RangeOp::verify() {
   if (failed(verifySelection(*this, type, 2, getStaticIndices(),
                              getIndices())))
     return failure();
+  // What the range reads may go into a wider class: two values into four.
   Type result = getType();
-  if (!isRangeValueType(type, result))
+  if (isIntegerValueType(type) ? !isIntegerValueType(result)
+                               : !isVectorValueType(result) ||
+                                     (isFourValuedType(type) &&
+                                      !isFourValuedType(result)))
     return emitOpError() << "reads a range of " << type
                          << ", which is no value of " << result;
   std::optional<uint64_t> width = getRangeWidth(getStaticIndices());
@@ -575,8 +588,15 @@ void ConstantOp::print(OpAsmPrinter &printer) {
   if (auto string = dyn_cast<StringAttr>(value)) {
     printer.printString(string.getValue());
   } else if (auto number = dyn_cast<FloatAttr>(value)) {
-    // As MLIR writes floats (`5.000000e-01`), exactly.
-    printer.printFloat(number.getValue());
+    // The shortest decimal that reads back as it, with the point that MLIR
+    // reads a float by.
+    llvm::SmallString<32> text = getShortestDecimal(number.getValue());
+    StringRef digits = text;
+    size_t exponent = std::min(digits.find_first_of("eE"), digits.size());
+    printer << digits.take_front(exponent);
+    if (!digits.take_front(exponent).contains('.'))
+      printer << ".0";
+    printer << digits.drop_front(exponent);
   } else if (auto integer = dyn_cast<IntegerAttr>(value)) {
     std::optional<IntegerClass> c = classifyInteger(getType());
     integer.getValue().print(printer.getStream(), c && c->isSigned);
@@ -857,8 +877,9 @@ OpFoldResult ReduceOp::fold(FoldAdaptor adaptor) {
     combine = logicAnd;
   else if (kind == ReduceKind::Or || kind == ReduceKind::Nor)
     combine = logicOr;
-  char bit = (*bits)[0];
-  for (char next : StringRef(*bits).drop_front())
+  // SystemC starts from the operation's identity: a lone Z reduces to X.
+  char bit = combine == logicAnd ? '1' : '0';
+  for (char next : *bits)
     bit = combine(bit, next);
   if (kind == ReduceKind::Nand || kind == ReduceKind::Nor ||
       kind == ReduceKind::Xnor)

@@ -20,6 +20,7 @@
 #include "mlir/IR/BuiltinTypes.h"
 #include "mlir/IR/Diagnostics.h"
 #include "llvm/ADT/STLExtras.h"
+#include "llvm/Support/Error.h"
 
 #include <limits>
 
@@ -225,8 +226,7 @@ static std::optional<unsigned> getExactWidth(ValueOpKind kind,
   case ValueOpKind::Neg:
     return wa + 1;
   case ValueOpKind::Not:
-    // SystemC complements an `sc_unsigned` in one bit more than it has.
-    return isUnsigned ? wa + 1 : wa;
+    return wa;
   case ValueOpKind::Shr:
     return wa;
   case ValueOpKind::Shl:
@@ -642,16 +642,18 @@ foldExact(ValueOpKind kind, ArrayRef<APInt> wide, ArrayRef<IntegerClass> c,
   case ValueOpKind::Not: {
     if (!isUnsigned)
       return make(~a);
-    // An `sc_unsigned` of W bits complements in W + 1.
-    APInt mask = APInt::getLowBitsSet(width, *c[0].width + 1);
+    // An unsigned number's complement in its own bits.
+    APInt mask = APInt::getLowBitsSet(width, *c[0].width);
     return make(mask - a);
   }
   case ValueOpKind::Shl:
   case ValueOpKind::Shr: {
-    const APInt &amount = wide[1];
-    // A negative amount leaves the value as it is.
-    if (c[1].isSigned && amount.isNegative())
-      return make(a);
+    // SystemC takes the amount as an `int` (its low 32 bits); for a negative
+    // one it returns the value with its top bit read as a sign, which is no
+    // value of its type.
+    APInt amount = wide[1].trunc(32).sext(width);
+    if (amount.isNegative())
+      return std::nullopt;
     if (kind == ValueOpKind::Shr)
       return make(amount.uge(width) ? (a.isNegative() ? APInt::getAllOnes(width)
                                                       : APInt(width, 0))
@@ -691,6 +693,26 @@ trelm::systemc::foldInteger(ValueOpKind kind, ArrayRef<Attribute> operands,
   if (!result->exact)
     return foldNative(kind, wide, classes, result->native);
   return foldExact(kind, wide, classes, result->isUnsigned, width);
+}
+
+llvm::SmallString<32> trelm::systemc::getShortestDecimal(const APFloat &value) {
+  llvm::SmallString<32> text;
+  for (unsigned digits = 1; digits <= 40; ++digits) {
+    text.clear();
+    value.toString(text, digits, /*FormatMaxPadding=*/3, /*TruncateZero=*/true);
+    APFloat back(value.getSemantics());
+    auto status = back.convertFromString(text, APFloat::rmNearestTiesToEven);
+    if (!status) {
+      llvm::consumeError(status.takeError());
+      continue;
+    }
+    if (back.bitwiseIsEqual(value))
+      return text;
+  }
+  text.clear();
+  value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
+                 /*TruncateZero=*/false);
+  return text;
 }
 
 //===----------------------------------------------------------------------===//

@@ -76,18 +76,23 @@ static void printFixedPoint(AsmPrinter &printer, TypeTy type) {
 }
 
 /// SystemC's fixed-point classes hold at least one bit, and take their
-/// parameters as `int`s.
+/// parameters as `int`s; an unsigned one has no sign-magnitude wrapping (its
+/// library stops with error E306).
 static LogicalResult verifyFixedPoint(function_ref<InFlightDiagnostic()> emit,
-                                      unsigned width, unsigned saturatedBits) {
+                                      unsigned width, FixedOverflow overflow,
+                                      unsigned saturatedBits, bool isSigned) {
   if (width == 0)
     return emit() << "a fixed-point type has at least one bit";
+  if (!isSigned && overflow == FixedOverflow::wrap_sm)
+    return emit() << "an unsigned fixed-point type has no overflow mode "
+                     "wrap_sm, which wraps a sign and a magnitude";
   unsigned limit = std::numeric_limits<int>::max();
   if (width > limit || saturatedBits > limit)
     return emit() << "a fixed-point type's widths are at most " << limit;
   return success();
 }
 
-#define FIXED_POINT_TYPE_DEFINITION(TypeTy)                                    \
+#define FIXED_POINT_TYPE_DEFINITION(TypeTy, isSigned)                          \
   Type TypeTy::parse(AsmParser &parser) {                                      \
     return parseFixedPoint<TypeTy>(parser);                                    \
   }                                                                            \
@@ -96,11 +101,13 @@ static LogicalResult verifyFixedPoint(function_ref<InFlightDiagnostic()> emit,
   }                                                                            \
   LogicalResult TypeTy::verify(function_ref<InFlightDiagnostic()> emitError,   \
                                unsigned width, int, FixedQuantization,         \
-                               FixedOverflow, unsigned saturatedBits) {        \
-    return verifyFixedPoint(emitError, width, saturatedBits);                  \
+                               FixedOverflow overflow,                         \
+                               unsigned saturatedBits) {                       \
+    return verifyFixedPoint(emitError, width, overflow, saturatedBits,         \
+                            isSigned);                                         \
   }
 
-FIXED_POINT_TYPE_DEFINITION(FixedType)
-FIXED_POINT_TYPE_DEFINITION(UFixedType)
+FIXED_POINT_TYPE_DEFINITION(FixedType, true)
+FIXED_POINT_TYPE_DEFINITION(UFixedType, false)
 
 #undef FIXED_POINT_TYPE_DEFINITION
