@@ -45,10 +45,6 @@ static Type parseFirstGroup(DialectAsmParser &parser, StringRef keyword,
     return SignalType::parse(parser);
   if (keyword == ModuleType::getMnemonic())
     return ModuleType::parse(parser);
-  if (keyword == FixedType::getMnemonic())
-    return FixedType::parse(parser);
-  if (keyword == UFixedType::getMnemonic())
-    return UFixedType::parse(parser);
   matched = false;
   return {};
 }
@@ -88,6 +84,11 @@ static Type parseSecondGroup(DialectAsmParser &parser, StringRef keyword) {
     return BitVectorBaseType::get(ctx);
   if (keyword == LogicVectorBaseType::getMnemonic())
     return LogicVectorBaseType::get(ctx);
+  // The project's own value types.
+  if (keyword == FixedType::getMnemonic())
+    return FixedType::parse(parser);
+  if (keyword == UFixedType::getMnemonic())
+    return UFixedType::parse(parser);
   return {};
 }
 

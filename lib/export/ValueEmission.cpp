@@ -617,6 +617,22 @@ struct ReduceRule : ValueRule<ReduceOp> {
     Type resultType = op.getType();
     bool logic = isa<LogicType>(resultType);
     Natural natural{resultType, resultType, Precedence::Postfix, nullptr};
+    // SystemC's `and_reduce()` of an `sc_signed` answers 1 for some negative
+    // numbers whose bits are not all ones (-2, say): its bits are all ones
+    // exactly when it is -1.
+    std::optional<IntegerClass> c = classifyInteger(op.getInput().getType());
+    ReduceKind kind = op.getKind();
+    if (c && c->exact && c->isSigned &&
+        (kind == ReduceKind::And || kind == ReduceKind::Nand)) {
+      natural.precedence = Precedence::Equality;
+      natural.write = [op, kind](EmissionPrinter &p) mutable -> LogicalResult {
+        if (failed(p.emitValue(op.getInput(), Precedence::Relational)))
+          return failure();
+        p.stream() << (kind == ReduceKind::And ? " == -1" : " != -1");
+        return success();
+      };
+      return natural;
+    }
     natural.write = [op, logic](EmissionPrinter &p) mutable -> LogicalResult {
       // A logic vector reduces to an `sc_logic_value_t`.
       if (logic)

@@ -520,12 +520,11 @@ Attribute trelm::systemc::getIntegerConstant(const ExactInteger &value,
       return IntegerAttr::get(IntegerType::get(context, 1),
                               APInt(1, !value.value.isZero()));
     width = integer.getWidth();
-  } else if (isa<IntBaseType, UIntBaseType>(stripped)) {
-    return {};
   } else if (std::optional<uint64_t> bits = getBitWidth(stripped);
              bits && isa<ValueBaseType>(stripped)) {
     width = *bits;
   } else {
+    // The unsized classes hold no constant.
     return {};
   }
   if (width == 0)

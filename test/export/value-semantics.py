@@ -1132,6 +1132,29 @@ def main():
               f"{result.stderr}")
         return 1
 
+    # Every case of the integer, vector and logic operations with constant
+    # operands folds to a constant, but those of computed bits and ranges
+    # and of fixed point, which the folder leaves to SystemC.
+    with open(folded) as f:
+        functions = f.read().split("systemc.cpp.func @case_")[1:]
+    unfolded = []
+    for text, case in zip(functions, cases):
+        foldable = case.what not in ("bitset", "rangeset") and \
+            not any(t.is_fixed() for t in case.types + [case.result]) and \
+            ": i32]" not in case.body and "i32, %" not in case.body
+        lines = text.split("{", 1)[1].splitlines()
+        body = [line for line in lines[:[l.strip() for l in lines].index("}")]
+                if line.strip()]
+        if foldable and any(" = constant " not in line and
+                            not line.strip().startswith("systemc.cpp.return")
+                            for line in body):
+            unfolded.append(f"case {text.split('(')[0]} ({case.what}): "
+                            f"{case.body}")
+    if unfolded:
+        print(f"{len(unfolded)} cases of constants did not fold:\n" +
+              "\n".join(unfolded[:20]))
+        return 1
+
     testbenches = {}
     for name, source, constants in (("emitted", ir, None),
                                     ("folded", folded, True)):
