@@ -85,17 +85,34 @@ bool takesValueAs(Type cls, Type hint) {
 /// or assignment as the explicit conversion does.
 bool convertsImplicitly(Type cls, Type to) {
   to = stripTypeAliases(to);
-  if (isa<IntegerType>(cls))
-    return !isBoolForm(to) && (isa<IntegerType>(to) || isa<ValueBaseType>(to));
-  if (isa<SignedType, UnsignedType>(cls)) {
-    auto integer = dyn_cast<IntegerType>(to);
-    return isa<ValueBaseType>(to) ||
-           (integer && getIntegerForm(integer) != IntegerForm::Bool &&
-            getIntegerForm(integer) != IntegerForm::CInteger);
-  }
-  if (isa<LogicVectorBaseType>(cls))
+  // Into a SystemC integer through its constructor; C++ would narrow into
+  // another C++ integer, of which g++ warns where it knows the value.
+  auto integer = dyn_cast<IntegerType>(to);
+  bool systemcInteger =
+      isa<ValueBaseType>(to) ||
+      (integer && getIntegerForm(integer) != IntegerForm::Bool &&
+       getIntegerForm(integer) != IntegerForm::CInteger);
+  if (isa<IntegerType, SignedType, UnsignedType>(cls))
+    return systemcInteger;
+  if (isa<LogicVectorBaseType, BitVectorBaseType>(cls))
     return isVectorValueType(to);
   return cls == to;
+}
+
+/// Whether C++ converts `value` to its own type where it stands: as
+/// `isConvertedToOwnType` says, or where it is returned from a function of
+/// that result type.
+bool isConvertedByUser(Value value, EmissionPrinter &p) {
+  if (isConvertedToOwnType(value, p))
+    return true;
+  OpOperand &use = *value.use_begin();
+  auto ret = dyn_cast<ReturnOp>(use.getOwner());
+  if (!ret)
+    return false;
+  auto func = ret->getParentOfType<FuncOp>();
+  FunctionType type = func ? func.getFunctionTypeOrNull() : FunctionType();
+  return type && type.getNumResults() == 1 &&
+         type.getResult(0) == value.getType();
 }
 
 /// SystemC's value of an operation: its class (a type of the IR standing
@@ -121,14 +138,14 @@ struct Natural {
 bool writesBare(const Natural &natural, Value result, EmissionPrinter &p) {
   Type to = stripTypeAliases(result.getType());
   if (!natural.cls)
-    return isConvertedToOwnType(result, p);
+    return isConvertedByUser(result, p);
   if (natural.cls == to)
     return true;
   if (natural.exactClass && natural.type &&
       stripTypeAliases(natural.type) == to &&
       takesValueAs(natural.cls, p.getConvertedType()))
     return true;
-  return natural.implicit && isConvertedToOwnType(result, p) &&
+  return natural.implicit && isConvertedByUser(result, p) &&
          convertsImplicitly(natural.cls, to);
 }
 
@@ -402,7 +419,7 @@ template <typename OpTy> struct PrefixRule : ValueRule<OpTy> {
     Type input = op->getOperand(0).getType();
     std::optional<IntegerClass> c = classifyInteger(input);
     if (isa<NotOp>(op) && c && c->exact && !c->isSigned && c->width) {
-      natural.cls = natural.type = stripTypeAliases(input);
+      natural.cls = natural.type = BigUIntType::get(op->getContext(), *c->width);
       natural.precedence = Precedence::Postfix;
       natural.write = [op, input](EmissionPrinter &p) mutable {
         if (failed(p.emitType(input, op->getLoc())))
