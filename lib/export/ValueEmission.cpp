@@ -100,12 +100,15 @@ bool convertsImplicitly(Type cls, Type to) {
 }
 
 /// Whether C++ converts `value` to its own type where it stands: as
-/// `isConvertedToOwnType` says, or where it is returned from a function of
-/// that result type.
+/// `isConvertedToOwnType` says, where it is an argument of a function whose
+/// parameter has that type, or where it is returned from a function of that
+/// result type.
 bool isConvertedByUser(Value value, EmissionPrinter &p) {
   if (isConvertedToOwnType(value, p))
     return true;
   OpOperand &use = *value.use_begin();
+  if (isa<CallOp>(use.getOwner()))
+    return true;
   auto ret = dyn_cast<ReturnOp>(use.getOwner());
   if (!ret)
     return false;
@@ -134,6 +137,19 @@ struct Natural {
   bool looksLikeLogic = false;
 };
 
+/// Whether every value of exact integer type `from` is one of `to`.
+bool holdsEveryValue(Type to, Type from) {
+  if (to == from)
+    return true;
+  std::optional<IntegerClass> a = classifyInteger(to);
+  std::optional<IntegerClass> b = classifyInteger(from);
+  if (!a || !b || !a->exact || !b->exact || !a->width || !b->width)
+    return false;
+  if (!a->isSigned)
+    return !b->isSigned && *a->width >= *b->width;
+  return *a->width >= *b->width + (b->isSigned ? 0 : 1);
+}
+
 /// Whether `natural` is written as it stands for `result`.
 bool writesBare(const Natural &natural, Value result, EmissionPrinter &p) {
   Type to = stripTypeAliases(result.getType());
@@ -141,8 +157,11 @@ bool writesBare(const Natural &natural, Value result, EmissionPrinter &p) {
     return isConvertedByUser(result, p);
   if (natural.cls == to)
     return true;
+  // An operator that takes the value: the result's type must hold every
+  // value SystemC may give, which then is the same.
   if (natural.exactClass && natural.type &&
-      stripTypeAliases(natural.type) == to &&
+      (stripTypeAliases(natural.type) == to ||
+       holdsEveryValue(to, stripTypeAliases(natural.type))) &&
       takesValueAs(natural.cls, p.getConvertedType()))
     return true;
   return natural.implicit && isConvertedByUser(result, p) &&
