@@ -23,7 +23,20 @@ namespace trelm {
 namespace systemc {
 
 /// The arithmetic, bitwise and shift operations of the value operations.
-enum class ValueOpKind { Add, Sub, Mul, Div, Rem, Neg, And, Or, Xor, Not, Shl, Shr };
+enum class ValueOpKind {
+  Add,
+  Sub,
+  Mul,
+  Div,
+  Rem,
+  Neg,
+  And,
+  Or,
+  Xor,
+  Not,
+  Shl,
+  Shr
+};
 
 //===----------------------------------------------------------------------===//
 // Classes of value types (each looks through hardware type aliases)
@@ -159,9 +172,9 @@ mlir::Attribute getIntegerConstant(const ExactInteger &value, mlir::Type type);
 /// SystemC computes it; none where it is undefined (a quotient by zero, a
 /// C++ signed overflow or a shift by more than the C++ integer has) or has
 /// no constant (an unsized operand).
-std::optional<ExactInteger> foldInteger(ValueOpKind kind,
-                                        llvm::ArrayRef<mlir::Attribute> operands,
-                                        llvm::ArrayRef<mlir::Type> types);
+std::optional<ExactInteger>
+foldInteger(ValueOpKind kind, llvm::ArrayRef<mlir::Attribute> operands,
+            llvm::ArrayRef<mlir::Type> types);
 
 /// The shortest decimal that reads back as `value`, exactly (`2.8`, not
 /// `2.79999999999999980e+00`), in C++'s and MLIR's digits.

@@ -214,10 +214,10 @@ LogicalResult writeForm(EmissionPrinter &p, const Form &form, Type from,
     std::optional<uint64_t> width =
         isa<LogicType>(from) ? 1 : getBitWidth(from);
     if (isa<IntBaseType, UIntBaseType>(to) && width && *width > 64)
-      return emitError(loc) << "conversion from " << from << " to " << to
-                            << " has no C++ form: the value has " << *width
-                            << " bits, more than the 64 that " << to
-                            << " holds";
+      return emitError(loc)
+             << "conversion from " << from << " to " << to
+             << " has no C++ form: the value has " << *width
+             << " bits, more than the 64 that " << to << " holds";
     sized = sizedSpelling(to, width.value_or(0));
   }
 
@@ -333,16 +333,14 @@ bool trelm::systemc::isConvertedToOwnType(Value value, EmissionPrinter &p) {
 LogicalResult trelm::systemc::emitConversion(
     EmissionPrinter &p, Type from, Type to, Location loc,
     function_ref<LogicalResult(Precedence)> emitSource) {
-  const Form *form =
-      getBasicForm(stripTypeAliases(from), stripTypeAliases(to));
+  const Form *form = getBasicForm(stripTypeAliases(from), stripTypeAliases(to));
   if (!form)
     return emitSource(Precedence::Assignment);
   return writeForm(p, *form, from, to, loc, emitSource);
 }
 
 Precedence trelm::systemc::getConversionPrecedence(Type from, Type to) {
-  const Form *form =
-      getBasicForm(stripTypeAliases(from), stripTypeAliases(to));
+  const Form *form = getBasicForm(stripTypeAliases(from), stripTypeAliases(to));
   return form ? form->precedence : Precedence::Assignment;
 }
 

@@ -12,8 +12,8 @@
 
 #include "EmitCEmission.h"
 
-#include "systemc/ValueSemantics.h"
 #include "EmissionRules.h"
+#include "systemc/ValueSemantics.h"
 
 #include "systemc/CppNames.h"
 

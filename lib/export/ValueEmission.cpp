@@ -232,10 +232,9 @@ LogicalResult emitNatural(const Natural &natural, Value result, Location loc,
     p.stream() << " != 0";
     return success();
   }
-  return emitConversion(p, natural.cls, result.getType(), loc,
-                        [&](Precedence context) {
-                          return writeIn(natural, p, context);
-                        });
+  return emitConversion(
+      p, natural.cls, result.getType(), loc,
+      [&](Precedence context) { return writeIn(natural, p, context); });
 }
 
 /// What operand `index` of `op` is told of where it stands (`getValueHint`).
@@ -438,7 +437,8 @@ template <typename OpTy> struct PrefixRule : ValueRule<OpTy> {
     Type input = op->getOperand(0).getType();
     std::optional<IntegerClass> c = classifyInteger(input);
     if (isa<NotOp>(op) && c && c->exact && !c->isSigned && c->width) {
-      natural.cls = natural.type = BigUIntType::get(op->getContext(), *c->width);
+      natural.cls = natural.type =
+          BigUIntType::get(op->getContext(), *c->width);
       natural.precedence = Precedence::Postfix;
       natural.write = [op, input](EmissionPrinter &p) mutable {
         if (failed(p.emitType(input, op->getLoc())))
@@ -550,9 +550,9 @@ struct BitRule : ValueRule<BitOp> {
     Type input = stripTypeAliases(op.getInput().getType());
     bool logic = isa<LogicType>(resultType);
     Natural natural{resultType, resultType,
-                    logic ? Precedence::Postfix : Precedence::Postfix,
-                    nullptr};
-    natural.write = [op, logic, input](EmissionPrinter &p) mutable -> LogicalResult {
+                    logic ? Precedence::Postfix : Precedence::Postfix, nullptr};
+    natural.write = [op, logic,
+                     input](EmissionPrinter &p) mutable -> LogicalResult {
       // A logic vector's bit is an `sc_logic`, a bit vector's a `bool`
       // through `to_bool()`; the others' convert to `bool`.
       if (logic)
@@ -594,8 +594,11 @@ struct RangeRule : ValueRule<RangeOp> {
   Natural getNatural(RangeOp op) const override {
     // A range is a proxy of the value, never its class itself: it is always
     // converted, but where C++ converts it.
-    Natural natural{getRangeClass(op.getInput().getType()), Type(),
-                    Precedence::Postfix, nullptr, /*exactClass=*/false,
+    Natural natural{getRangeClass(op.getInput().getType()),
+                    Type(),
+                    Precedence::Postfix,
+                    nullptr,
+                    /*exactClass=*/false,
                     /*implicit=*/false};
     bool fixed = isFixedPointValueType(op.getInput().getType());
     natural.write = [op, fixed](EmissionPrinter &p) mutable -> LogicalResult {
@@ -788,7 +791,8 @@ struct ConstantRule : OpEmissionRuleBase<ConstantOp> {
     std::optional<IntegerClass> c = classifyInteger(op.getType());
     const APInt &bits = integer.getValue();
     bool isSigned = !c || c->isSigned;
-    return isSigned ? bits.getSignificantBits() > 64 : bits.getActiveBits() > 64;
+    return isSigned ? bits.getSignificantBits() > 64
+                    : bits.getActiveBits() > 64;
   }
 
   /// The integer attribute of a builtin type that writes the constant's
@@ -804,11 +808,10 @@ struct ConstantRule : OpEmissionRuleBase<ConstantOp> {
     bool isSigned = !c || c->isSigned;
     APInt value = isSigned ? integer.getValue().sextOrTrunc(64)
                            : integer.getValue().zextOrTrunc(64);
-    return IntegerAttr::get(
-        IntegerType::get(op.getContext(), 64,
-                         isSigned ? IntegerType::Signless
-                                  : IntegerType::Unsigned),
-        value);
+    return IntegerAttr::get(IntegerType::get(op.getContext(), 64,
+                                             isSigned ? IntegerType::Signless
+                                                      : IntegerType::Unsigned),
+                            value);
   }
 
   Precedence getPrecedenceWhere(ConstantOp op,
@@ -918,7 +921,8 @@ struct FixedConvertRule : ValueRule<FixedConvertOp> {
     // SystemC integer through its constructor.
     auto member = [&](StringRef name, Type cls) {
       Natural natural{cls, cls, Precedence::Postfix, nullptr};
-      natural.write = [input, name](EmissionPrinter &p) mutable -> LogicalResult {
+      natural.write = [input,
+                       name](EmissionPrinter &p) mutable -> LogicalResult {
         if (failed(p.emitValue(input, Precedence::Postfix)))
           return failure();
         p.stream() << '.' << name << "()";
@@ -965,10 +969,11 @@ struct FixedPointTypeRule : TypeEmissionRuleBase<TypeTy> {
     bool saturated = type.getSaturatedBits() != 0;
     bool overflow = saturated || type.getOverflow() != FixedOverflow::wrap;
     if (overflow || type.getQuantization() != FixedQuantization::trn)
-      os << ", sc_dt::SC_" << stringifyFixedQuantization(type.getQuantization())
-                                  .upper();
+      os << ", sc_dt::SC_"
+         << stringifyFixedQuantization(type.getQuantization()).upper();
     if (overflow)
-      os << ", sc_dt::SC_" << stringifyFixedOverflow(type.getOverflow()).upper();
+      os << ", sc_dt::SC_"
+         << stringifyFixedOverflow(type.getOverflow()).upper();
     if (saturated)
       os << ", " << type.getSaturatedBits();
     os << '>';

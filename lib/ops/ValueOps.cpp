@@ -170,9 +170,8 @@ static LogicalResult verifyVectorResult(Operation *op, Type result,
     if (std::optional<uint64_t> operandWidth =
             getVectorWidth(operand.getType());
         width && operandWidth && *width != *operandWidth)
-      return op->emitOpError()
-             << "has a result of " << *width << " bits, but an operand of "
-             << *operandWidth;
+      return op->emitOpError() << "has a result of " << *width
+                               << " bits, but an operand of " << *operandWidth;
   return success();
 }
 
@@ -240,9 +239,8 @@ static LogicalResult verifyShift(Operation *op) {
   Type result = op->getResult(0).getType();
   Family family = getFamily(value);
   if (!isExactInteger(value) && isExactInteger(amount))
-    return op->emitOpError()
-           << "shifts " << value << " by " << amount
-           << ", but SystemC shifts it only by a C++ integer";
+    return op->emitOpError() << "shifts " << value << " by " << amount
+                             << ", but SystemC shifts it only by a C++ integer";
   switch (family) {
   case Family::Integer:
     if (!isIntegerValueType(result))
@@ -330,8 +328,8 @@ static LogicalResult verifySelection(Operation *op, Type type, unsigned count,
                           : "selects a range of a high and a low bound, but "
                             "got ")
            << indices.size() << (indices.size() == 1 ? " index" : " indices");
-  if (failed(verifyListOfOperandsOrIntegers(op, "index", count, indices,
-                                            values)))
+  if (failed(
+          verifyListOfOperandsOrIntegers(op, "index", count, indices, values)))
     return failure();
   std::optional<uint64_t> width = getSelectWidth(type);
   for (int64_t index : indices) {
@@ -383,9 +381,8 @@ Type getBitType(Type type) {
 } // namespace
 
 LogicalResult BitOp::inferReturnTypes(
-    MLIRContext *, std::optional<Location>, ValueRange operands,
-    DictionaryAttr, OpaqueProperties, RegionRange,
-    SmallVectorImpl<Type> &inferredReturnTypes) {
+    MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
+    OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
   if (operands.empty())
     return failure();
   inferredReturnTypes.push_back(getBitType(operands[0].getType()));
@@ -399,15 +396,14 @@ LogicalResult BitOp::verify() {
 
 LogicalResult RangeOp::verify() {
   Type type = getInput().getType();
-  if (failed(verifySelection(*this, type, 2, getStaticIndices(),
-                             getIndices())))
+  if (failed(verifySelection(*this, type, 2, getStaticIndices(), getIndices())))
     return failure();
   // What the range reads may go into a wider class: two values into four.
   Type result = getType();
-  if (isIntegerValueType(type) ? !isIntegerValueType(result)
-                               : !isVectorValueType(result) ||
-                                     (isFourValuedType(type) &&
-                                      !isFourValuedType(result)))
+  if (isIntegerValueType(type)
+          ? !isIntegerValueType(result)
+          : !isVectorValueType(result) ||
+                (isFourValuedType(type) && !isFourValuedType(result)))
     return emitOpError() << "reads a range of " << type
                          << ", which is no value of " << result;
   std::optional<uint64_t> width = getRangeWidth(getStaticIndices());
@@ -437,8 +433,7 @@ Speculation::Speculatability RangeOp::getSpeculatability() {
 
 LogicalResult BitSetOp::verify() {
   Type type = getDest().getType();
-  if (failed(verifySelection(*this, type, 1, getStaticIndices(),
-                             getIndices())))
+  if (failed(verifySelection(*this, type, 1, getStaticIndices(), getIndices())))
     return failure();
   Type value = getValue().getType();
   if (isa<LogicType>(strip(value)) && !isFourValuedType(type))
@@ -449,8 +444,7 @@ LogicalResult BitSetOp::verify() {
 
 LogicalResult RangeSetOp::verify() {
   Type type = getDest().getType();
-  if (failed(verifySelection(*this, type, 2, getStaticIndices(),
-                             getIndices())))
+  if (failed(verifySelection(*this, type, 2, getStaticIndices(), getIndices())))
     return failure();
   Type value = getValue().getType();
   if (!isRangeValueType(type, value))
@@ -495,9 +489,8 @@ LogicalResult ConcatOp::verify() {
 }
 
 LogicalResult ReduceOp::inferReturnTypes(
-    MLIRContext *, std::optional<Location>, ValueRange operands,
-    DictionaryAttr, OpaqueProperties, RegionRange,
-    SmallVectorImpl<Type> &inferredReturnTypes) {
+    MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
+    OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
   if (operands.empty())
     return failure();
   inferredReturnTypes.push_back(getBitType(operands[0].getType()));
@@ -556,20 +549,19 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
       number = integer.roundToDouble(/*isSigned=*/true);
     value = FloatAttr::get(Float64Type::get(context), number);
   } else if (kind == Float) {
-    return parser.emitError(loc) << "a constant of " << type
-                                 << " is no float";
+    return parser.emitError(loc) << "a constant of " << type << " is no float";
   } else {
     std::optional<uint64_t> width = getBitWidth(strip(type));
     if (!width || *width == 0)
-      return parser.emitError(loc) << "a constant of " << type
-                                   << " needs a type with bits";
+      return parser.emitError(loc)
+             << "a constant of " << type << " needs a type with bits";
     // The literal reads as a signed number; it must be one of the type's
     // values.
     std::optional<IntegerClass> c = classifyInteger(type);
     bool isSigned = c && c->isSigned;
-    bool fits = isSigned ? integer.isSignedIntN(*width)
-                         : !integer.isNegative() &&
-                               integer.getActiveBits() <= *width;
+    bool fits =
+        isSigned ? integer.isSignedIntN(*width)
+                 : !integer.isNegative() && integer.getActiveBits() <= *width;
     if (!fits)
       return parser.emitError(loc)
              << "constant " << llvm::toString(integer, 10, /*Signed=*/true)
@@ -777,10 +769,8 @@ OpFoldResult CmpOp::fold(FoldAdaptor adaptor) {
     width = native.width;
     isSigned = native.isSigned;
   }
-  APInt x = getIntegerConstant(lhs, lhsType, std::max(width, 66u))
-                .trunc(width);
-  APInt y = getIntegerConstant(rhs, rhsType, std::max(width, 66u))
-                .trunc(width);
+  APInt x = getIntegerConstant(lhs, lhsType, std::max(width, 66u)).trunc(width);
+  APInt y = getIntegerConstant(rhs, rhsType, std::max(width, 66u)).trunc(width);
   switch (predicate) {
   case CmpPredicate::eq:
     return result(x == y);
@@ -821,9 +811,8 @@ static Attribute getBitsResult(StringRef bits, Type type) {
     for (auto [i, bit] : llvm::enumerate(llvm::reverse(bits)))
       if (bit == '1')
         value.setBit(i);
-    return getIntegerConstant(ExactInteger{value.zext(value.getBitWidth() + 1),
-                                           true},
-                              type);
+    return getIntegerConstant(
+        ExactInteger{value.zext(value.getBitWidth() + 1), true}, type);
   }
   return getVectorResult(bits, type);
 }

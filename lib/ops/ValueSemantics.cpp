@@ -147,8 +147,7 @@ std::optional<IntegerClass> trelm::systemc::classifyInteger(Type type) {
   if (auto sized = dyn_cast<BigIntType>(type))
     return IntegerClass{true, true, sized.getWidth(), sized.getWidth(), true};
   if (auto sized = dyn_cast<BigUIntType>(type))
-    return IntegerClass{true, false, sized.getWidth(), sized.getWidth(),
-                        false};
+    return IntegerClass{true, false, sized.getWidth(), sized.getWidth(), false};
   // The unsized classes: the native ones hold at most 64 bits.
   if (isa<IntBaseType>(type))
     return IntegerClass{false, true, std::nullopt, 64, true};
@@ -204,8 +203,8 @@ static bool isUnsignedExact(ValueOpKind kind, ArrayRef<IntegerClass> operands) {
   case ValueOpKind::Shr:
     return !operands[0].promotedSigned;
   default:
-    return llvm::none_of(operands,
-                         [](const IntegerClass &c) { return c.promotedSigned; });
+    return llvm::none_of(
+        operands, [](const IntegerClass &c) { return c.promotedSigned; });
   }
 }
 
@@ -269,8 +268,8 @@ struct IntegerResult {
   std::optional<unsigned> width;
 };
 
-static std::optional<IntegerResult>
-getIntegerResult(ValueOpKind kind, ArrayRef<Type> operands) {
+static std::optional<IntegerResult> getIntegerResult(ValueOpKind kind,
+                                                     ArrayRef<Type> operands) {
   SmallVector<IntegerClass, 2> classes;
   for (Type type : operands) {
     std::optional<IntegerClass> c = classifyInteger(type);
@@ -291,8 +290,8 @@ getIntegerResult(ValueOpKind kind, ArrayRef<Type> operands) {
     return IntegerResult{false, !native.isSigned, native, native.width};
   }
   bool isUnsigned = isUnsignedExact(kind, classes);
-  return IntegerResult{true, isUnsigned, {}, getExactWidth(kind, classes,
-                                                           isUnsigned)};
+  return IntegerResult{
+      true, isUnsigned, {}, getExactWidth(kind, classes, isUnsigned)};
 }
 
 /// The fixed-point type that holds what `kind` computes exactly on the
@@ -309,12 +308,12 @@ static Type getNaturalFixedType(ValueOpKind kind, ArrayRef<Type> operands) {
   for (Type type : operands) {
     Type stripped = strip(type);
     if (auto fixed = dyn_cast<FixedType>(stripped)) {
-      shapes.push_back({fixed.getIntegerWidth(), fixed.getFractionalWidth(),
-                        true});
+      shapes.push_back(
+          {fixed.getIntegerWidth(), fixed.getFractionalWidth(), true});
       firstFixed = firstFixed ? firstFixed : type;
     } else if (auto fixed = dyn_cast<UFixedType>(stripped)) {
-      shapes.push_back({fixed.getIntegerWidth(), fixed.getFractionalWidth(),
-                        false});
+      shapes.push_back(
+          {fixed.getIntegerWidth(), fixed.getFractionalWidth(), false});
       firstFixed = firstFixed ? firstFixed : type;
     } else if (std::optional<IntegerClass> c = classifyInteger(type);
                c && c->width) {
@@ -451,13 +450,14 @@ LogicalResult trelm::systemc::verifyConstantValue(
     uint64_t width = *getBitWidth(stripped);
     if (string.size() != width)
       return fail("a constant of ", type, " has ", width,
-                  width == 1 ? " bit" : " bits", ", but \"",
-                  string.getValue(), "\" has ", string.size());
+                  width == 1 ? " bit" : " bits", ", but \"", string.getValue(),
+                  "\" has ", string.size());
     for (char bit : string.getValue())
       if (!llvm::is_contained(StringRef("01XZ"), bit))
-        return fail("a constant of ", type, " is a string of 0, 1, X and Z, "
-                    "but \"", string.getValue(), "\" holds '",
-                    StringRef(&bit, 1), "'");
+        return fail("a constant of ", type,
+                    " is a string of 0, 1, X and Z, "
+                    "but \"",
+                    string.getValue(), "\" holds '", StringRef(&bit, 1), "'");
     return success();
   }
   auto integer = dyn_cast<IntegerAttr>(value);
@@ -536,9 +536,10 @@ Attribute trelm::systemc::getIntegerConstant(const ExactInteger &value,
 
 /// C++ arithmetic in `native`: the operands converted to it, the result
 /// undefined where a signed one overflows.
-static std::optional<ExactInteger>
-foldNative(ValueOpKind kind, ArrayRef<APInt> wide, ArrayRef<IntegerClass> c,
-           NativeClass native) {
+static std::optional<ExactInteger> foldNative(ValueOpKind kind,
+                                              ArrayRef<APInt> wide,
+                                              ArrayRef<IntegerClass> c,
+                                              NativeClass native) {
   unsigned n = native.width;
   bool isSigned = native.isSigned;
   // Each operand converted to the C++ type, as a value of `n` bits, and
@@ -611,9 +612,10 @@ foldNative(ValueOpKind kind, ArrayRef<APInt> wide, ArrayRef<IntegerClass> c,
 }
 
 /// SystemC's exact arithmetic, on values at `width` bits.
-static std::optional<ExactInteger>
-foldExact(ValueOpKind kind, ArrayRef<APInt> wide, ArrayRef<IntegerClass> c,
-          bool isUnsigned, unsigned width) {
+static std::optional<ExactInteger> foldExact(ValueOpKind kind,
+                                             ArrayRef<APInt> wide,
+                                             ArrayRef<IntegerClass> c,
+                                             bool isUnsigned, unsigned width) {
   auto make = [&](APInt value) -> std::optional<ExactInteger> {
     return ExactInteger{value, true};
   };

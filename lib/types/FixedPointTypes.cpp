@@ -29,8 +29,8 @@ template <typename TypeTy> static Type parseFixedPoint(AsmParser &parser) {
       return failure();
     auto value = symbolize(keyword);
     if (!value)
-      return parser.emitError(at) << "unknown " << what << " mode '" << keyword
-                                  << "'";
+      return parser.emitError(at)
+             << "unknown " << what << " mode '" << keyword << "'";
     mode = *value;
     return success();
   };
@@ -99,10 +99,9 @@ static LogicalResult verifyFixedPoint(function_ref<InFlightDiagnostic()> emit,
   void TypeTy::print(AsmPrinter &printer) const {                              \
     printFixedPoint(printer, *this);                                           \
   }                                                                            \
-  LogicalResult TypeTy::verify(function_ref<InFlightDiagnostic()> emitError,   \
-                               unsigned width, int, FixedQuantization,         \
-                               FixedOverflow overflow,                         \
-                               unsigned saturatedBits) {                       \
+  LogicalResult TypeTy::verify(                                                \
+      function_ref<InFlightDiagnostic()> emitError, unsigned width, int,       \
+      FixedQuantization, FixedOverflow overflow, unsigned saturatedBits) {     \
     return verifyFixedPoint(emitError, width, overflow, saturatedBits,         \
                             isSigned);                                         \
   }
