@@ -6,8 +6,8 @@
 // C++ emitter, `mlir::emitc::translateToCpp`, the engine of `mlir-translate
 // --mlir-to-cpp`. Both drivers verify while parsing and neither emitter
 // verifies again; BM_ExportSystemC times the library entry, which does. The
-// output goes to a string, kept between iterations so that its growth is not
-// measured.
+// output goes to a string through a buffered stream, the string kept between
+// iterations so that its growth is not measured.
 //
 //   cd build/bench
 //   ../bin/systemc-bench --benchmark_filter=Emit systemc-cxx-*.mlir
@@ -64,12 +64,17 @@ static void registerEmission(llvm::StringRef path, bool verifies) {
     std::string output;
     for (auto _ : state) {
       output.clear();
+      // Both emitters write through the same buffer, as mlir-translate's
+      // output file gives MLIR's: a string stream alone is unbuffered, and
+      // MLIR's emitter writes it in many small pieces.
       llvm::raw_string_ostream os(output);
+      os.SetBuffered();
       LogicalResult result =
           !systemc ? emitc::translateToCpp(*module, os)
           : verifies
               ? trelm::systemc::exportSystemC(*module, os, rules)
               : trelm::systemc::exportVerifiedSystemC(*module, os, rules);
+      os.flush();
       if (failed(result)) {
         state.SkipWithError("the design does not emit");
         return;

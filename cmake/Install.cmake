@@ -1,12 +1,16 @@
 # Installs the libraries, headers and tools, and a CMake package so that a
 # host compiler can `find_package(TrelmSystemC CONFIG REQUIRED)` and link
-# `TrelmSystemC::systemc` (the C++ emitter: `TrelmSystemC::export`).
+# `TrelmSystemC::systemc` (the registration of the tools' dialects:
+# `TrelmSystemC::registration`, the C++ emitter: `TrelmSystemC::export`, the
+# C API: `TrelmSystemC::capi`), with the Verilator helper `systemc_verilate`
+# as the package's component `Verilator`.
 
 include(CMakePackageConfigHelpers)
 
 set(SYSTEMC_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TrelmSystemC)
 
-install(TARGETS TrelmSystemC TrelmHW TrelmSystemCTransforms TrelmSystemCExport
+install(TARGETS TrelmSystemC TrelmHW TrelmSystemCRegistration
+  TrelmSystemCTransforms TrelmSystemCExport TrelmSystemCCAPI
   EXPORT TrelmSystemCTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
@@ -18,10 +22,12 @@ install(TARGETS systemc-opt systemc-translate systemc-lsp-server
 # Hand-written headers and ODS files, then the generated declarations.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/hw
                   ${PROJECT_SOURCE_DIR}/include/systemc
+                  ${PROJECT_SOURCE_DIR}/include/systemc-c
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h" PATTERN "*.td")
 install(DIRECTORY ${PROJECT_BINARY_DIR}/include/hw
                   ${PROJECT_BINARY_DIR}/include/systemc
+                  ${PROJECT_BINARY_DIR}/include/systemc-c
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h.inc"
   PATTERN "CMakeFiles" EXCLUDE)
@@ -41,4 +47,5 @@ write_basic_package_version_file(
 install(FILES
   ${PROJECT_BINARY_DIR}/TrelmSystemCConfig.cmake
   ${PROJECT_BINARY_DIR}/TrelmSystemCConfigVersion.cmake
+  ${PROJECT_SOURCE_DIR}/cmake/Verilator.cmake
   DESTINATION ${SYSTEMC_INSTALL_CMAKEDIR})

@@ -21,7 +21,7 @@ find_library(SYSTEMC_SYSTEMC_LIBRARY systemc REQUIRED)
 # (sanitizers, fuzzing hooks): models and testbenches are plain C++17.
 set(SYSTEMC_COSIM_CXX g++ CACHE STRING "C++ compiler for co-simulations")
 
-# systemc_verilate(<name> <source> [TOP <module>]
+# systemc_verilate(<name> <source> [TOP <module>] [TRACE]
 #                  [PARAMETERS <parameter>=<value>...] [OPTIONS <option>...])
 #
 # Verilates hardware module <module> (by default <name>) from <source> into
@@ -40,9 +40,12 @@ set(SYSTEMC_COSIM_CXX g++ CACHE STRING "C++ compiler for co-simulations")
 # VERILATED_RUNTIME. A program that uses the model compiles with
 #   -I obj_<name> -I <root>/include -I <root>/include/vltstd
 # (<root> is SYSTEMC_VERILATOR_ROOT) and links the archive, the two objects,
-# -lsystemc and -pthread.
+# -lsystemc and -pthread. With TRACE the model can trace its signals into a
+# VCD file (`verilator --trace`, which a `systemc.trace.file ... verilated`
+# needs), and the runtime objects include Verilator's VCD writer,
+# verilated_vcd_c.o.
 function(systemc_verilate name source)
-  cmake_parse_arguments(ARG "" "TOP" "PARAMETERS;OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "TRACE" "TOP" "PARAMETERS;OPTIONS" ${ARGN})
   if(NOT ARG_TOP)
     set(ARG_TOP ${name})
   endif()
@@ -52,13 +55,18 @@ function(systemc_verilate name source)
   endforeach()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/obj_${name})
   set(archive ${dir}/V${name}__ALL.a)
-  set(runtime ${dir}/verilated.o ${dir}/verilated_threads.o)
+  set(runtime_objects verilated.o verilated_threads.o)
+  set(trace)
+  if(ARG_TRACE)
+    set(trace --trace)
+    list(APPEND runtime_objects verilated_vcd_c.o)
+  endif()
+  list(TRANSFORM runtime_objects PREPEND ${dir}/ OUTPUT_VARIABLE runtime)
   add_custom_command(OUTPUT ${dir}/V${name}.h ${archive} ${runtime}
-    COMMAND ${SYSTEMC_VERILATOR} --cc ${source} --top-module ${ARG_TOP}
+    COMMAND ${SYSTEMC_VERILATOR} --cc ${trace} ${source} --top-module ${ARG_TOP}
             --prefix V${name} ${parameters} ${ARG_OPTIONS} --Mdir ${dir}
             --build
-    COMMAND ${SYSTEMC_MAKE} -s -C ${dir} -f V${name}.mk verilated.o
-            verilated_threads.o
+    COMMAND ${SYSTEMC_MAKE} -s -C ${dir} -f V${name}.mk ${runtime_objects}
     DEPENDS ${source}
     COMMENT "Verilating ${ARG_TOP} as V${name}"
     VERBATIM)
@@ -67,4 +75,32 @@ function(systemc_verilate name source)
     VERILATED_DIR ${dir}
     VERILATED_ARCHIVE ${archive}
     VERILATED_RUNTIME "${runtime}")
+endfunction()
+
+# systemc_verilated_program(<flags var> <inputs var> <name>...)
+#
+# Sets <flags var> to the include flags and <inputs var> to the archives and
+# Verilator's runtime objects with which a program that uses the models
+# <name>... (each made by systemc_verilate) compiles and links. One copy of
+# the runtime serves every model: the largest, which holds the VCD writer
+# when a model was verilated with TRACE.
+function(systemc_verilated_program flags_var inputs_var)
+  set(flags -I ${SYSTEMC_VERILATOR_ROOT}/include
+            -I ${SYSTEMC_VERILATOR_ROOT}/include/vltstd)
+  set(inputs)
+  set(runtime)
+  foreach(name ${ARGN})
+    get_target_property(dir verilated-${name} VERILATED_DIR)
+    get_target_property(archive verilated-${name} VERILATED_ARCHIVE)
+    get_target_property(objects verilated-${name} VERILATED_RUNTIME)
+    list(APPEND flags -I ${dir})
+    list(APPEND inputs ${archive})
+    list(LENGTH runtime have)
+    list(LENGTH objects offered)
+    if(offered GREATER have)
+      set(runtime ${objects})
+    endif()
+  endforeach()
+  set(${flags_var} ${flags} PARENT_SCOPE)
+  set(${inputs_var} ${inputs} ${runtime} PARENT_SCOPE)
 endfunction()

@@ -1,8 +1,12 @@
-//===- counter-tb.cpp - A testbench for the example counter ---------------===//
+//===- counter-tb.cpp - A testbench written by hand for the counter -------===//
 //
-// Drives the emitted `top` with a 10 ns clock and a reset for the first two
-// cycles, prints the values at every rising edge and writes a waveform of
-// the top module's ports and signals to counter.vcd.
+// What examples/counter.mlir does with its own testbench, written in C++
+// instead: it drives the emitted `top` with a 10 ns clock and a reset for the
+// first two cycles and prints the values at every third rising edge. The
+// model's traces go into the IR's trace file, `waves` (counter.vcd and
+// counter-verilated.vcd), beside the clock traced here; it is closed at the
+// end. Compile it against what `systemc-translate --export-systemc` writes
+// for the IR without its `systemc.main`, which would define sc_main too.
 //
 //===----------------------------------------------------------------------===//
 
@@ -11,6 +15,7 @@
 #include <iostream>
 
 int sc_main(int argc, char **argv) {
+  Verilated::commandArgs(argc, argv);
   sc_core::sc_clock clk("clk", 10, sc_core::SC_NS);
   sc_core::sc_signal<bool> rst("rst");
   sc_core::sc_signal<bool> odd("odd");
@@ -21,14 +26,7 @@ int sc_main(int argc, char **argv) {
   t.rst(rst);
   t.odd(odd);
   t.ones(ones);
-
-  sc_core::sc_trace_file *vcd = sc_core::sc_create_vcd_trace_file("counter");
-  vcd->set_time_unit(1, sc_core::SC_NS);
-  sc_core::sc_trace(vcd, t.clk, "top.clk");
-  sc_core::sc_trace(vcd, t.rst, "top.rst");
-  sc_core::sc_trace(vcd, t.odd, "top.odd");
-  sc_core::sc_trace(vcd, t.ones, "top.ones");
-  sc_core::sc_trace(vcd, t.value, "top.value");
+  sc_core::sc_trace(waves::systemc(), clk, "clk");
 
   std::cout << "time    rst  value  odd  ones\n";
   rst.write(true);
@@ -42,6 +40,6 @@ int sc_main(int argc, char **argv) {
                 << "    " << t.value.read() << "\t" << odd.read() << "    "
                 << ones.read() << "\n";
   }
-  sc_core::sc_close_vcd_trace_file(vcd);
+  waves::close();
   return 0;
 }

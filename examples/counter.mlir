@@ -1,5 +1,8 @@
-// An 8-bit counter as a SystemC model, and a top module that instantiates it
-// next to the Verilator-generated model of a hardware module.
+// A whole simulation as IR: an 8-bit counter as a SystemC model, a top
+// module that instantiates it next to the Verilator-generated model of a
+// hardware module, and a testbench with a clock, a reset, a printed trace and
+// a waveform. `systemc-translate --export-systemc` writes it as one C++ file
+// that compiles to the simulator.
 
 // The statistics object the counter keeps on the heap.
 emitc.verbatim "struct Stats { int64_t ticks = 0; };"
@@ -56,6 +59,11 @@ systemc.module @counter (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %value: !
     systemc.dont_initialize
     // Left empty by a front end; canonicalisation removes it.
     systemc.sensitive.pos
+    // The ports and the count in the waveform, as top.counter.clk and so on.
+    systemc.trace @waves, %clk : !systemc.in<i1>
+    systemc.trace @waves, %rst : !systemc.in<i1>
+    systemc.trace @waves, %value : !systemc.out<!systemc.uint<8>>
+    systemc.trace @waves, %count : !systemc.signal<!systemc.uint<8>>
   }
 
   systemc.cpp.destructor {
@@ -91,5 +99,72 @@ systemc.module @top (%clk: !systemc.in<i1>, %rst: !systemc.in<i1>, %odd: !system
     systemc.instance.bind_port %counter["value"] to %value : !counter, !systemc.signal<!systemc.uint<8>>
     systemc.method %check
     systemc.sensitive %value : !systemc.signal<!systemc.uint<8>>
+    systemc.trace @waves, %odd : !systemc.out<i1>
+    systemc.trace @waves, %ones : !systemc.out<ui4>
   }
 }
+
+//===----------------------------------------------------------------------===//
+// The testbench
+//===----------------------------------------------------------------------===//
+
+// The waveform: SystemC's channels in counter.vcd, the signals inside the
+// Verilator model of @Parity in counter-verilated.vcd, both on SystemC's time.
+systemc.trace.file @waves "counter" ns verilated "counter-verilated"
+
+!top = !systemc.module<top(clk: !systemc.in<i1>, rst: !systemc.in<i1>, odd: !systemc.out<i1>, ones: !systemc.out<ui4>)>
+
+// A 10 ns clock, a reset for the first two cycles, and a line of the trace
+// every third cycle, sampled just before the rising edge, when everything
+// has settled.
+systemc.module @testbench () {
+  %clk = systemc.clock period 10 ns
+  %rst = systemc.signal : !systemc.signal<i1>
+  %odd = systemc.signal : !systemc.signal<i1>
+  %ones = systemc.signal : !systemc.signal<ui4>
+  %top = systemc.instance.decl @top : !top
+
+  %stimulus = systemc.func {
+    %true = "emitc.constant"() <{value = true}> : () -> i1
+    %false = "emitc.constant"() <{value = false}> : () -> i1
+    %zero = "emitc.constant"() <{value = 0 : index}> : () -> index
+    %one = "emitc.constant"() <{value = 1 : index}> : () -> index
+    %two = "emitc.constant"() <{value = 2 : index}> : () -> index
+    %three = "emitc.constant"() <{value = 3 : index}> : () -> index
+    %cycles = "emitc.constant"() <{value = 30 : index}> : () -> index
+    %period = "emitc.constant"() <{value = 10 : i32}> : () -> i32
+    emitc.call_opaque "printf"() {args = ["time    rst  odd  ones\n"]} : () -> ()
+    systemc.signal.write %rst, %true : !systemc.signal<i1>
+    emitc.for %cycle = %zero to %cycles step %one : index {
+      %release = emitc.cmp eq, %cycle, %two : (index, index) -> i1
+      emitc.if %release {
+        systemc.signal.write %rst, %false : !systemc.signal<i1>
+      }
+      systemc.wait.time %period ns : i32
+      %phase = emitc.rem %cycle, %three : (index, index) -> index
+      %sample = emitc.cmp eq, %phase, %zero : (index, index) -> i1
+      emitc.if %sample {
+        %now = systemc.time ns : f64
+        %reset = systemc.signal.read %rst : !systemc.signal<i1>
+        %parity = systemc.signal.read %odd : !systemc.signal<i1>
+        %count = systemc.signal.read %ones : !systemc.signal<ui4>
+        %count32 = systemc.convert %count : (ui4) -> ui32
+        emitc.call_opaque "printf"(%now, %reset, %parity, %count32) {args = ["%g ns\t%d    %d    %u\n", 0 : index, 1 : index, 2 : index, 3 : index]} : (f64, i1, i1, ui32) -> ()
+      }
+    }
+  }
+
+  systemc.ctor {
+    systemc.instance.bind_port %top["clk"] to %clk : !top, !systemc.signal<i1>
+    systemc.instance.bind_port %top["rst"] to %rst : !top, !systemc.signal<i1>
+    systemc.instance.bind_port %top["odd"] to %odd : !top, !systemc.signal<i1>
+    systemc.instance.bind_port %top["ones"] to %ones : !top, !systemc.signal<ui4>
+    systemc.thread %stimulus
+    systemc.trace @waves, %clk : !systemc.signal<i1>
+    systemc.trace @waves, %rst : !systemc.signal<i1>
+  }
+}
+
+// sc_main: the testbench elaborated as "testbench", run for 300 ns; then the
+// trace files are closed.
+systemc.main @testbench for 300 ns

@@ -9,13 +9,13 @@
 #include <cstdio>
 
 SC_MODULE(stimulus) {
-  sc_core::sc_in<bool> clk{"clk"};
+  sc_core::sc_in<bool> clock{"clock"};
   sc_core::sc_out<bool> reset{"reset"}, input_valid{"input_valid"};
   sc_core::sc_out<int32_t> sample{"sample"};
 
   SC_CTOR(stimulus) {
     SC_THREAD(feed);
-    sensitive << clk.pos();
+    sensitive << clock.pos();
   }
   void feed() {
     reset.write(true);
@@ -39,12 +39,12 @@ SC_MODULE(stimulus) {
 enum fir_state { RESET, WAITING, FIRST, SECOND, OUTPUT };
 
 SC_MODULE(fir_fsm) {
-  sc_core::sc_in<bool> clk{"clk"}, reset{"reset"}, input_valid{"input_valid"};
+  sc_core::sc_in<bool> clock{"clock"}, reset{"reset"}, input_valid{"input_valid"};
   sc_core::sc_out<int32_t> state_out{"state_out"};
 
   SC_CTOR(fir_fsm) {
     SC_THREAD(step);
-    sensitive << clk.pos();
+    sensitive << clock.pos();
   }
   void step() {
     int state = RESET;
@@ -67,14 +67,14 @@ SC_MODULE(fir_fsm) {
 };
 
 SC_MODULE(fir_data) {
-  sc_core::sc_in<bool> clk{"clk"};
+  sc_core::sc_in<bool> clock{"clock"};
   sc_core::sc_in<int32_t> state_in{"state_in"}, sample{"sample"};
   sc_core::sc_out<bool> output_ready{"output_ready"};
   sc_core::sc_out<int32_t> result{"result"};
 
   SC_CTOR(fir_data) {
     SC_THREAD(step);
-    sensitive << clk.pos();
+    sensitive << clock.pos();
   }
   void step() {
     static const int coefs[8] = {-6, -4, 13, 16, 18, 41, 23, -2};
@@ -107,13 +107,13 @@ SC_MODULE(fir_data) {
 };
 
 SC_MODULE(display) {
-  sc_core::sc_in<bool> clk{"clk"}, output_ready{"output_ready"};
+  sc_core::sc_in<bool> clock{"clock"}, output_ready{"output_ready"};
   sc_core::sc_in<int32_t> result{"result"};
   int count = 0;
 
   SC_CTOR(display) {
     SC_METHOD(show);
-    sensitive << clk.pos();
+    sensitive << clock.pos();
     dont_initialize();
   }
   void show() {
@@ -127,7 +127,7 @@ SC_MODULE(display) {
 };
 
 SC_MODULE(fir_top) {
-  sc_core::sc_in<bool> clk{"clk"};
+  sc_core::sc_in<bool> clock{"clock"};
   sc_core::sc_signal<bool> reset{"reset"}, input_valid{"input_valid"},
       output_ready{"output_ready"};
   sc_core::sc_signal<int32_t> sample{"sample"}, state{"state"},
@@ -138,20 +138,20 @@ SC_MODULE(fir_top) {
   display disp{"disp"};
 
   SC_CTOR(fir_top) {
-    stim.clk(clk);
+    stim.clock(clock);
     stim.reset(reset);
     stim.input_valid(input_valid);
     stim.sample(sample);
-    fsm.clk(clk);
+    fsm.clock(clock);
     fsm.reset(reset);
     fsm.input_valid(input_valid);
     fsm.state_out(state);
-    data.clk(clk);
+    data.clock(clock);
     data.state_in(state);
     data.sample(sample);
     data.output_ready(output_ready);
     data.result(result);
-    disp.clk(clk);
+    disp.clock(clock);
     disp.output_ready(output_ready);
     disp.result(result);
   }

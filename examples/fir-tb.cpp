@@ -1,8 +1,9 @@
 //===- fir-tb.cpp - A testbench for the FIR filter example ----------------===//
 //
 // Clocks the filter of examples/fir.mlir with a 10 ns clock until its
-// display stops the simulation. MODEL_HEADER names the header of the model:
-// the emitted fir.h, or fir-by-hand.h.
+// display stops the simulation, binding its port `clock` by name as
+// SystemC's own FIR testbench does. MODEL_HEADER names the header of the
+// model: the emitted fir.h, or fir-by-hand.h.
 //
 //===----------------------------------------------------------------------===//
 
@@ -11,9 +12,9 @@
 #include <cstdio>
 
 int sc_main(int, char **) {
-  sc_core::sc_clock clk("clk", 10, sc_core::SC_NS);
+  sc_core::sc_clock clock("clock", 10, sc_core::SC_NS);
   fir_top top("top");
-  top.clk(clk);
+  top.clock(clock);
   sc_core::sc_start();
   std::printf("stopped at %s\n", sc_core::sc_time_stamp().to_string().c_str());
   return 0;

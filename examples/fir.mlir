@@ -10,14 +10,14 @@
 
 emitc.include <"cstdio">
 
-!stimulus = !systemc.module<stimulus(clk: !systemc.in<i1>, reset: !systemc.out<i1>, input_valid: !systemc.out<i1>, sample: !systemc.out<i32>)>
-!fir_fsm = !systemc.module<fir_fsm(clk: !systemc.in<i1>, reset: !systemc.in<i1>, input_valid: !systemc.in<i1>, state_out: !systemc.out<i32>)>
-!fir_data = !systemc.module<fir_data(clk: !systemc.in<i1>, state_in: !systemc.in<i32>, sample: !systemc.in<i32>, output_ready: !systemc.out<i1>, result: !systemc.out<i32>)>
-!display = !systemc.module<display(clk: !systemc.in<i1>, output_ready: !systemc.in<i1>, result: !systemc.in<i32>)>
+!stimulus = !systemc.module<stimulus(clock: !systemc.in<i1>, reset: !systemc.out<i1>, input_valid: !systemc.out<i1>, sample: !systemc.out<i32>)>
+!fir_fsm = !systemc.module<fir_fsm(clock: !systemc.in<i1>, reset: !systemc.in<i1>, input_valid: !systemc.in<i1>, state_out: !systemc.out<i32>)>
+!fir_data = !systemc.module<fir_data(clock: !systemc.in<i1>, state_in: !systemc.in<i32>, sample: !systemc.in<i32>, output_ready: !systemc.out<i1>, result: !systemc.out<i32>)>
+!display = !systemc.module<display(clock: !systemc.in<i1>, output_ready: !systemc.in<i1>, result: !systemc.in<i32>)>
 
 // Holds reset for three cycles, then feeds 24 samples, one every five
 // cycles, each valid for one cycle.
-systemc.module @stimulus (%clk: !systemc.in<i1>, %reset: !systemc.out<i1>, %input_valid: !systemc.out<i1>, %sample: !systemc.out<i32>) {
+systemc.module @stimulus (%clock: !systemc.in<i1>, %reset: !systemc.out<i1>, %input_valid: !systemc.out<i1>, %sample: !systemc.out<i32>) {
   %feed = systemc.func {
     %true = "emitc.constant"() <{value = true}> : () -> i1
     %false = "emitc.constant"() <{value = false}> : () -> i1
@@ -54,14 +54,14 @@ systemc.module @stimulus (%clk: !systemc.in<i1>, %reset: !systemc.out<i1>, %inpu
 
   systemc.ctor {
     systemc.thread %feed
-    systemc.sensitive.pos %clk : !systemc.in<i1>
+    systemc.sensitive.pos %clock : !systemc.in<i1>
   }
 }
 
 // The state machine: reset (0) goes to waiting (1), which goes to the first
 // multiply-add (2) on a valid sample, then the second (3), then the output
 // (4) and back to waiting. Reset wins over every state.
-systemc.module @fir_fsm (%clk: !systemc.in<i1>, %reset: !systemc.in<i1>, %input_valid: !systemc.in<i1>, %state_out: !systemc.out<i32>) {
+systemc.module @fir_fsm (%clock: !systemc.in<i1>, %reset: !systemc.in<i1>, %input_valid: !systemc.in<i1>, %state_out: !systemc.out<i32>) {
   %step = systemc.func {
     %s_reset = "emitc.constant"() <{value = 0 : i32}> : () -> i32
     %s_wait = "emitc.constant"() <{value = 1 : i32}> : () -> i32
@@ -103,14 +103,14 @@ systemc.module @fir_fsm (%clk: !systemc.in<i1>, %reset: !systemc.in<i1>, %input_
 
   systemc.ctor {
     systemc.thread %step
-    systemc.sensitive.pos %clk : !systemc.in<i1>
+    systemc.sensitive.pos %clock : !systemc.in<i1>
   }
 }
 
 // The datapath: eight taps of the samples shifted in, the sum of their
 // products with the coefficients, built in two states, handed out in the
 // third. A reset clears the taps.
-systemc.module @fir_data (%clk: !systemc.in<i1>, %state_in: !systemc.in<i32>, %sample: !systemc.in<i32>, %output_ready: !systemc.out<i1>, %result: !systemc.out<i32>) {
+systemc.module @fir_data (%clock: !systemc.in<i1>, %state_in: !systemc.in<i32>, %sample: !systemc.in<i32>, %output_ready: !systemc.out<i1>, %result: !systemc.out<i32>) {
   %step = systemc.func {
     %zero = "emitc.constant"() <{value = 0 : i32}> : () -> i32
     %t0 = systemc.cpp.variable %zero : i32
@@ -193,13 +193,13 @@ systemc.module @fir_data (%clk: !systemc.in<i1>, %state_in: !systemc.in<i32>, %s
 
   systemc.ctor {
     systemc.thread %step
-    systemc.sensitive.pos %clk : !systemc.in<i1>
+    systemc.sensitive.pos %clock : !systemc.in<i1>
   }
 }
 
 // Prints each result the filter hands out and ends the simulation at the
 // 24th.
-systemc.module @display (%clk: !systemc.in<i1>, %output_ready: !systemc.in<i1>, %result: !systemc.in<i32>) {
+systemc.module @display (%clock: !systemc.in<i1>, %output_ready: !systemc.in<i1>, %result: !systemc.in<i32>) {
   %zero = "emitc.constant"() <{value = 0 : i32}> : () -> i32
   %count = systemc.cpp.variable %zero : i32
 
@@ -222,14 +222,14 @@ systemc.module @display (%clk: !systemc.in<i1>, %output_ready: !systemc.in<i1>, 
 
   systemc.ctor {
     systemc.method %show
-    systemc.sensitive.pos %clk : !systemc.in<i1>
+    systemc.sensitive.pos %clock : !systemc.in<i1>
     systemc.dont_initialize
   }
 }
 
 // The filter: stimulus, state machine, datapath and display, bound by
 // signals, all on the top module's clock.
-systemc.module @fir_top (%clk: !systemc.in<i1>) {
+systemc.module @fir_top (%clock: !systemc.in<i1>) {
   %reset = systemc.signal : !systemc.signal<i1>
   %input_valid = systemc.signal : !systemc.signal<i1>
   %sample = systemc.signal : !systemc.signal<i32>
@@ -242,20 +242,20 @@ systemc.module @fir_top (%clk: !systemc.in<i1>) {
   %disp = systemc.instance.decl @display : !display
 
   systemc.ctor {
-    systemc.instance.bind_port %stim["clk"] to %clk : !stimulus, !systemc.in<i1>
+    systemc.instance.bind_port %stim["clock"] to %clock : !stimulus, !systemc.in<i1>
     systemc.instance.bind_port %stim["reset"] to %reset : !stimulus, !systemc.signal<i1>
     systemc.instance.bind_port %stim["input_valid"] to %input_valid : !stimulus, !systemc.signal<i1>
     systemc.instance.bind_port %stim["sample"] to %sample : !stimulus, !systemc.signal<i32>
-    systemc.instance.bind_port %fsm["clk"] to %clk : !fir_fsm, !systemc.in<i1>
+    systemc.instance.bind_port %fsm["clock"] to %clock : !fir_fsm, !systemc.in<i1>
     systemc.instance.bind_port %fsm["reset"] to %reset : !fir_fsm, !systemc.signal<i1>
     systemc.instance.bind_port %fsm["input_valid"] to %input_valid : !fir_fsm, !systemc.signal<i1>
     systemc.instance.bind_port %fsm["state_out"] to %state : !fir_fsm, !systemc.signal<i32>
-    systemc.instance.bind_port %data["clk"] to %clk : !fir_data, !systemc.in<i1>
+    systemc.instance.bind_port %data["clock"] to %clock : !fir_data, !systemc.in<i1>
     systemc.instance.bind_port %data["state_in"] to %state : !fir_data, !systemc.signal<i32>
     systemc.instance.bind_port %data["sample"] to %sample : !fir_data, !systemc.signal<i32>
     systemc.instance.bind_port %data["output_ready"] to %output_ready : !fir_data, !systemc.signal<i1>
     systemc.instance.bind_port %data["result"] to %result : !fir_data, !systemc.signal<i32>
-    systemc.instance.bind_port %disp["clk"] to %clk : !display, !systemc.in<i1>
+    systemc.instance.bind_port %disp["clock"] to %clock : !display, !systemc.in<i1>
     systemc.instance.bind_port %disp["output_ready"] to %output_ready : !display, !systemc.signal<i1>
     systemc.instance.bind_port %disp["result"] to %result : !display, !systemc.signal<i32>
   }

@@ -123,7 +123,7 @@ run_generated() {
   mkdir -p "$dir"
   local result=0
   python3 "$SYSTEMC_ROOT/test/export/check-generated.py" \
-    --translate "$translate" --opt "$opt" --cxx g++ \
+    --translate "$translate" --opt "$opt" --cxx g++ --clangxx clang++-22 \
     --systemc-include "$systemc_include" --work "$dir" \
     --seconds "$FUZZ_SECONDS" --jobs "$((FUZZ_JOBS < 4 ? FUZZ_JOBS : 4))" --run \
     "${verilator[@]}" \
@@ -145,7 +145,8 @@ check_emitted() {
   local log="$work/emitted-check.log"
   local result=0
   python3 "$SYSTEMC_ROOT/test/export/check-emission.py" \
-    --translate "$translate" --cxx g++ --systemc-include "$systemc_include" \
+    --translate "$translate" --cxx g++ --clangxx clang++-22 \
+    --systemc-include "$systemc_include" \
     --inputs "$sample" --work "$work/emitted-check" \
     --jobs 4 "${verilator[@]}" \
     >"$log" 2>&1 || result=$?

@@ -1,30 +1,36 @@
 #!/usr/bin/env python3
-"""Writes the names that the headers an emitted header includes declare at
-file scope, which the emitter treats as taken, like keywords:
+"""Writes the names that the headers an emitted header includes take:
 
-  lib/dialect/ReservedNames.inc   what <systemc> and the C and C++ libraries
-                                  it includes declare at file scope
-  lib/dialect/VerilatorNames.inc  what a Verilator model's header adds
-                                  (verilated.h): its macros and file-scope
-                                  names
-  lib/dialect/ModelMacros.inc     the object-like macros that a Verilator
-                                  model's header sees after <systemc>, so
-                                  that its members of those names are the
-                                  macros' text
+  lib/dialect/ReservedMacros.inc   the macros of <systemc> and the C and C++
+                                   libraries it includes, taken in every
+                                   scope, like keywords
+  lib/dialect/ReservedNames.inc    what those headers declare at file scope,
+                                   taken there (a member or local may share
+                                   such a name)
+  lib/dialect/VerilatorMacros.inc  the macros a Verilator model's header
+                                   (verilated.h) adds
+  lib/dialect/VerilatorNames.inc   the file-scope names it adds
+  lib/dialect/ModelMacros.inc      the object-like macros that a Verilator
+                                   model's header sees after <systemc>, so
+                                   that its members of those names are the
+                                   macros' text
 
 Names that begin with an underscore are left out (the implementation's
-anyway). The file-scope declarations are read from Clang's AST of a file
-that includes the headers: the declarations at the top of the translation
-unit and in `extern "C"`/`extern "C++"` blocks there, with the enumerators of
+anyway), and so are the macros that expand to their own name (glibc's
+`#define stdin stdin`): such a name means what it would mean without the
+macro. The file-scope declarations are read from Clang's AST of a file that
+includes the headers: the declarations at the top of the translation unit
+and in `extern "C"`/`extern "C++"` blocks there, with the enumerators of
 their unscoped enumerations; the macros from `g++ -dM -E`.
 
-  scripts/generate-reserved-names.py            # rewrites the three files
+  scripts/generate-reserved-names.py            # rewrites the five files
 """
 
 import json
 import os
 import subprocess
 import sys
+import textwrap
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KINDS = {"FunctionDecl", "VarDecl", "TypedefDecl", "TypeAliasDecl",
@@ -66,15 +72,21 @@ def file_scope_names(source, flags):
 
 
 def macros(source, flags, object_like_only=False):
+    """The macros that `source` defines, but those that expand to their own
+    name."""
     out = subprocess.run(["g++", "-std=c++17", "-x", "c++", "-dM", "-E", "-"]
                          + flags, input=source, capture_output=True,
                          text=True, check=True, timeout=600).stdout
     names = set()
     for line in out.splitlines():
-        if line.startswith("#define "):
-            name = line.split()[1]
-            if not (object_like_only and "(" in name):
-                names.add(name.split("(")[0])
+        if not line.startswith("#define "):
+            continue
+        words = line.split()
+        name = words[1]
+        if words[2:] == [name]:
+            continue
+        if not (object_like_only and "(" in name):
+            names.add(name.split("(")[0])
     return names
 
 
@@ -82,12 +94,17 @@ def public(names):
     return sorted(n for n in names if not n.startswith("_"))
 
 
-def write(path, comment, names):
-    with open(path, "w") as f:
-        for line in comment:
-            f.write(f"// {line}\n" if line else "//\n")
-        for name in names:
-            f.write(f'"{name}",\n')
+def write(name, comment, names):
+    """Writes `names` to lib/dialect/`name` after `comment` (one paragraph,
+    which every table ends the same way) and how they were made."""
+    comment += (" (names that begin with an underscore are reserved "
+                "anyway). Made with:")
+    with open(os.path.join(ROOT, "lib", "dialect", name), "w") as f:
+        for line in textwrap.wrap(comment, 72):
+            f.write(f"// {line}\n")
+        f.write("//   scripts/generate-reserved-names.py\n")
+        for entry in names:
+            f.write(f'"{entry}",\n')
 
 
 def main():
@@ -101,31 +118,38 @@ def main():
     model = (systemc + "using sc_core::sc_time_stamp;\n"
              "#include \"verilated.h\"\n")
 
+    base_macros = macros(systemc, [])
     base = file_scope_names(systemc, [])
-    write(os.path.join(ROOT, "lib", "dialect", "ReservedNames.inc"),
-          ["Names that a C++ identifier in the emitted header must not take:",
-           "what <systemc> and the C and C++ libraries it includes declare at",
-           "file scope with g++ 12 and Clang's parser on Debian 12 (names that",
-           "begin with an underscore are reserved anyway). Made with:",
-           "  scripts/generate-reserved-names.py"], public(base))
-
-    added = (file_scope_names(model, verilator) | macros(model, verilator)) \
-        - base - macros(systemc, [])
-    write(os.path.join(ROOT, "lib", "dialect", "VerilatorNames.inc"),
-          ["Names that a C++ identifier in an emitted header that includes a",
-           "Verilator model must not take: the macros and file-scope names",
-           "that Verilator 5's verilated.h adds to those of <systemc> (names",
-           "that begin with an underscore are reserved anyway). Made with:",
-           "  scripts/generate-reserved-names.py"], public(added))
-
-    write(os.path.join(ROOT, "lib", "dialect", "ModelMacros.inc"),
-          ["The object-like macros that a Verilator 5 model's header sees",
-           "in an emitted header: those of <systemc> and the C and C++",
-           "libraries it includes, and of verilated.h (names that begin with",
-           "an underscore are reserved anyway). A port member of such a name",
-           "is the macro's text in every C++ after them. Made with:",
-           "  scripts/generate-reserved-names.py"],
-          public(macros(model, verilator, object_like_only=True)))
+    added_macros = macros(model, verilator) - base_macros
+    added = file_scope_names(model, verilator) - base - base_macros \
+        - added_macros
+    but_own = "but those that expand to their own name"
+    tables = [
+        ("ReservedMacros.inc", "Names that no C++ identifier in the emitted "
+         "header may take: the object-like and function-like macros that "
+         "<systemc> and the C and C++ libraries it includes define with g++ "
+         f"12 on Debian 12, {but_own}", base_macros),
+        ("ReservedNames.inc", "Names that no class, function or global of the "
+         "emitted header may take: what <systemc> and the C and C++ "
+         "libraries it includes declare at file scope with g++ 12 and "
+         "Clang's parser on Debian 12", base),
+        ("VerilatorMacros.inc", "Names that no C++ identifier in an emitted "
+         "header that includes a Verilator model may take: the macros that "
+         f"Verilator 5's verilated.h adds to those of <systemc>, {but_own}",
+         added_macros),
+        ("VerilatorNames.inc", "Names that no class, function or global of an "
+         "emitted header that includes a Verilator model may take: the "
+         "file-scope names that Verilator 5's verilated.h adds to those of "
+         "<systemc>", added),
+        ("ModelMacros.inc", "The object-like macros that a Verilator 5 "
+         "model's header sees in an emitted header, where a port member of "
+         "such a name is the macro's text in every C++ after them: those of "
+         "<systemc> and the C and C++ libraries it includes, and of "
+         f"verilated.h, {but_own}",
+         macros(model, verilator, object_like_only=True)),
+    ]
+    for name, comment, names in tables:
+        write(name, comment, public(names))
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ SYSTEMC_PACKAGES=(
   cmake ninja-build g++ make python3 python3-psutil
   llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsystemc-dev verilator
+  libsystemc-dev libsystemc-doc verilator clang-22
 )
 
 # Installs the given Debian packages that are not installed yet.
@@ -40,4 +40,16 @@ build_project() {
   cmake -G Ninja -S "$SYSTEMC_ROOT" -B "$SYSTEMC_BUILD" \
     -DSYSTEMC_WERROR="${SYSTEMC_WERROR:-OFF}" "$@" >/dev/null
   cmake --build "$SYSTEMC_BUILD"
+}
+
+# Runs the suite built in $SYSTEMC_BUILD. The tests labelled `slow` (the
+# smoke run of the co-simulation benchmark, which keeps the benchmark
+# working and takes most of the suite's time) run only with
+# SYSTEMC_SLOW_TESTS=ON in the environment, as CI sets it.
+run_tests() {
+  local options=(--test-dir "$SYSTEMC_BUILD" --output-on-failure)
+  if [ "${SYSTEMC_SLOW_TESTS:-OFF}" != ON ]; then
+    options+=(--label-exclude slow)
+  fi
+  ctest "${options[@]}"
 }

@@ -14,18 +14,21 @@ sys.path.insert(0, os.path.dirname(__file__))
 from xfail_format import ShTestXPassFails  # noqa: E402
 
 config.test_format = ShTestXPassFails(not llvm_config.use_lit_shell)
-config.suffixes = [".mlir", ".test"]
+config.suffixes = [".mlir", ".test", ".c"]
 config.excludes = ["CMakeLists.txt", "lit.cfg.py", "lit.site.cfg.py", "Inputs", "host", "cosim"]
 
 config.test_source_root = os.path.dirname(__file__)
 config.test_exec_root = os.path.join(config.systemc_obj_root, "test")
 
 config.substitutions.append(("%PATH%", config.environment["PATH"]))
-# Compiles an emitted header on its own against SystemC, warnings as errors:
-# `%systemc-cxx -include header.h`.
+# Compiles an emitted header on its own against SystemC, warnings as errors,
+# with g++ and with clang++ (where the build found it), whose warnings
+# differ: `%systemc-cxx -include header.h`.
+header_compilers = ";".join(c for c in (config.cxx, config.clangxx) if c)
 config.substitutions.append(
     ("%systemc-cxx",
-     f"{config.cxx} -std=c++17 -fsyntax-only -Wall -Wextra -Werror "
+     f"bash {os.path.join(config.test_source_root, 'each-compiler.sh')} "
+     f"'{header_compilers}' -std=c++17 -fsyntax-only -Wall -Wextra -Werror "
      f"-I{config.systemc_include_dir} -x c++ /dev/null"))
 
 llvm_config.with_system_environment(["HOME", "INCLUDE", "LIB", "TMP", "TEMP"])
@@ -47,6 +50,8 @@ if config.systemc_enable_simulation:
          f"-isystem {verilator_root}/include/vltstd"))
 
 tool_dirs = [config.systemc_tools_dir, config.llvm_tools_dir]
-llvm_config.add_tool_substitutions(["systemc-opt", "systemc-translate", "systemc-lsp-server"], tool_dirs)
+llvm_config.add_tool_substitutions(
+    ["systemc-opt", "systemc-translate", "systemc-lsp-server", "systemc-capi-test"],
+    tool_dirs)
 llvm_config.with_environment("PATH", config.llvm_tools_dir, append_path=True)
 llvm_config.with_environment("PATH", config.systemc_tools_dir, append_path=True)

@@ -291,26 +291,72 @@ TEST_F(ExportSystemCTest, LocalsNamedAfterTheParsedText) {
       << text;
 }
 
+TEST_F(ExportSystemCTest, RenamedMembersWarnAndTheEmissionGoesOn) {
+  // Built in memory: the ports have no location of their own.
+  OpBuilder builder(&context);
+  Location loc = FileLineColLoc::get(&context, "design.mlir", 3, 1);
+  OwningOpRef<ModuleOp> module = ModuleOp::create(loc);
+  builder.setInsertionPointToEnd(module->getBody());
+  Type in = InputType::get(builder.getI1Type());
+  auto top = SCModuleOp::create(builder, loc, builder.getStringAttr("top"),
+                                builder.getStrArrayAttr({"clock", "wait"}),
+                                ArrayRef<Type>{in, in});
+  std::vector<std::pair<DiagnosticSeverity, Location>> where;
+  ScopedDiagnosticHandler handler(&context, [&](Diagnostic &diag) {
+    where.push_back({diag.getSeverity(), diag.getLocation()});
+    messages.push_back(diag.str());
+    return success();
+  });
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  ASSERT_TRUE(succeeded(exportSystemC(*module, os)));
+  EXPECT_NE(text.find("  sc_core::sc_in<bool> clock{\"clock\"};\n"
+                      "  sc_core::sc_in<bool> wait_1{\"wait\"};\n"),
+            std::string::npos)
+      << text;
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "'systemc.module' port \"wait\" is named 'wait_1' in "
+                         "C++: 'wait' is a member of sc_core::sc_module");
+  EXPECT_EQ(where[0].first, DiagnosticSeverity::Warning);
+  EXPECT_EQ(where[0].second, top.getLoc());
+}
+
 TEST(CppNamesTest, ReservedAndLegalNames) {
-  // Keywords, macros of the SystemC and C headers, reserved identifiers.
-  for (StringRef name :
-       {"class", "int", "xor_eq", "SC_METHOD", "SC_MODULE", "assert", "errno",
-        "EOF", "__x", "_Big", "sc_core", "std", "sc_main"})
+  // Keywords, macros of the SystemC and C headers, reserved identifiers:
+  // taken in every scope.
+  for (StringRef name : {"class", "int", "xor_eq", "SC_METHOD", "SC_MODULE",
+                         "assert", "errno", "EOF", "__x", "_Big"})
     EXPECT_TRUE(isReservedCppName(name)) << name.str();
-  for (StringRef name : {"clk", "counter", "_small", "Stats", "sc_foo"})
+  // What only file scope declares; a macro that expands to its own name is
+  // the name it would be without it.
+  for (StringRef name :
+       {"clock", "time", "int32_t", "std", "sc_core", "sc_main", "main",
+        "stdin", "PTHREAD_CREATE_JOINABLE"}) {
     EXPECT_FALSE(isReservedCppName(name)) << name.str();
+    EXPECT_TRUE(isFileScopeCppName(name)) << name.str();
+  }
+  for (StringRef name : {"clk", "counter", "_small", "Stats", "sc_foo"})
+    EXPECT_FALSE(isReservedCppName(name) || isFileScopeCppName(name))
+        << name.str();
   for (StringRef name : {"wait", "name", "kind", "sensitive",
                          "end_of_elaboration", "start_of_simulation"})
     EXPECT_TRUE(isSCModuleMemberName(name)) << name.str();
+  EXPECT_TRUE(isVerilatorModelMacro("F_OK"));
+  EXPECT_FALSE(isVerilatorModelMacro("stdin"));
 
   llvm::BumpPtrAllocator allocator;
   llvm::StringSaver saver(allocator);
   CppNameScope file(saver);
   CppNameScope klass(saver, &file, /*inModuleClass=*/true);
   EXPECT_EQ(file.claim("top"), "top");
+  EXPECT_EQ(file.claim("time"), "time_1");
   // A member may hide a name of the file scope, not one of its class.
   EXPECT_EQ(klass.claimExact("top"), "top");
   EXPECT_EQ(klass.claimExact("top"), "");
+  EXPECT_EQ(klass.claimExact("time"), "time");
+  EXPECT_TRUE(klass.hidesFileScopeName("time"));
+  EXPECT_TRUE(klass.hidesFileScopeName("wait"));
+  EXPECT_FALSE(klass.hidesFileScopeName("wait", /*byBase=*/false));
   EXPECT_EQ(klass.claim("top"), "top_1");
   EXPECT_EQ(klass.claim("wait"), "wait_1");
   EXPECT_EQ(klass.claim("a b.c"), "a_b_c");
@@ -323,6 +369,76 @@ TEST(CppNamesTest, ReservedAndLegalNames) {
   body.reserve("v1");
   EXPECT_EQ(body.claimNumbered("v"), "v0");
   EXPECT_EQ(body.claimNumbered("v"), "v2");
+}
+
+/// Names with what is expected of each.
+using NameCases = std::initializer_list<std::pair<StringRef, StringRef>>;
+
+TEST(CppNamesTest, WhyANameIsTaken) {
+  llvm::BumpPtrAllocator allocator;
+  llvm::StringSaver saver(allocator);
+  CppNameScope file(saver);
+  CppNameScope klass(saver, &file, /*inModuleClass=*/true);
+  klass.reserve("top", "the class's own name");
+  ASSERT_EQ(klass.claimExact("clk"), "clk");
+  for (auto [name, why] :
+       NameCases{{"a b", "the name is no C++ identifier"},
+                 {"__x", "'__x' is reserved for the C++ implementation"},
+                 {"class", "'class' is a C++ keyword"},
+                 {"NULL", "'NULL' is a macro of the headers the code includes"},
+                 {"wait", "'wait' is a member of sc_core::sc_module"},
+                 {"top", "'top' is the class's own name"},
+                 {"clk", "'clk' is the C++ name of another declaration there"},
+                 {"time", ""}})
+    EXPECT_EQ(klass.explainTaken(name), why) << name.str();
+  EXPECT_EQ(file.explainTaken("time"),
+            "'time' is declared at file scope by the headers the code "
+            "includes");
+}
+
+TEST(CppNamesTest, NamesMadeUpCaptureNoTextOfTheModel) {
+  llvm::BumpPtrAllocator allocator;
+  llvm::StringSaver saver(allocator);
+  CppNameScope file(saver);
+  CppNameScope klass(saver, &file, /*inModuleClass=*/true);
+  CppNameScope body(saver, &klass);
+  // Text in the body looks `limit` up: no name made up there or around it
+  // is `limit`, but a name the IR gives may be.
+  body.takeForMadeUpNames("limit");
+  klass.takeForMadeUpNames("limit");
+  CppNameScope inner(saver, &body);
+  EXPECT_EQ(inner.claim("limit", nullptr, /*madeUp=*/true), "limit_1");
+  EXPECT_EQ(klass.claim("limit", nullptr, /*madeUp=*/true), "limit_1");
+  EXPECT_EQ(body.claimExact("limit"), "limit");
+}
+
+TEST(CppNamesTest, IdentifiersThatTextLooksUp) {
+  auto lookedUp = [](StringRef text) {
+    std::vector<std::string> names;
+    forEachLookedUpIdentifier(
+        text, [&](StringRef name) { names.push_back(name.str()); });
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(lookedUp("limit"), Names{"limit"});
+  EXPECT_EQ(lookedUp("a + b->c - d.e * ::f + std::g<Pt>(1.5e+3f, 0x1Fu)"),
+            (Names{"a", "b", "d", "std", "Pt"}));
+  EXPECT_EQ(lookedUp(R"cpp(printf("%d x\" y", 'q', u8"z", R"(w)") // c
+/* d */ e)cpp"),
+            (Names{"printf", "e"}));
+  EXPECT_EQ(lookedUp("sensitive << clock.pos();"),
+            (Names{"sensitive", "clock"}));
+
+  for (auto [text, name] : NameCases{{"Pt", "Pt"},
+                                     {"Pt*", "Pt"},
+                                     {"const Pt &", "Pt"},
+                                     {"sleep", "sleep"},
+                                     {"const char", ""},
+                                     {"unsigned", ""},
+                                     {"std::string", ""},
+                                     {"::Pt", ""},
+                                     {"1", ""}})
+    EXPECT_EQ(getLeadingLookedUpName(text), name) << text.str();
 }
 
 } // namespace

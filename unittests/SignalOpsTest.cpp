@@ -9,6 +9,7 @@
 #include "mlir/IR/ImplicitLocOpBuilder.h"
 #include "mlir/IR/MLIRContext.h"
 #include "mlir/IR/Verifier.h"
+#include "mlir/Interfaces/SideEffectInterfaces.h"
 
 #include "gtest/gtest.h"
 
@@ -120,6 +121,39 @@ TEST_F(SignalOpsTest, WriteAndSensitivityBuilders) {
   sensitive.getSensitivitiesMutable().clear();
   EXPECT_TRUE(sensitive.getSensitivities().empty());
   EXPECT_TRUE(succeeded(verify(module)));
+}
+
+// What a host's own passes ask of reads and writes: a read reads the
+// channels and may be speculated, so an unused one is dead; a write requests
+// an update, which is neither a read nor a write of anything, so it is never
+// dead and never stops reads from merging.
+TEST_F(SignalOpsTest, EffectsOfReadsAndWrites) {
+  auto func = SCFuncOp::create(builder, loc, builder.getStringAttr("f"));
+  OpBuilder inFunc = OpBuilder::atBlockEnd(&func.getBody().front());
+  auto read = SignalReadOp::create(inFunc, loc, port(0));
+  auto write = SignalWriteOp::create(inFunc, loc, port(1), read);
+
+  // The kind and the resource of the one effect `op` declares.
+  auto onlyEffect = [](Operation *op) {
+    SmallVector<MemoryEffects::EffectInstance> effects;
+    cast<MemoryEffectOpInterface>(op).getEffects(effects);
+    EXPECT_EQ(effects.size(), 1u);
+    return effects.size() == 1 ? std::make_pair(effects[0].getEffect(),
+                                                effects[0].getResource())
+                               : std::make_pair(nullptr, nullptr);
+  };
+  auto [readEffect, readResource] = onlyEffect(read);
+  EXPECT_TRUE(isa_and_nonnull<MemoryEffects::Read>(readEffect));
+  EXPECT_EQ(readResource, ChannelResource::get());
+  auto [writeEffect, writeResource] = onlyEffect(write);
+  EXPECT_TRUE(isa_and_nonnull<MemoryEffects::Allocate>(writeEffect));
+  EXPECT_EQ(writeResource, UpdateRequestResource::get());
+
+  EXPECT_TRUE(isSpeculatable(read));
+  EXPECT_FALSE(isSpeculatable(write));
+  EXPECT_FALSE(isMemoryEffectFree(read));
+  EXPECT_TRUE(wouldOpBeTriviallyDead(read));
+  EXPECT_FALSE(wouldOpBeTriviallyDead(write));
 }
 
 } // namespace

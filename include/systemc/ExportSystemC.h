@@ -93,6 +93,8 @@ enum class ResultKind {
   /// The result is a constant (a number, a literal): every use writes it
   /// again, and the operation itself writes no statement; unlike a
   /// reference it denotes no storage, so nothing can change what it reads.
+  /// An operation of operands whose result is known anyway (`x >= 0` on an
+  /// unsigned `x`) may be one: none of its operands is then written.
   Constant,
 };
 
@@ -221,6 +223,17 @@ public:
     return getResultKind(op) != ResultKind::Statement &&
            !isEvaluationBarrier(op);
   }
+  /// Whether the operation is written where it stands even when no written
+  /// use takes its results, so that what it uses is written too. By default
+  /// an evaluation barrier or a statement (a declaration, say); a statement
+  /// that only computes its results (an expression held in a local) says
+  /// no.
+  virtual bool isWrittenUnused(mlir::Operation *op) const {
+    ResultKind kind = getResultKind(op);
+    return isEvaluationBarrier(op) ||
+           (kind != ResultKind::Expression && kind != ResultKind::Reference &&
+            kind != ResultKind::Constant);
+  }
 
   //===--------------------------------------------------------------------===//
   // Writing
@@ -310,6 +323,9 @@ public:
   virtual bool isClassMember(OpTy op) const {
     return OpEmissionRule::isClassMember(op);
   }
+  virtual bool isWrittenUnused(OpTy op) const {
+    return OpEmissionRule::isWrittenUnused(op);
+  }
   virtual mlir::LogicalResult emitExpression(OpTy op,
                                              EmissionPrinter &printer) const {
     return OpEmissionRule::emitExpression(op, printer);
@@ -380,6 +396,9 @@ private:
   bool isClassMember(mlir::Operation *op) const final {
     return isClassMember(llvm::cast<OpTy>(op));
   }
+  bool isWrittenUnused(mlir::Operation *op) const final {
+    return isWrittenUnused(llvm::cast<OpTy>(op));
+  }
   mlir::LogicalResult emitExpression(mlir::Operation *op,
                                      EmissionPrinter &printer) const final {
     return emitExpression(llvm::cast<OpTy>(op), printer);
@@ -423,6 +442,12 @@ public:
   virtual void
   collectSymbolUses(mlir::Type type,
                     llvm::SmallVectorImpl<llvm::StringRef> &symbols) const {}
+  /// Adds the C++ text of the model's own that the spelling of `type` (not
+  /// of the types it nests) writes as it stands (an opaque type's): no name
+  /// the emitter makes up where the type is used captures what it looks up.
+  virtual void
+  collectOpaqueText(mlir::Type type,
+                    llvm::SmallVectorImpl<llvm::StringRef> &texts) const {}
   /// Writes the declaration of `name` as of type `type`: by default the
   /// type's spelling and the name (`T name`); a type whose declarator wraps
   /// the name (an array's, `T name[4]`) says so here.
@@ -452,6 +477,9 @@ public:
   virtual void
   collectSymbolUses(TypeTy type,
                     llvm::SmallVectorImpl<llvm::StringRef> &symbols) const {}
+  virtual void
+  collectOpaqueText(TypeTy type,
+                    llvm::SmallVectorImpl<llvm::StringRef> &texts) const {}
 
 private:
   mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc,
@@ -462,6 +490,11 @@ private:
       mlir::Type type,
       llvm::SmallVectorImpl<llvm::StringRef> &symbols) const final {
     collectSymbolUses(llvm::cast<TypeTy>(type), symbols);
+  }
+  void
+  collectOpaqueText(mlir::Type type,
+                    llvm::SmallVectorImpl<llvm::StringRef> &texts) const final {
+    collectOpaqueText(llvm::cast<TypeTy>(type), texts);
   }
   mlir::LogicalResult emitDeclaration(mlir::Type type, llvm::StringRef name,
                                       mlir::Location loc,
@@ -561,8 +594,13 @@ public:
   /// (a generated model's class).
   virtual void reserveName(llvm::StringRef name) = 0;
   /// Makes the names that `taken` says taken in every scope, as keywords are
-  /// (the macros and file-scope names of a header the emitted one includes).
+  /// (the macros of a header the emitted one includes).
   virtual void reserveNamesEverywhere(bool (*taken)(llvm::StringRef)) = 0;
+  /// Makes the names that `taken` says taken at file scope (what a header
+  /// the emitted one includes declares there): a member or local may still
+  /// take one, and a reference to the file-scope name from where it does is
+  /// qualified (`EmissionPrinter::getFileScopeReference`).
+  virtual void reserveFileScopeNames(bool (*taken)(llvm::StringRef)) = 0;
   /// Declares `op` as the definition of `symbol`. Once every top-level
   /// operation has declared its symbols, each gets a C++ name made from it,
   /// legal and unique, the ones that can stand as they are first; none that
@@ -571,11 +609,17 @@ public:
   virtual void declareSymbol(mlir::StringAttr symbol, mlir::Operation *op,
                              bool (*alsoTaken)(llvm::StringRef) = nullptr) = 0;
   /// Declares `op` as the definition of `symbol`, whose C++ name must be
-  /// `symbol` itself (a name the linker looks for). Should the name be taken
-  /// when the names are handed out, the error `takenMessage` is reported at
-  /// `op` and the emission fails.
+  /// `symbol` itself (a name the linker looks for, such as SystemC's entry
+  /// point `sc_main`, which the headers declare for the model to define).
+  /// Should the name be taken when the names are handed out, the error
+  /// `takenMessage` is reported at `op` and the emission fails.
   virtual void declareExactSymbol(mlir::StringAttr symbol, mlir::Operation *op,
                                   llvm::StringRef takenMessage) = 0;
+  /// States that the output defines the program's entry point (`sc_main`):
+  /// it is a source file that is compiled once rather than a header, so it
+  /// gets no include guard, of which compilers warn in the file they
+  /// compile.
+  virtual void declareProgram() = 0;
 };
 
 /// What a top-level operation depends on (`collectDependencies`).
@@ -599,15 +643,21 @@ public:
   virtual void openScope(ScopeKind kind,
                          bool (*taken)(llvm::StringRef) = nullptr) = 0;
   /// Takes `name` in the operation's own scope (the one it opened, or the
-  /// one it stands in) whatever it is.
-  virtual void reserveName(llvm::StringRef name) = 0;
+  /// one it stands in) whatever it is; `what`, if given, says what holds it
+  /// where a member that wanted the name is told why it got another ("the
+  /// class's own name").
+  virtual void reserveName(llvm::StringRef name, llvm::StringRef what = {}) = 0;
   /// Asks for a C++ name made from `irName` for `value`, in the scope the
   /// operation stands in. Once the top-level operation is prepared, every
   /// scope hands out its names in the order asked, the ones that can stand
-  /// as they are first.
+  /// as they are first. A member of a class (a name asked in a class scope)
+  /// is the class's interface, which code outside reaches by name: where
+  /// C++ makes it another name, the emitter warns at `value`, naming both.
   virtual void declareName(mlir::Value value, llvm::StringRef irName) = 0;
-  /// The same in the scope that the operation opened (for its arguments).
-  virtual void declareInnerName(mlir::Value value, llvm::StringRef irName) = 0;
+  /// The same in the scope that the operation opened (for its arguments);
+  /// `what` says what such a block argument is in a warning ("port").
+  virtual void declareInnerName(mlir::Value value, llvm::StringRef irName,
+                                llvm::StringRef what = {}) = 0;
   /// Asks for a name that the emitter makes up (for what the IR leaves
   /// unnamed), made from `base`, in the scope the operation stands in. Made-up
   /// names give way to the IR's: before it is claimed like any other, such a
@@ -631,6 +681,12 @@ public:
   /// top-level operation that defines it comes later in the header, its
   /// forward declaration (`emitForwardDeclaration`) comes first.
   virtual void noteSymbolUse(llvm::StringRef symbol) = 0;
+  /// Notes that the operation writes `text`, C++ of the model's own (a
+  /// literal, an opaque callee, a verbatim statement), as it stands where it
+  /// is: the identifiers it looks up there are no name that the emitter
+  /// makes up in that scope or around it, so that none captures what the
+  /// text means. The names the IR gives are the text's to mean.
+  virtual void noteOpaqueText(llvm::StringRef text) = 0;
   /// The name the IR's text gave `value` (`%taps` as `taps`); empty when it
   /// gave none or the emission has no names of the text.
   virtual llvm::StringRef getValueName(mlir::Value value) = 0;
@@ -731,6 +787,13 @@ public:
   /// where a nearer name hides it; empty when no top-level operation
   /// declared it.
   virtual std::string getSymbolName(llvm::StringRef symbol) = 0;
+  /// A reference to `name`, which something of file scope that no rule
+  /// declares holds (a type or function of the included headers or of the
+  /// model's own C++: `int32_t`, `sleep`): `::name` where a member or local
+  /// of the emitter's hides it, or with `byBase` a member that the class
+  /// inherits; `name` otherwise. `name` must outlive the emission.
+  virtual std::string getFileScopeReference(llvm::StringRef name,
+                                            bool byBase = true) = 0;
 
   /// Makes `block` one C++ expression, as the body of an operation that
   /// stands for one: every value defined in it is written in its user (each
@@ -750,8 +813,11 @@ public:
   virtual mlir::LogicalResult emitOperation(mlir::Operation *op) = 0;
   /// Declares a local for each result of `op` and writes `T name = `, to be
   /// followed by the initialising expression; writes nothing for an op
-  /// without results. Fails for more than one result.
-  virtual mlir::LogicalResult emitResultDeclaration(mlir::Operation *op) = 0;
+  /// without results. Fails for more than one result. With `type`, the local
+  /// has that type rather than the result's (the int that C++ computes a sum
+  /// of two `uint8_t` in, say).
+  virtual mlir::LogicalResult emitResultDeclaration(mlir::Operation *op,
+                                                    mlir::Type type = {}) = 0;
 
   /// Whether operations nested in class `classOp` added parts of kind
   /// `part` to it. (Added members come out by themselves, before the member

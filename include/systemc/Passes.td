@@ -29,6 +29,9 @@ def LowerInteropVerilated
       that one `systemc.signal.write` writes, in the same block or nested in
       an operation of it, is the model's member itself there, with no copy
       (nothing evaluates the model between the two);
+    - after the model's creation, a `systemc.trace.verilated` into each
+      `systemc.trace.file` that takes the models' signals (`verilated`), as
+      the emitter traces the instance's model;
     - a top-level `emitc.include "VM.h"` before the first module.
 
     A model holds the bits of a port unsigned, with the bits above its width

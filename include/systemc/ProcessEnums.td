@@ -21,4 +21,14 @@ def TimeUnitAttr : I32EnumAttr<"TimeUnit", "SystemC time unit",
   let cppNamespace = "::trelm::systemc";
 }
 
+// The edge of a clock that a clocked thread runs on, as `clk.pos()` and
+// `clk.neg()` name it.
+def ClockEdgePos : I32EnumAttrCase<"pos", 0>;
+def ClockEdgeNeg : I32EnumAttrCase<"neg", 1>;
+
+def ClockEdgeAttr : I32EnumAttr<"ClockEdge", "edge of a clock",
+    [ClockEdgePos, ClockEdgeNeg]> {
+  let cppNamespace = "::trelm::systemc";
+}
+
 #endif // TRELM_SYSTEMC_PROCESSENUMS_TD

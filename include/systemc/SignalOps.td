@@ -25,12 +25,20 @@ def SignalOp : SystemCOp<"signal", [HasParent<"SCModuleOp">] # NameDeclTraits> {
 }
 
 def SignalReadOp : SystemCOp<"signal.read", [
-    Pure, DeclareOpInterfaceMethods<InferTypeOpInterface>
+    AlwaysSpeculatable, MemoryEffects<[MemRead<ChannelResource>]>,
+    DeclareOpInterfaceMethods<InferTypeOpInterface>
   ]> {
   let summary = "Read the current value of a port or signal";
   let description = [{
     Reads the current value of an input port, an inout port or a signal. The
     result has the carried type.
+
+    A read reads its channel (`ChannelResource`; see
+    [Effects](#effects)): a read whose result has no uses is removed, and
+    CSE merges two reads of one channel in the same block when no wait,
+    call or other operation that may write stands between them. A
+    `systemc.signal.write` does not stop the merge, since what a read
+    returns changes only at the next update.
 
     ```mlir
     %v = systemc.signal.read %clk : !systemc.signal<i1>
@@ -43,12 +51,18 @@ def SignalReadOp : SystemCOp<"signal.read", [
 
 def SignalWriteOp : SystemCOp<"signal.write", [
     TypesMatchWith<"dest has to be the base type of the src", "dest", "src",
-                   "::trelm::systemc::getSignalBaseType($_self)">
+                   "::trelm::systemc::getSignalBaseType($_self)">,
+    MemoryEffects<[MemAlloc<UpdateRequestResource>]>
   ]> {
   let summary = "Write a value to a port or signal";
   let description = [{
     Writes a value of the carried type to an output port, an inout port or a
     signal.
+
+    A write requests an update of its channel (`UpdateRequestResource`; see
+    [Effects](#effects)), which the kernel carries out after the evaluation:
+    it is never removed as dead, and reads of the channel before and after
+    it in one evaluation return the same value, so CSE may merge them.
 
     ```mlir
     systemc.signal.write %out, %v : !systemc.out<i32>
@@ -74,6 +88,7 @@ def SensitiveOp : SystemCOp<"sensitive", [HasParent<"CtorOp">]> {
     ($sensitivities^)? attr-dict (`:` qualified(type($sensitivities))^)?
   }];
   let hasCanonicalizeMethod = 1;
+  let extraClassDefinition = eraseIfEmptyDefinition;
 }
 
 #endif // TRELM_SYSTEMC_SIGNALOPS_TD

@@ -2,3 +2,5 @@
 
 include "systemc/SystemCOps.td"
 include "systemc/ProcessOps.td"
+include "systemc/SimulationOps.td"
+include "systemc/ValueOps.td"

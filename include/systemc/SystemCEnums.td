@@ -4,7 +4,6 @@
 #define TRELM_SYSTEMC_SYSTEMCENUMS_TD
 
 include "mlir/IR/EnumAttr.td"
-include "systemc/ValueEnums.td"
 
 def MemberAccessKindDot : I32EnumAttrCase<"dot", 0>;
 def MemberAccessKindArrow : I32EnumAttrCase<"arrow", 1>;

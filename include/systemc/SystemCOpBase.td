@@ -21,6 +21,30 @@ class SystemCOp<string mnemonic, list<Trait> traits = []>
     : Op<SystemC_Dialect, mnemonic, traits>;
 
 //===----------------------------------------------------------------------===//
+// Effects
+//===----------------------------------------------------------------------===//
+
+// What MLIR's passes may do with an operation follows from these resources;
+// the dialect's description says how they are used.
+
+/// The values of ports and signals as processes see them. A read of a
+/// channel reads this resource, and nothing within one evaluation writes
+/// it.
+def ChannelResource : Resource<"::trelm::systemc::ChannelResource">;
+
+/// The requests to update a channel that SystemC's kernel carries out at
+/// the end of the evaluation phase. A write of a channel adds one: it is not
+/// a Read, so it is never dead, and not a Write, so reads still merge
+/// across it.
+def UpdateRequestResource
+    : Resource<"::trelm::systemc::UpdateRequestResource">;
+
+/// What SystemC's kernel keeps about processes: which events start them,
+/// whether they run at the start, whether the simulation goes on. Writing it
+/// is an effect: DCE and CSE keep such operations as they stand.
+def KernelResource : Resource<"::trelm::systemc::KernelResource">;
+
+//===----------------------------------------------------------------------===//
 // Name declarations
 //===----------------------------------------------------------------------===//
 
@@ -40,6 +64,24 @@ defvar nameDeclDefinition = [{
     ::mlir::StringAttr name = getNameAttr();
     if (name && getOperation()->getNumResults() == 1)
       setNameFn(getOperation()->getResult(0), name.getValue());
+  }
+}];
+
+//===----------------------------------------------------------------------===//
+// Sensitivity lists
+//===----------------------------------------------------------------------===//
+
+// The canonicalisation of an operation that adds its `sensitivities` to a
+// process's sensitivity: without operands it adds nothing and is removed.
+// Such an operation sets `hasCanonicalizeMethod` and `extraClassDefinition`
+// to `eraseIfEmptyDefinition`.
+defvar eraseIfEmptyDefinition = [{
+  ::llvm::LogicalResult $cppClass::canonicalize($cppClass op,
+                                               ::mlir::PatternRewriter &rewriter) {
+    if (!op.getSensitivities().empty())
+      return ::mlir::failure();
+    rewriter.eraseOp(op);
+    return ::mlir::success();
   }
 }];
 

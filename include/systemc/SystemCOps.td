@@ -16,7 +16,6 @@ include "systemc/InstanceOps.td"
 include "systemc/InteropOps.td"
 include "systemc/ModuleOps.td"
 include "systemc/SignalOps.td"
-include "systemc/ValueOps.td"
 include "systemc/VariableOps.td"
 
 #endif // TRELM_SYSTEMC_SYSTEMCOPS_TD

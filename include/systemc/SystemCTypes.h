@@ -83,6 +83,16 @@ mlir::Type getSignalBaseType(mlir::Type type);
 /// The bit width of a builtin integer or of a SystemC value type that has one.
 std::optional<uint64_t> getBitWidth(mlir::Type type);
 
+namespace detail {
+/// The project's own types (ChannelTypes.td), which read and write their own
+/// parameters after the mnemonic, as ODS generates them. Parsing gives null
+/// with `matched` false for a mnemonic of none of them; printing fails for a
+/// type that is none of them.
+mlir::Type parseOwnType(mlir::AsmParser &parser, llvm::StringRef mnemonic,
+                        bool &matched);
+mlir::LogicalResult printOwnType(mlir::Type type, mlir::AsmPrinter &printer);
+} // namespace detail
+
 /// Reads the `<W>` parameter of a width type after its mnemonic.
 template <typename TypeTy>
 mlir::ParseResult parseIntegerOrBitVector(mlir::DialectAsmParser &parser,

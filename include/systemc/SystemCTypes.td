@@ -309,6 +309,9 @@ def AnyChannelType : AnyTypeOf<[InputType, InOutType, OutputType, SignalType]>;
 def ReadableChannelType : AnyTypeOf<[InputType, InOutType, SignalType]>;
 def WritableChannelType : AnyTypeOf<[OutputType, InOutType, SignalType]>;
 
+// The project's own types.
+include "systemc/ChannelTypes.td"
+
 /// MLIR has no builtin token type any more, so every type qualifies; the
 /// constraint keeps its name for the messages that quote it.
 def AnyNonTokenType : Type<CPred<"true">, "any non-token type">;

@@ -3,7 +3,8 @@
 // Arithmetic, comparisons, bitwise operations, shifts, bits and ranges,
 // concatenation, reductions, constants and fixed point on SystemC's value
 // types, each computed as SystemC computes it. These operations are the
-// project's own additions to the dialect.
+// project's own additions to the dialect; they are registered after its
+// first 23, the process and the simulation operations.
 //
 //===----------------------------------------------------------------------===//
 

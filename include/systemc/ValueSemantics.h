@@ -154,7 +154,7 @@ mlir::Attribute getBitsConstant(llvm::StringRef bits, mlir::Type type);
 
 /// The value of an integer constant of `type`, at `width` bits: extended as
 /// the type's values are (by their sign, or with zeros).
-llvm::APInt getIntegerConstant(mlir::Attribute value, mlir::Type type,
+llvm::APInt getConstantInteger(mlir::Attribute value, mlir::Type type,
                                unsigned width);
 
 /// An integer computed exactly, at a width that holds it, with its
@@ -166,7 +166,7 @@ struct ExactInteger {
 
 /// The constant of integer type `type` that `value` converts to (its low
 /// bits); null where `type` has no width a constant can hold.
-mlir::Attribute getIntegerConstant(const ExactInteger &value, mlir::Type type);
+mlir::Attribute convertToConstant(const ExactInteger &value, mlir::Type type);
 
 /// What `kind` computes on integer constants `operands` of `types`, as
 /// SystemC computes it; none where it is undefined (a quotient by zero, a

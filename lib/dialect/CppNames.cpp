@@ -21,31 +21,40 @@ bool trelm::systemc::isCppIdentifier(StringRef name) {
 
 void trelm::systemc::writeStringLiteral(llvm::raw_ostream &os, StringRef text) {
   // Most names need no escape.
-  if (llvm::all_of(text, [](unsigned char c) {
-        return llvm::isPrint(c) && c != '"' && c != '\\';
-      })) {
+  if (llvm::all_of(text,
+                   [](unsigned char c) {
+                     return llvm::isPrint(c) && c != '"' && c != '\\';
+                   }) &&
+      !text.contains("??")) {
     os << '"' << text << '"';
     return;
   }
   os << '"';
+  char last = 0;
   for (unsigned char c : text) {
-    if (c == '"' || c == '\\')
+    // `??` and a third character would read as a trigraph, of which
+    // compilers warn.
+    if (c == '?' && last == '?')
+      os << "\\?";
+    else if (c == '"' || c == '\\')
       os << '\\' << c;
     else if (c == '\n')
       os << "\\n";
+    else if (c == '\t')
+      os << "\\t";
     else if (llvm::isPrint(c))
       os << c;
     else
       // Three octal digits end the escape whatever follows.
       os << '\\' << char('0' + (c >> 6)) << char('0' + ((c >> 3) & 7))
          << char('0' + (c & 7));
+    last = c;
   }
   os << '"';
 }
 
 namespace {
-/// C++ keywords and alternative tokens, and the namespaces and functions the
-/// emitted code refers to.
+/// C++ keywords and alternative tokens.
 const char *const kKeywords[] = {
     "alignas",
     "alignof",
@@ -97,7 +106,6 @@ const char *const kKeywords[] = {
     "inline",
     "int",
     "long",
-    "main",
     "module",
     "mutable",
     "namespace",
@@ -117,17 +125,12 @@ const char *const kKeywords[] = {
     "reinterpret_cast",
     "requires",
     "return",
-    "sc_core",
-    "sc_dt",
-    "sc_main",
-    "sc_time_stamp",
     "short",
     "signed",
     "sizeof",
     "static",
     "static_assert",
     "static_cast",
-    "std",
     "struct",
     "switch",
     "template",
@@ -157,6 +160,14 @@ const char *const kMacros[] = {
 
 const char *const kFileScopeNames[] = {
 #include "ReservedNames.inc"
+    // SystemC's library defines `main`, which calls the model's `sc_main`;
+    // the header makes `sc_time_stamp` visible for Verilator's headers.
+    "main",
+    "sc_time_stamp",
+};
+
+const char *const kVerilatorMacros[] = {
+#include "VerilatorMacros.inc"
 };
 
 const char *const kVerilatorNames[] = {
@@ -242,10 +253,13 @@ llvm::CachedHashStringRef hashed(StringRef name) {
 
 /// What the tables say of a name.
 enum NameFlags : uint8_t {
-  Reserved = 1,
-  SCModuleMember = 2,
-  Verilator = 4,
-  ModelMacro = 8,
+  Keyword = 1,
+  Macro = 2,
+  FileScope = 4,
+  SCModuleMember = 8,
+  VerilatorMacro = 16,
+  VerilatorFileScope = 32,
+  ModelMacro = 64,
 };
 
 /// The names of the tables with their flags, hashed once. Most names asked
@@ -259,15 +273,17 @@ struct NameTable {
       filter[bit(key) / 64] |= uint64_t(1) << (bit(key) % 64);
     };
     for (const char *name : kKeywords)
-      add(name, Reserved);
+      add(name, Keyword);
     for (const char *name : kMacros)
-      add(name, Reserved);
+      add(name, Macro);
     for (const char *name : kFileScopeNames)
-      add(name, Reserved);
+      add(name, FileScope);
     for (const char *name : kSCModuleMembers)
       add(name, SCModuleMember);
+    for (const char *name : kVerilatorMacros)
+      add(name, VerilatorMacro);
     for (const char *name : kVerilatorNames)
-      add(name, Verilator);
+      add(name, VerilatorFileScope);
     for (const char *name : kModelMacros)
       add(name, ModelMacro);
   }
@@ -303,20 +319,140 @@ bool isImplementationName(StringRef name) {
 
 bool trelm::systemc::isReservedCppName(StringRef name) {
   return isImplementationName(name) ||
-         (getNameTable().lookup(hashed(name)) & Reserved);
+         (getNameTable().lookup(hashed(name)) & (Keyword | Macro));
+}
+
+bool trelm::systemc::isFileScopeCppName(StringRef name) {
+  return getNameTable().lookup(hashed(name)) & FileScope;
+}
+
+bool trelm::systemc::isCppEntryPointName(StringRef name) {
+  return name == "sc_main";
 }
 
 bool trelm::systemc::isSCModuleMemberName(StringRef name) {
   return getNameTable().lookup(hashed(name)) & SCModuleMember;
 }
 
-bool trelm::systemc::isVerilatorName(StringRef name) {
-  return getNameTable().lookup(hashed(name)) & Verilator;
+bool trelm::systemc::isVerilatorMacro(StringRef name) {
+  return getNameTable().lookup(hashed(name)) & VerilatorMacro;
+}
+
+bool trelm::systemc::isVerilatorFileScopeName(StringRef name) {
+  return getNameTable().lookup(hashed(name)) & VerilatorFileScope;
 }
 
 bool trelm::systemc::isVerilatorModelMacro(StringRef name) {
   return getNameTable().lookup(hashed(name)) & ModelMacro;
 }
+
+//===----------------------------------------------------------------------===//
+// Identifiers in text
+//===----------------------------------------------------------------------===//
+
+static bool isIdentifierStart(char c) { return llvm::isAlpha(c) || c == '_'; }
+static bool isIdentifierChar(char c) { return llvm::isAlnum(c) || c == '_'; }
+
+/// Where the literal that starts at `at` (its quote) ends: past its closing
+/// quote, or at the end of `text`. A raw string's delimiter ends it.
+static size_t skipQuoted(StringRef text, size_t at, bool raw) {
+  char quote = text[at];
+  if (raw && quote == '"') {
+    size_t open = text.find('(', at);
+    if (open == StringRef::npos)
+      return text.size();
+    std::string close = (")" + text.slice(at + 1, open) + "\"").str();
+    size_t end = text.find(close, open);
+    return end == StringRef::npos ? text.size() : end + close.size();
+  }
+  for (size_t i = at + 1, e = text.size(); i < e; ++i) {
+    if (text[i] == '\\')
+      ++i;
+    else if (text[i] == quote)
+      return i + 1;
+  }
+  return text.size();
+}
+
+void trelm::systemc::forEachLookedUpIdentifier(
+    StringRef text, llvm::function_ref<void(StringRef)> visit) {
+  // After `.`, `->` or `::` a name is found in what is before it.
+  bool afterAccess = false;
+  size_t i = 0, e = text.size();
+  while (i < e) {
+    char c = text[i];
+    char next = i + 1 < e ? text[i + 1] : '\0';
+    if (llvm::isSpace(c)) {
+      ++i;
+    } else if (c == '/' && next == '/') {
+      size_t end = text.find('\n', i);
+      i = end == StringRef::npos ? e : end;
+    } else if (c == '/' && next == '*') {
+      size_t end = text.find("*/", i + 2);
+      i = end == StringRef::npos ? e : end + 2;
+    } else if (c == '"' || c == '\'') {
+      i = skipQuoted(text, i, /*raw=*/false);
+      afterAccess = false;
+    } else if (llvm::isDigit(c) || (c == '.' && llvm::isDigit(next))) {
+      // A number, with its suffix and exponent signs.
+      for (++i; i < e; ++i) {
+        char d = text[i];
+        if ((d == '+' || d == '-') && llvm::is_contained("eEpP", text[i - 1]))
+          continue;
+        if (!isIdentifierChar(d) && d != '.' && d != '\'')
+          break;
+      }
+      afterAccess = false;
+    } else if (isIdentifierStart(c)) {
+      size_t start = i;
+      while (i < e && isIdentifierChar(text[i]))
+        ++i;
+      StringRef word = text.slice(start, i);
+      // An encoding prefix of a string or character literal.
+      if (i < e && (text[i] == '"' || text[i] == '\'') &&
+          llvm::is_contained(
+              {"L", "u", "U", "u8", "R", "LR", "uR", "UR", "u8R"}, word)) {
+        i = skipQuoted(text, i, /*raw=*/word.back() == 'R');
+      } else if (!afterAccess) {
+        visit(word);
+      }
+      afterAccess = false;
+    } else if (c == '.' && next != '.') {
+      afterAccess = true;
+      ++i;
+    } else if ((c == '-' && next == '>') || (c == ':' && next == ':')) {
+      afterAccess = true;
+      i += 2;
+    } else {
+      afterAccess = false;
+      ++i;
+    }
+  }
+}
+
+StringRef trelm::systemc::getLeadingLookedUpName(StringRef text) {
+  for (;;) {
+    text = text.ltrim();
+    size_t length = 0;
+    while (length < text.size() && isIdentifierChar(text[length]))
+      ++length;
+    StringRef word = text.take_front(length);
+    if (word.empty() || !isIdentifierStart(word.front()))
+      return {};
+    if (word == "const" || word == "volatile") {
+      text = text.drop_front(length);
+      continue;
+    }
+    if (isReservedCppName(word) ||
+        text.drop_front(length).ltrim().starts_with("::"))
+      return {};
+    return word;
+  }
+}
+
+//===----------------------------------------------------------------------===//
+// Scopes
+//===----------------------------------------------------------------------===//
 
 bool CppNameScope::isTaken(StringRef name) const {
   return isTaken(hashed(name));
@@ -328,17 +464,26 @@ bool CppNameScope::isTaken(llvm::CachedHashStringRef name) const {
   if (isImplementationName(name.val()))
     return true;
   uint8_t flags = getNameTable().lookup(name);
-  if (flags & Reserved)
+  if (flags & (Keyword | Macro))
+    return true;
+  bool atFileScope = outermost == this;
+  if (atFileScope && (flags & FileScope))
     return true;
   if (taken && (taken == &isSCModuleMemberName ? (flags & SCModuleMember)
                                                : taken(name.val())))
     return true;
   for (TakenNames reserved : outermost->reservedEverywhere)
-    if (reserved == &isVerilatorName ? (flags & Verilator)
-                                     : reserved(name.val()))
+    if (reserved == &isVerilatorMacro ? (flags & VerilatorMacro)
+                                      : reserved(name.val()))
       return true;
-  return isTakenBelow(name, outermost == this ? nullptr : outermost);
+  if (atFileScope)
+    for (TakenNames reserved : reservedAtFileScope)
+      if (reserved == &isVerilatorFileScopeName ? (flags & VerilatorFileScope)
+                                                : reserved(name.val()))
+        return true;
+  return isTakenBelow(name, atFileScope ? nullptr : outermost);
 }
+
 bool CppNameScope::isTakenBelow(StringRef name,
                                 const CppNameScope *outer) const {
   return isTakenBelow(hashed(name), outer);
@@ -357,13 +502,77 @@ bool CppNameScope::isTakenHere(StringRef name) const {
   return names.contains(hashed(name));
 }
 
-bool CppNameScope::hidesFileScopeName(StringRef name) const {
+bool CppNameScope::hidesFileScopeName(StringRef name, bool byBase) const {
   llvm::CachedHashStringRef key = hashed(name);
   if (isTakenBelow(key, outermost))
     return true;
+  if (!byBase || !taken)
+    return false;
   if (taken == &isSCModuleMemberName)
     return getNameTable().lookup(key) & SCModuleMember;
-  return taken && taken(name);
+  return taken(name);
+}
+
+std::string CppNameScope::explainTaken(StringRef name) const {
+  auto says = [&](const llvm::Twine &what) {
+    return ("'" + name + "' " + what).str();
+  };
+  if (!isCppIdentifier(name))
+    return "the name is no C++ identifier";
+  if (isImplementationName(name))
+    return says("is reserved for the C++ implementation");
+  llvm::CachedHashStringRef key = hashed(name);
+  uint8_t flags = getNameTable().lookup(key);
+  if (flags & Keyword)
+    return says("is a C++ keyword");
+  if (flags & Macro)
+    return says("is a macro of the headers the code includes");
+  bool atFileScope = outermost == this;
+  if (atFileScope && (flags & FileScope))
+    return says("is declared at file scope by the headers the code includes");
+  if (taken &&
+      (taken == &isSCModuleMemberName ? (flags & SCModuleMember) : taken(name)))
+    return says(taken == &isSCModuleMemberName
+                    ? "is a member of sc_core::sc_module"
+                    : "is a member of the class's base");
+  for (TakenNames reserved : outermost->reservedEverywhere)
+    if (reserved(name))
+      return says(reserved == &isVerilatorMacro
+                      ? "is a macro of Verilator's headers"
+                      : "is taken by a header the code includes");
+  if (atFileScope)
+    for (TakenNames reserved : reservedAtFileScope)
+      if (reserved(name))
+        return says("is declared at file scope by a header the code "
+                    "includes");
+  for (const CppNameScope *scope = this;
+       scope && (atFileScope || scope != outermost); scope = scope->parent) {
+    if (!scope->names.contains(key))
+      continue;
+    for (auto [reserved, what] : scope->reservedFor)
+      if (reserved == name)
+        return says("is " + what);
+    return says("is the C++ name of another declaration there");
+  }
+  return {};
+}
+
+void CppNameScope::reserve(StringRef name, StringRef what) {
+  StringRef saved = take(name);
+  if (!what.empty())
+    reservedFor.push_back({saved, what});
+}
+
+void CppNameScope::takeForMadeUpNames(StringRef name) {
+  lookedUpByText.insert(hashed(saver.save(name)));
+}
+
+bool CppNameScope::isLookedUpByText(llvm::CachedHashStringRef name) const {
+  for (const CppNameScope *scope = this; scope && scope != outermost;
+       scope = scope->parent)
+    if (!scope->lookedUpByText.empty() && scope->lookedUpByText.contains(name))
+      return true;
+  return false;
 }
 
 /// Appends `number` in decimal.
@@ -377,22 +586,24 @@ static void appendNumber(llvm::SmallVectorImpl<char> &text, unsigned number) {
 }
 
 bool CppNameScope::isFree(llvm::CachedHashStringRef name, TakenNames alsoTaken,
-                          bool hideNothing) const {
-  return !isTaken(name) && !(alsoTaken && alsoTaken(name.val())) &&
-         !(hideNothing && outermost != this && outermost->names.contains(name));
+                          bool madeUp) const {
+  if (isTaken(name) || (alsoTaken && alsoTaken(name.val())))
+    return false;
+  return !madeUp || outermost == this ||
+         (!outermost->names.contains(name) && !isLookedUpByText(name));
 }
 
 StringRef CppNameScope::claimExact(StringRef name, TakenNames alsoTaken,
-                                   bool hideNothing) {
+                                   bool madeUp) {
   llvm::CachedHashStringRef key = hashed(name);
-  if (!isCppIdentifier(name) || !isFree(key, alsoTaken, hideNothing))
+  if (!isCppIdentifier(name) || !isFree(key, alsoTaken, madeUp))
     return {};
   names.insert(key);
   return name;
 }
 
 StringRef CppNameScope::claim(StringRef name, TakenNames alsoTaken,
-                              bool hideNothing) {
+                              bool madeUp) {
   llvm::SmallString<32> base;
   for (char c : name)
     base.push_back(llvm::isAlnum(c) || c == '_' ? c : '_');
@@ -403,7 +614,7 @@ StringRef CppNameScope::claim(StringRef name, TakenNames alsoTaken,
     base.insert(base.begin(), 'v');
   if (base.size() > 1 && base[0] == '_' && llvm::isUpper(base[1]))
     base.insert(base.begin(), 'v');
-  if (isFree(hashed(base), alsoTaken, hideNothing))
+  if (isFree(hashed(base), alsoTaken, madeUp))
     return take(base);
 
   // `name_1`, `name_2`, ...; a trailing `_` already there is not doubled.
@@ -416,7 +627,7 @@ StringRef CppNameScope::claim(StringRef name, TakenNames alsoTaken,
   for (suffix = std::max(suffix, 1u);; ++suffix) {
     base.resize(stem);
     appendNumber(base, suffix);
-    if (isFree(hashed(base), alsoTaken, hideNothing))
+    if (isFree(hashed(base), alsoTaken, madeUp))
       return take(base);
   }
 }
@@ -447,9 +658,7 @@ StringRef CppNameScope::claimNumbered(StringRef prefix) {
   for (;; ++nextNumber) {
     name.resize(prefix.size());
     appendNumber(name, nextNumber);
-    // A name made up here hides no name of the file scope, which the scope
-    // may use.
-    if (isFree(hashed(name), nullptr, /*hideNothing=*/true)) {
+    if (isFree(hashed(name), nullptr, /*madeUp=*/true)) {
       ++nextNumber;
       return take(name);
     }
@@ -463,6 +672,9 @@ void CppNameScope::reset(const CppNameScope *newParent, TakenNames newTaken) {
   nextNumber = 0;
   nextSuffix.clear();
   reservedEverywhere.clear();
+  reservedAtFileScope.clear();
+  reservedFor.clear();
+  lookedUpByText.clear();
   // A large table is freed rather than swept.
   if (names.getMemorySize() > 4096)
     names = {};

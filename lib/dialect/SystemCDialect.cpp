@@ -108,6 +108,12 @@ static Type parseTypeBody(DialectAsmParser &parser, StringRef dialectName) {
       mnemonic = keyword;
       if (Type type = parseSecondGroup(parser, keyword))
         return type;
+      // The project's own types come after the dialect's first ones, and a
+      // failure in their parameters has been reported by their parsers.
+      bool own;
+      Type type = trelm::systemc::detail::parseOwnType(parser, keyword, own);
+      if (own)
+        return type;
     }
   }
   parser.emitError(loc) << "unknown type `" << mnemonic << "` in dialect `"
@@ -155,6 +161,8 @@ void SystemCDialect::printType(Type type, DialectAsmPrinter &printer) const {
     printer << LogicType::getMnemonic();
     return;
   }
+  if (succeeded(trelm::systemc::detail::printOwnType(type, printer)))
+    return;
 
   // Types with parameters: the mnemonic, then the type's own parameters.
   bool printed =

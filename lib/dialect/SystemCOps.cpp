@@ -15,9 +15,9 @@
 
 #include "hw/ParsingUtils.h"
 
+#include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Builders.h"
 #include "mlir/IR/OpImplementation.h"
-#include "mlir/Interfaces/ViewLikeInterface.h"
 
 using namespace mlir;
 using namespace trelm;
@@ -49,29 +49,14 @@ using namespace trelm::systemc;
   printer.printType(type);
 }
 
-/// The bit indices of a bit or range: constants and values of their types
-/// in one bracketed list, as MLIR's vector operations write positions
-/// (`[7, %lo : i32]`).
-[[maybe_unused]] static ParseResult
-parseBitIndices(OpAsmParser &parser,
-                SmallVectorImpl<OpAsmParser::UnresolvedOperand> &values,
-                DenseI64ArrayAttr &integers, SmallVectorImpl<Type> &types) {
-  return parseDynamicIndexList(parser, values, integers, &types);
-}
-
-[[maybe_unused]] static void printBitIndices(OpAsmPrinter &printer,
-                                             Operation *op, OperandRange values,
-                                             ArrayRef<int64_t> integers,
-                                             TypeRange types) {
-  printDynamicIndexList(printer, op, values, integers, types);
-}
-
 // The first part registers the operations of every part.
 #ifdef GET_OP_DEFS_0
 void SystemCDialect::registerOperations() {
   registerSystemCDialectOperations(this);
   // The project's own additions come after the dialect's first operations.
   registerProcessOperations();
+  registerSimulationOperations();
+  registerValueOperations();
 }
 #endif
 

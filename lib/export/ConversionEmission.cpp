@@ -248,8 +248,14 @@ LogicalResult writeForm(EmissionPrinter &p, const Form &form, Type from,
 struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
 
-  ResultKind getResultKind(ConvertOp) const override {
-    return ResultKind::Expression;
+  /// A number that is never zero, as a bool, is `true`.
+  static bool isTrue(ConvertOp op) {
+    return classifyTarget(stripTypeAliases(op.getResult().getType())) ==
+               Target::Bool &&
+           isNonzeroOr(op.getInput());
+  }
+  ResultKind getResultKind(ConvertOp op) const override {
+    return isTrue(op) ? ResultKind::Constant : ResultKind::Expression;
   }
   bool isEvaluationBarrier(ConvertOp) const override { return false; }
 
@@ -270,6 +276,8 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
 
   Precedence getPrecedenceWhere(ConvertOp op,
                                 EmissionPrinter &p) const override {
+    if (isTrue(op))
+      return Precedence::Primary;
     const Form *form = getForm(op, p);
     return form ? form->precedence : Precedence::Primary;
   }
@@ -289,6 +297,10 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
 
   LogicalResult emitExpression(ConvertOp op,
                                EmissionPrinter &p) const override {
+    if (isTrue(op)) {
+      p.stream() << "true";
+      return success();
+    }
     Value input = op.getInput();
     const Form *form = getForm(op, p);
     if (!form)

@@ -21,12 +21,67 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// Writes the head of SystemC's entry point, `int sc_main(int argc, char
+/// *argv[])`, as SystemC's headers declare it: an `i8` of the IR is the
+/// `char` of SystemC's strings there.
+void emitEntryPointHead(FuncOp func, EmissionPrinter &p, bool named) {
+  auto &os = p.stream();
+  auto parameter = [&](unsigned i) {
+    return named ? p.getName(func.getBody().getArgument(i)) : StringRef();
+  };
+  os << "int " << func.getSymName() << "(int";
+  if (StringRef argc = parameter(0); !argc.empty())
+    os << ' ' << argc;
+  os << ", char *" << parameter(1) << "[])";
+}
+
+/// Writes the body of SystemC's entry point: a parameter it does not read
+/// is cast to void first, so that the head reads as SystemC declares it.
+LogicalResult emitEntryPointBody(FuncOp func, EmissionPrinter &p) {
+  Region &body = func.getBody();
+  if (!body.hasOneBlock())
+    return emitError(body.getLoc())
+           << "a region of more than one block has no C++ form";
+  auto &os = p.stream();
+  os << "{\n";
+  {
+    EmissionPrinter::Indent indent(p);
+    for (BlockArgument arg : body.getArguments())
+      if (!p.hasWrittenUse(arg))
+        os << "(void) " << p.getName(arg) << ";\n";
+    if (failed(p.emitBlock(body.front())))
+      return failure();
+  }
+  os << '}';
+  return success();
+}
+
+/// Whether `func`, SystemC's entry point, is an overload of it: so it is
+/// where its strings are `i8` and its body reads them, which C++ then holds
+/// as `int8_t` (no `char`); the entry point after it hands them on.
+bool isEntryPointOverload(FuncOp func, EmissionPrinter &p) {
+  return isCppEntryPointName(func.getSymName()) && !func.isDeclaration() &&
+         !isEntryPointSignature(func.getFunctionType(), /*i8IsChar=*/false) &&
+         p.hasWrittenUse(func.getBody().getArgument(1));
+}
+
 /// Writes the return type, the name and the parameter list of `func`;
 /// parameters are named when `named`.
 LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
   auto &os = p.stream();
-  if (func.getExternC())
+  // The entry point is the program's one definition, which SystemC's
+  // library calls: it is not inline (an inline one that nothing in its file
+  // calls would not be compiled at all).
+  bool overload = isEntryPointOverload(func, p);
+  bool entryPoint = isCppEntryPointName(func.getSymName()) && !overload;
+  // SystemC's entry point has C linkage whatever the IR says; an overload
+  // of it cannot.
+  if (func.getExternC() && !overload)
     os << "extern \"C\" ";
+  if (entryPoint) {
+    emitEntryPointHead(func, p, named);
+    return success();
+  }
   // Definitions live in a header that several files may include; their
   // prototypes say so too.
   if (!func.isDeclaration())
@@ -80,15 +135,30 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
   bool isEvaluationBarrier(FuncOp) const override { return true; }
 
   /// Functions with C linkage keep their names: they are what the linker
-  /// looks for.
+  /// looks for. So does SystemC's entry point, which its library calls.
   LogicalResult declareSymbols(FuncOp op,
                                FileDeclarations &file) const override {
+    StringRef name = op.getSymName();
+    if (isCppEntryPointName(name)) {
+      if (!isEntryPointSignature(op.getFunctionType(), /*i8IsChar=*/true))
+        return op.emitError()
+               << "function '" << name
+               << "' is SystemC's entry point, int sc_main(int argc, char "
+                  "*argv[]), so its type must be "
+               << kEntryPointSignatures << ", not " << op.getFunctionType();
+      file.declareExactSymbol(
+          op.getSymNameAttr(), op,
+          "function 'sc_main' is SystemC's entry point, which a program "
+          "defines once, and another operation of the module defines it "
+          "too");
+      return success();
+    }
     if (!op.getExternC()) {
       file.declareSymbol(op.getSymNameAttr(), op);
       return success();
     }
-    StringRef name = op.getSymName();
-    if (!isCppIdentifier(name) || isReservedCppName(name))
+    if (!isCppIdentifier(name) || isReservedCppName(name) ||
+        isFileScopeCppName(name))
       return op.emitError()
              << "function '" << name
              << "' has C linkage, so its name must be a C identifier that no "
@@ -128,8 +198,13 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
     if (failed(emitFunctionHead(op, p, /*named=*/true)))
       return failure();
     p.stream() << ' ';
-    LogicalResult result = p.emitBracedRegion(op.getBody());
+    bool overload = isEntryPointOverload(op, p);
+    LogicalResult result = isCppEntryPointName(op.getSymName()) && !overload
+                               ? emitEntryPointBody(op, p)
+                               : p.emitBracedRegion(op.getBody());
     p.stream() << '\n';
+    if (succeeded(result) && overload)
+      emitEntryPointOverI8(p);
     return result;
   }
 };
@@ -219,15 +294,6 @@ struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
   }
 };
 
-/// Whether the header reads variable `variable`: at a written use but as the
-/// target of an assignment.
-bool isRead(Value variable, EmissionPrinter &p) {
-  return llvm::any_of(variable.getUses(), [&](OpOperand &use) {
-    return !(isa<AssignOp>(use.getOwner()) && use.getOperandNumber() == 0) &&
-           p.isWrittenUse(use);
-  });
-}
-
 struct VariableRule : OpEmissionRuleBase<VariableOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   LogicalResult prepare(VariableOp op,
@@ -257,7 +323,8 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
              << " has no C++ form with an initial value";
     // A local that nothing reads (g++ would warn of it) is no fault of the
     // model's.
-    if (!isa<SCModuleOp>(op->getParentOp()) && !isRead(op.getVariable(), p))
+    if (!isa<SCModuleOp>(op->getParentOp()) &&
+        !readsVariable(op.getVariable(), p))
       p.stream() << "[[maybe_unused]] ";
     if (failed(p.emitDeclaration(op.getType(), p.getName(op.getVariable()),
                                  op.getLoc())))
@@ -275,26 +342,6 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   }
 };
 
-} // namespace
-
-// Anything else would be a temporary, whose assignment no later use sees;
-// and a parameter assigned as a whole would change what the IR's later uses
-// of it read.
-bool trelm::systemc::isAssignable(Value value, bool asObject) {
-  if (isa<emitc::LValueType>(value.getType()))
-    return true;
-  Operation *def = value.getDefiningOp();
-  if (!def)
-    return asObject;
-  if (isa<VariableOp>(def))
-    return true;
-  if (auto member = dyn_cast<MemberAccessOp>(def))
-    return member.getAccessKind() == ::MemberAccessKind::arrow ||
-           isAssignable(member.getObject(), /*asObject=*/true);
-  return false;
-}
-
-namespace {
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isEvaluationBarrier(AssignOp) const override { return true; }
@@ -307,32 +354,18 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
     return index == 1;
   }
   LogicalResult emitStatement(AssignOp op, EmissionPrinter &p) const override {
-    if (failed(p.emitValue(op.getDest(), Precedence::Unary)))
-      return failure();
-    if (!isAssignable(op.getDest()))
+    if (!denotesStorage(op.getDest()))
       return op.emitError()
              << "'" << op->getName()
              << "' writes to a value that denotes no variable or member; in "
                 "C++ it would assign a temporary or a parameter, and the IR's "
                 "later uses would not read what it writes";
-    // A variable assigned an operation of itself: `b -= 2.8;`.
-    Value source = op.getSource();
-    if (Operation *def = source.getDefiningOp();
-        def && p.isFolded(source) && def->getNumOperands() == 2 &&
-        def->getOperand(0) == op.getDest())
-      if (std::optional<StringRef> compound = getCompoundAssignment(def)) {
-        p.stream() << ' ' << *compound << ' ';
-        if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment,
-                               getCompoundConversion(def))))
-          return failure();
-        p.stream() << ";\n";
-        return success();
-      }
-    p.stream() << " = ";
-    if (failed(p.emitValue(source, Precedence::Assignment, source.getType())))
+    // A place assigned what it holds keeps it (clang warns of `v = v;`).
+    if (isSelfAssignment(op.getDest(), op.getSource(), p))
+      return success();
+    if (failed(p.emitValue(op.getDest(), Precedence::Unary)))
       return failure();
-    p.stream() << ";\n";
-    return success();
+    return emitAssignedValue(op.getDest(), op.getSource(), p);
   }
 };
 
@@ -420,4 +453,83 @@ struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
 void trelm::systemc::populateCppOpRules(EmissionRuleSet &rules) {
   rules.add<FuncRule, ReturnRule, CallRule, CallIndirectRule, VariableRule,
             AssignRule, NewRule, DeleteRule, MemberAccessRule>();
+}
+
+/// Whether `value` denotes storage; `asObject` where it is the object whose
+/// member is reached, which a parameter may be.
+static bool isStorage(Value value, bool asObject) {
+  if (isa<emitc::LValueType>(value.getType()))
+    return true;
+  Operation *def = value.getDefiningOp();
+  if (!def)
+    return asObject;
+  if (isa<VariableOp>(def))
+    return true;
+  if (auto member = dyn_cast<MemberAccessOp>(def))
+    return member.getAccessKind() == ::MemberAccessKind::arrow ||
+           isStorage(member.getObject(), /*asObject=*/true);
+  return false;
+}
+
+bool trelm::systemc::denotesStorage(Value value) {
+  return isStorage(value, /*asObject=*/false);
+}
+
+/// Whether `use` of `place` only writes what it reads back into it: as the
+/// value assigned to it, or as the left operand of an operation assigned to
+/// it (`v += a;`, which g++ and clang take for no read).
+static bool goesBack(OpOperand &use, Value place, EmissionPrinter &p) {
+  Operation *user = use.getOwner();
+  auto assignedTo = [&](OpOperand &source) -> bool {
+    Operation *assign = source.getOwner();
+    if (source.getOperandNumber() != 1 ||
+        !isa<AssignOp, emitc::AssignOp>(assign))
+      return false;
+    return readsPlace(assign->getOperand(0), place, p);
+  };
+  if (assignedTo(use))
+    return true;
+  return use.getOperandNumber() == 0 && user->getNumOperands() == 2 &&
+         user->getNumResults() == 1 && user->getResult(0).hasOneUse() &&
+         isa<emitc::CExpressionInterface>(user) &&
+         assignedTo(*user->getResult(0).use_begin());
+}
+
+bool trelm::systemc::readsVariable(Value variable, EmissionPrinter &p) {
+  SmallVector<Value, 4> places{variable};
+  while (!places.empty()) {
+    Value place = places.pop_back_val();
+    for (OpOperand &use : place.getUses()) {
+      if (!p.isWrittenUse(use))
+        continue;
+      Operation *user = use.getOwner();
+      bool first = use.getOperandNumber() == 0;
+      // The target of an assignment.
+      if (first && isa<AssignOp, emitc::AssignOp>(user))
+        continue;
+      // A part of it, which its own uses read or not: an element of an
+      // array, a member reached with a dot (through a pointer, the pointer
+      // is read).
+      auto access = dyn_cast<MemberAccessOp>(user);
+      if (first &&
+          ((isa<emitc::SubscriptOp>(user) &&
+            isa<emitc::ArrayType>(place.getType())) ||
+           isa<emitc::MemberOp>(user) ||
+           (access && access.getAccessKind() == ::MemberAccessKind::dot))) {
+        places.push_back(user->getResult(0));
+        continue;
+      }
+      if (goesBack(use, place, p))
+        continue;
+      // A load whose every written use goes back.
+      if (auto load = dyn_cast<emitc::LoadOp>(user)) {
+        if (llvm::all_of(load->getUses(), [&](OpOperand &loaded) {
+              return !p.isWrittenUse(loaded) || goesBack(loaded, place, p);
+            }))
+          continue;
+      }
+      return true;
+    }
+  }
+  return false;
 }

@@ -26,6 +26,7 @@
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/MapVector.h"
 #include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringSet.h"
 #include "llvm/Support/Allocator.h"
 #include "llvm/Support/StringSaver.h"
@@ -174,6 +175,8 @@ struct NameRequest {
   StringRef irName;
   /// Whether the emitter made the name up, rather than take it from the IR.
   bool madeUp = false;
+  /// What the value is, for a block argument (`declareInnerName`).
+  StringRef what = {};
 };
 
 /// A scope of C++ names that an operation opened, with the names asked for
@@ -231,10 +234,12 @@ public:
   using SessionOf::SessionOf;
   void reserveName(StringRef name) override;
   void reserveNamesEverywhere(bool (*taken)(StringRef)) override;
+  void reserveFileScopeNames(bool (*taken)(StringRef)) override;
   void declareSymbol(StringAttr symbol, Operation *op,
                      bool (*alsoTaken)(StringRef)) override;
   void declareExactSymbol(StringAttr symbol, Operation *op,
                           StringRef takenMessage) override;
+  void declareProgram() override;
 };
 
 class Dependencies final : public SessionOf<FileDependencies> {
@@ -250,9 +255,9 @@ class Preparation final : public SessionOf<EmissionPreparation> {
 public:
   using SessionOf::SessionOf;
   void openScope(ScopeKind kind, bool (*taken)(StringRef)) override;
-  void reserveName(StringRef name) override;
+  void reserveName(StringRef name, StringRef what) override;
   void declareName(Value value, StringRef irName) override;
-  void declareInnerName(Value value, StringRef irName) override;
+  void declareInnerName(Value value, StringRef irName, StringRef what) override;
   void declareMadeUpName(Value value, StringRef base) override;
   LogicalResult declareClassMemberName(const void *key,
                                        StringRef irName) override;
@@ -260,6 +265,7 @@ public:
   Operation *getEnclosingClass() override;
   Operation *getEnclosingMember() override;
   void noteSymbolUse(StringRef symbol) override;
+  void noteOpaqueText(StringRef text) override;
   StringRef getValueName(Value value) override;
 };
 
@@ -281,10 +287,11 @@ public:
   bool isFolded(Value value) override;
   bool isWrittenUse(OpOperand &use) override;
   std::string getSymbolName(StringRef symbol) override;
+  std::string getFileScopeReference(StringRef name, bool byBase) override;
   LogicalResult emitBlock(Block &block) override;
   LogicalResult emitBracedRegion(Region &region) override;
   LogicalResult emitOperation(Operation *op) override;
-  LogicalResult emitResultDeclaration(Operation *op) override;
+  LogicalResult emitResultDeclaration(Operation *op, Type type) override;
   bool hasClassParts(Operation *classOp, ClassPart part) override;
   LogicalResult emitClassParts(Operation *classOp, ClassPart part) override;
   StringRef declareName(Value value) override;
@@ -339,7 +346,14 @@ private:
   LogicalResult emitTopLevel(Operation *op);
   LogicalResult prepareTopLevel(Operation *op);
   void visitForPreparation(Operation *op);
-  void noteTypeUses(Type type);
+  void noteTypeUses(Type type, ScopeInfo *scope);
+  /// Takes the identifiers that `text` looks up for the names made up in
+  /// `scope` and the scopes around it.
+  void takeTextNames(StringRef text, ScopeInfo *scope);
+  /// Warns that the member asked for by `request` in a class is named `name`
+  /// in C++, which is not its IR name.
+  void warnRenamedMember(const ScopeInfo &scope, const NameRequest &request,
+                         StringRef name);
   void leaveAfterPreparation(Operation *op);
   void makeUpNames();
   void nameScopes();
@@ -394,8 +408,11 @@ private:
   };
   SmallVector<std::string> reservedNames;
   SmallVector<CppNameScope::TakenNames> reservedEverywhere;
+  SmallVector<CppNameScope::TakenNames> reservedAtFileScope;
   SmallVector<SymbolRequest> exactSymbols;
   SmallVector<SymbolRequest> symbols;
+  /// Whether the output is a program rather than a header.
+  bool program = false;
 
   // The header's sections.
   SmallVector<std::string> preamble;
@@ -430,8 +447,12 @@ private:
   /// use takes one of their results.
   llvm::DenseMap<Operation *, bool> takenExpressions;
   /// Whether `op` is written wherever it stands, whether or not its results
-  /// are used: anything but a pure expression or a reference.
+  /// are used: what its rule says (`OpEmissionRule::isWrittenUnused`).
   bool isWrittenAnyway(Operation *op);
+  /// Whether `op` is a constant: written as itself at each use, so that none
+  /// of its operands is written (a comparison whose result its operands'
+  /// types decide, say).
+  bool isConstant(Operation *op);
   /// Whether a written use takes a result of `expression`, a pure
   /// expression or reference, directly or through others.
   bool isTakenExpression(Operation *expression);
@@ -476,13 +497,29 @@ private:
 
   // While writing: the scopes entered.
   SmallVector<CppNameScope *> scopes;
-  /// The file-scope symbols that types name.
-  llvm::DenseMap<Type, SmallVector<StringRef, 1>> typeSymbolUses;
-  /// The spellings of types that read the same everywhere; none for those
-  /// whose spelling depends on the scope.
-  llvm::DenseMap<Type, std::optional<std::string>> typeSpellings;
-  /// Set while a type is spelled with a name that depends on the scope.
-  bool spellingDependsOnScope = false;
+  /// What the spellings of types refer to: the file-scope symbols they name
+  /// and the text of the model's own they write.
+  struct TypeUses {
+    SmallVector<StringRef, 1> symbols;
+    SmallVector<StringRef, 1> texts;
+  };
+  llvm::DenseMap<Type, TypeUses> typeUses;
+  /// The spellings of types as they read where none of the names of file
+  /// scope they refer to is hidden, with those names.
+  struct TypeSpelling {
+    std::string text;
+    SmallVector<StringRef, 1> names;
+  };
+  llvm::DenseMap<Type, TypeSpelling> typeSpellings;
+  /// While a type is spelled: the names of file scope it refers to, and
+  /// whether one of them was written qualified.
+  SmallVector<StringRef, 4> spellingNames;
+  bool spellingQualified = false;
+  unsigned spellingDepth = 0;
+  /// Whether a reference to `name` of file scope is written qualified here.
+  bool isHiddenHere(StringRef name, bool byBase = true) {
+    return scopes.back()->hidesFileScopeName(name, byBase);
+  }
 
   Declarations declarations;
   Dependencies dependencies;
@@ -549,6 +586,11 @@ void Declarations::reserveNamesEverywhere(bool (*taken)(StringRef)) {
     driver.reservedEverywhere.push_back(taken);
 }
 
+void Declarations::reserveFileScopeNames(bool (*taken)(StringRef)) {
+  if (!llvm::is_contained(driver.reservedAtFileScope, taken))
+    driver.reservedAtFileScope.push_back(taken);
+}
+
 void Declarations::declareSymbol(StringAttr symbol, Operation *op,
                                  bool (*alsoTaken)(StringRef)) {
   driver.symbolOps[symbol.getValue()] = op;
@@ -560,6 +602,8 @@ void Declarations::declareExactSymbol(StringAttr symbol, Operation *op,
   driver.symbolOps[symbol.getValue()] = op;
   driver.exactSymbols.push_back({symbol, op, takenMessage.str()});
 }
+
+void Declarations::declareProgram() { driver.program = true; }
 
 Operation *Dependencies::lookupSymbol(StringRef symbol) {
   return driver.symbolOps.lookup(symbol);
@@ -581,11 +625,16 @@ LogicalResult Driver::declareFileScope() {
 
   for (CppNameScope::TakenNames taken : reservedEverywhere)
     globalScope.reserveEverywhere(taken);
+  for (CppNameScope::TakenNames taken : reservedAtFileScope)
+    globalScope.reserveAtFileScope(taken);
   for (const std::string &name : reservedNames)
     globalScope.reserve(name);
   for (SymbolRequest &request : exactSymbols) {
     StringRef name = request.symbol.getValue();
-    if (globalScope.isTaken(name))
+    // The headers declare the entry point for the model to define.
+    bool taken = isCppEntryPointName(name) ? globalScope.isTakenHere(name)
+                                           : globalScope.isTaken(name);
+    if (taken)
       return request.op->emitError() << request.takenMessage;
     globalScope.reserve(name);
     symbolNames[name] = name;
@@ -736,9 +785,10 @@ void Preparation::openScope(ScopeKind kind, bool (*taken)(StringRef)) {
   d.scopeOf[d.preparing] = d.opened;
 }
 
-void Preparation::reserveName(StringRef name) {
+void Preparation::reserveName(StringRef name, StringRef what) {
   Driver &d = driver;
-  (d.opened ? d.opened : d.prepScopes.back())->names.reserve(name);
+  (d.opened ? d.opened : d.prepScopes.back())
+      ->names.reserve(name, d.saver.save(what));
 }
 
 void Driver::claimNow(CppNameScope &scope, const void *key, StringRef irName) {
@@ -754,10 +804,12 @@ void Preparation::declareName(Value value, StringRef irName) {
   scope->requests.push_back({value.getAsOpaquePointer(), d.saver.save(irName)});
 }
 
-void Preparation::declareInnerName(Value value, StringRef irName) {
+void Preparation::declareInnerName(Value value, StringRef irName,
+                                   StringRef what) {
   Driver &d = driver;
   ScopeInfo *scope = d.opened ? d.opened : d.prepScopes.back();
-  scope->requests.push_back({value.getAsOpaquePointer(), d.saver.save(irName)});
+  scope->requests.push_back({value.getAsOpaquePointer(), d.saver.save(irName),
+                             /*madeUp=*/false, d.saver.save(what)});
 }
 
 void Preparation::declareMadeUpName(Value value, StringRef base) {
@@ -819,6 +871,26 @@ void Preparation::noteSymbolUse(StringRef symbol) {
     driver.forwardDeclarations.insert(definition);
 }
 
+void Preparation::noteOpaqueText(StringRef text) {
+  Driver &d = driver;
+  d.takeTextNames(text, d.opened ? d.opened : d.prepScopes.back());
+}
+
+void Driver::takeTextNames(StringRef text, ScopeInfo *scope) {
+  // The scopes around `scope`: the ones being prepared, and the one `scope`
+  // itself is when the operation opened it.
+  auto takeInAll = [&](StringRef name) {
+    if (isReservedCppName(name))
+      return;
+    if (scope == opened && scope != &fileScope)
+      scope->names.takeForMadeUpNames(name);
+    for (ScopeInfo *around : prepScopes)
+      if (around != &fileScope)
+        around->names.takeForMadeUpNames(name);
+  };
+  forEachLookedUpIdentifier(text, takeInAll);
+}
+
 void Driver::visitForPreparation(Operation *op) {
   preparing = op;
   opened = nullptr;
@@ -832,13 +904,15 @@ void Driver::visitForPreparation(Operation *op) {
   if (const OpEmissionRule *rule = getRule(op))
     if (failed(rule->prepare(op, preparation)))
       preparationFailed = true;
-  // The types of the values it defines may name symbols defined later.
+  // The types of the values it defines may name symbols defined later, and
+  // write text of the model's own.
+  ScopeInfo *scope = opened ? opened : prepScopes.back();
   for (Type type : op->getResultTypes())
-    noteTypeUses(type);
+    noteTypeUses(type, scope);
   for (Region &region : op->getRegions())
     if (!region.empty())
       for (Type type : region.front().getArgumentTypes())
-        noteTypeUses(type);
+        noteTypeUses(type, scope);
   if (!opened)
     return;
   prepScopes.push_back(opened);
@@ -847,15 +921,20 @@ void Driver::visitForPreparation(Operation *op) {
     classStack.push_back({op, opened, nullptr, 0});
 }
 
-void Driver::noteTypeUses(Type type) {
-  auto [it, inserted] = typeSymbolUses.try_emplace(type);
+void Driver::noteTypeUses(Type type, ScopeInfo *scope) {
+  auto [it, inserted] = typeUses.try_emplace(type);
   if (inserted)
     type.walk([&, &uses = it->second](Type nested) {
-      if (const TypeEmissionRule *rule = rules.lookup(nested.getTypeID()))
-        rule->collectSymbolUses(nested, uses);
+      if (const TypeEmissionRule *rule = rules.lookup(nested.getTypeID())) {
+        rule->collectSymbolUses(nested, uses.symbols);
+        rule->collectOpaqueText(nested, uses.texts);
+      }
     });
-  for (StringRef symbol : typeSymbolUses.find(type)->second)
+  const TypeUses &uses = typeUses.find(type)->second;
+  for (StringRef symbol : uses.symbols)
     preparation.noteSymbolUse(symbol);
+  for (StringRef text : uses.texts)
+    takeTextNames(text, scope);
 }
 
 void Driver::leaveAfterPreparation(Operation *op) {
@@ -983,17 +1062,42 @@ void Driver::nameScopes() {
     rest.clear();
     for (auto [index, request] : llvm::enumerate(requests)) {
       StringRef exact = scope->names.claimExact(request.irName, nullptr,
-                                                /*hideNothing=*/request.madeUp);
+                                                /*madeUp=*/request.madeUp);
       if (exact.empty())
         rest.push_back(index);
       else
         names[request.key] = exact;
     }
-    for (unsigned index : rest)
-      names[requests[index].key] =
-          scope->names.claim(requests[index].irName, nullptr,
-                             /*hideNothing=*/requests[index].madeUp);
+    for (unsigned index : rest) {
+      const NameRequest &request = requests[index];
+      StringRef name = scope->names.claim(request.irName, nullptr,
+                                          /*madeUp=*/request.madeUp);
+      names[request.key] = name;
+      // A member that code outside the class reaches by name.
+      if (scope->kind == ScopeKind::Class && !request.madeUp)
+        warnRenamedMember(*scope, request, name);
+    }
   }
+}
+
+void Driver::warnRenamedMember(const ScopeInfo &scope,
+                               const NameRequest &request, StringRef name) {
+  Value value = Value::getFromOpaquePointer(request.key);
+  // A port built without a location of its own is told at its module.
+  Location loc = value.getLoc();
+  if (auto arg = dyn_cast<BlockArgument>(value); arg && isa<UnknownLoc>(loc))
+    loc = arg.getOwner()->getParentOp()->getLoc();
+  InFlightDiagnostic diag = emitWarning(loc);
+  if (auto arg = dyn_cast<BlockArgument>(value))
+    diag << '\'' << arg.getOwner()->getParentOp()->getName() << "' "
+         << (request.what.empty() ? StringRef("argument") : request.what);
+  else
+    diag << '\'' << value.getDefiningOp()->getName() << '\'';
+  std::string irName;
+  llvm::raw_string_ostream os(irName);
+  llvm::printEscapedString(request.irName, os);
+  diag << " \"" << irName << "\" is named '" << name
+       << "' in C++: " << scope.names.explainTaken(request.irName);
 }
 
 //===----------------------------------------------------------------------===//
@@ -1041,34 +1145,45 @@ void Printer::leaveScope() { driver.scopes.pop_back(); }
 
 LogicalResult Printer::emitType(Type type, Location loc) {
   Driver &d = driver;
+  if (d.spellingDepth == 0)
+    d.spellingNames.clear();
+  // A spelling kept reads the same wherever none of the names of file scope
+  // it refers to (a class, `int32_t`) is hidden.
   auto it = d.typeSpellings.find(type);
-  if (it != d.typeSpellings.end() && it->second) {
-    d.body << *it->second;
+  bool known = it != d.typeSpellings.end();
+  if (known && llvm::none_of(it->second.names, [&](StringRef name) {
+        return d.isHiddenHere(name);
+      })) {
+    d.body << it->second.text;
+    if (d.spellingDepth)
+      d.spellingNames.append(it->second.names);
     return success();
   }
   const TypeEmissionRule *rule = d.rules.lookup(type.getTypeID());
   if (!rule)
     return emitError(loc) << "type " << type << " has no C++ form";
-  // A spelling with a name that depends on where it is written (a class
-  // that a member may hide) is written anew each time.
-  if (it != d.typeSpellings.end()) {
-    d.spellingDependsOnScope = true;
-    return rule->emitType(type, loc, *this);
-  }
 
-  // The first time: keep the spelling unless it depends on the scope.
-  BodyStream::Position start = d.body.beginText();
-  bool outerDependsOnScope = d.spellingDependsOnScope;
-  d.spellingDependsOnScope = false;
+  // The spelling is kept if it qualifies none of the names it refers to.
+  std::optional<BodyStream::Position> start;
+  if (!known)
+    start = d.body.beginText();
+  size_t firstName = d.spellingNames.size();
+  bool outerQualified = d.spellingQualified;
+  d.spellingQualified = false;
+  ++d.spellingDepth;
   LogicalResult result = rule->emitType(type, loc, *this);
-  bool dependsOnScope = d.spellingDependsOnScope;
-  d.spellingDependsOnScope = outerDependsOnScope || dependsOnScope;
+  --d.spellingDepth;
+  bool qualified = d.spellingQualified;
+  d.spellingQualified = outerQualified || qualified;
   if (failed(result))
     return failure();
-  if (dependsOnScope) {
-    d.typeSpellings.try_emplace(type, std::nullopt);
-  } else {
-    d.typeSpellings.try_emplace(type, d.body.textSince(start));
+  if (start && !qualified) {
+    Driver::TypeSpelling &spelling = d.typeSpellings[type];
+    spelling.text = d.body.textSince(*start);
+    for (StringRef name :
+         ArrayRef<StringRef>(d.spellingNames).drop_front(firstName))
+      if (!llvm::is_contained(spelling.names, name))
+        spelling.names.push_back(name);
   }
   return success();
 }
@@ -1091,15 +1206,18 @@ bool Printer::isFolded(Value value) { return driver.folded.contains(value); }
 
 bool Printer::isWrittenUse(OpOperand &use) {
   Operation *user = use.getOwner();
-  return driver.isWrittenAnyway(user) || driver.isTakenExpression(user);
+  return !driver.isConstant(user) &&
+         (driver.isWrittenAnyway(user) || driver.isTakenExpression(user));
+}
+
+bool Driver::isConstant(Operation *op) {
+  const OpEmissionRule *rule = getRule(op);
+  return rule && rule->getResultKind(op) == ResultKind::Constant;
 }
 
 bool Driver::isWrittenAnyway(Operation *op) {
   const OpEmissionRule *rule = getRule(op);
-  if (!rule || rule->isEvaluationBarrier(op))
-    return true;
-  ResultKind kind = rule->getResultKind(op);
-  return kind != ResultKind::Expression && kind != ResultKind::Reference;
+  return !rule || rule->isWrittenUnused(op);
 }
 
 bool Driver::isTakenExpression(Operation *expression) {
@@ -1127,7 +1245,9 @@ bool Driver::isTakenExpression(Operation *expression) {
     }
     Operation *user = (frame.next++)->getOwner();
     bool taken;
-    if (isWrittenAnyway(user)) {
+    if (isConstant(user)) {
+      continue;
+    } else if (isWrittenAnyway(user)) {
       taken = true;
     } else if (auto it = takenExpressions.find(user);
                it != takenExpressions.end()) {
@@ -1208,31 +1328,38 @@ LogicalResult Printer::emitValue(Value value, Precedence context,
 }
 
 std::string Printer::getSymbolName(StringRef symbol) {
-  Driver &d = driver;
-  d.spellingDependsOnScope = true;
-  StringRef name = d.symbolNames.lookup(symbol);
+  StringRef name = driver.symbolNames.lookup(symbol);
   if (name.empty())
     return {};
-  // A member or local of the same name hides the symbol, and so does a name
-  // that the scope keeps free (a member of a base class).
-  if (d.scopes.back()->hidesFileScopeName(name))
-    return ("::" + name).str();
-  return name.str();
+  return getFileScopeReference(name, /*byBase=*/true);
 }
 
-LogicalResult Printer::emitResultDeclaration(Operation *op) {
+std::string Printer::getFileScopeReference(StringRef name, bool byBase) {
+  Driver &d = driver;
+  if (d.spellingDepth)
+    d.spellingNames.push_back(name);
+  // A member or local of the same name hides it, and so may a name that the
+  // scope keeps free (a member of a base class).
+  if (!d.isHiddenHere(name, byBase))
+    return name.str();
+  d.spellingQualified = true;
+  return ("::" + name).str();
+}
+
+LogicalResult Printer::emitResultDeclaration(Operation *op, Type type) {
   if (op->getNumResults() == 0)
     return success();
   if (op->getNumResults() > 1)
     return op->emitError() << '\'' << op->getName()
                            << "' with more than one result has no C++ form";
   Value result = op->getResult(0);
-  if (failed(
-          emitDeclaration(result.getType(), declareName(result), op->getLoc())))
+  if (!type)
+    type = result.getType();
+  if (failed(emitDeclaration(type, declareName(result), op->getLoc())))
     return failure();
   driver.body << " = ";
-  // The expression that follows initialises a local of its own type.
-  driver.convertedType = result.getType();
+  // The expression that follows initialises a local of that type.
+  driver.convertedType = type;
   return success();
 }
 
@@ -1257,17 +1384,18 @@ StringRef Driver::getSuggestedName(Value value) {
 
 StringRef Printer::declareName(Value value) {
   // A value takes the name its operation suggests, else the one the IR's
-  // text gave it, which, like a made-up name, hides nothing. Values without
-  // either are numbered in their body: `v0`, `v1`, ...
+  // text gave it; like a made-up name, either hides no symbol and captures
+  // nothing that text looks up. Values without either are numbered in their
+  // body: `v0`, `v1`, ...
   Driver &d = driver;
   StringRef suggested = d.getSuggestedName(value);
   StringRef name;
   if (!suggested.empty()) {
-    name = d.currentScope().claim(suggested);
+    name = d.currentScope().claim(suggested, nullptr, /*madeUp=*/true);
   } else if (StringRef irName =
                  d.valueNames ? d.valueNames->lookup(value) : StringRef();
              !irName.empty()) {
-    name = d.currentScope().claim(irName, nullptr, /*hideNothing=*/true);
+    name = d.currentScope().claim(irName, nullptr, /*madeUp=*/true);
   } else {
     name = d.currentScope().claimNumbered("v");
   }
@@ -1516,8 +1644,10 @@ LogicalResult Driver::run() {
 }
 
 void Driver::print(raw_ostream &os) {
-  os << "// Generated by systemc-translate --export-systemc.\n"
-     << "#pragma once\n\n";
+  os << "// Generated by systemc-translate --export-systemc.\n";
+  if (!program)
+    os << "#pragma once\n";
+  os << '\n';
   for (const std::string &text : prologue)
     os << text;
   for (const std::string &text : rules.getPreamble())

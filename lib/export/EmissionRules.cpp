@@ -12,6 +12,7 @@
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinTypes.h"
 #include "mlir/Interfaces/SideEffectInterfaces.h"
+#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 using namespace trelm;
@@ -149,6 +150,48 @@ Type trelm::systemc::stripTypeAliases(Type type) {
   return type;
 }
 
+/// Whether `type` is an opaque type whose text, blanks aside, is `text`.
+static bool isOpaqueSpelling(Type type, StringRef text) {
+  auto opaque = dyn_cast<emitc::OpaqueType>(type);
+  if (!opaque)
+    return false;
+  std::string spelling = opaque.getValue().str();
+  llvm::erase_if(spelling, [](char c) { return llvm::isSpace(c); });
+  return spelling == text;
+}
+
+bool trelm::systemc::isEntryPointSignature(FunctionType type, bool i8IsChar) {
+  auto isInt = [](Type type) {
+    type = stripTypeAliases(type);
+    return type.isSignlessInteger(32) || type.isSignedInteger(32) ||
+           isOpaqueSpelling(type, "int");
+  };
+  auto isChar = [&](Type type) {
+    return (i8IsChar && type.isSignlessInteger(8)) ||
+           isOpaqueSpelling(type, "char");
+  };
+  auto pointee = [](Type type) {
+    auto pointer = dyn_cast<emitc::PointerType>(stripTypeAliases(type));
+    return pointer ? stripTypeAliases(pointer.getPointee()) : Type();
+  };
+  auto isArgv = [&](Type type) {
+    Type strings = pointee(type);
+    Type chars = strings ? pointee(strings) : Type();
+    return chars && isChar(chars);
+  };
+  return type.getNumInputs() == 2 && type.getNumResults() == 1 &&
+         isInt(type.getInput(0)) && isArgv(type.getInput(1)) &&
+         isInt(type.getResult(0));
+}
+
+void trelm::systemc::emitEntryPointOverI8(EmissionPrinter &p) {
+  p.stream() << "\n// SystemC's entry point, for the sc_main above, whose "
+                "strings are int8_t.\n"
+                "int sc_main(int argc, char *argv[]) {\n"
+                "  return sc_main(argc, reinterpret_cast<int8_t**>(argv));\n"
+                "}\n";
+}
+
 IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
   unsigned width = type.getWidth();
   if (width == 1 && !type.isSigned())
@@ -162,11 +205,15 @@ void trelm::systemc::populateSystemCEmissionRules(
     EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
   populateSystemCOpRules(rules);
   populateProcessRules(rules);
+  populateEventRules(rules);
+  populateFifoRules(rules);
+  populateLoopRules(rules);
   populateConversionRules(rules);
   populateValueRules(rules);
   populateCppOpRules(rules);
   populateEmitCRules(rules, options);
   populateInteropRules(rules);
+  populateSimulationRules(rules);
 }
 
 bool trelm::systemc::convertsModulo(Type target, unsigned width) {

@@ -9,6 +9,7 @@
 #define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
 
 #include "systemc/ExportSystemC.h"
+#include "systemc/SystemCEnums.h"
 #include "systemc/SystemCTypes.h"
 
 #include "mlir/IR/BuiltinTypes.h"
@@ -32,6 +33,43 @@ void populateProcessRules(EmissionRuleSet &rules);
 /// Instances of Verilator models and the hardware layer they come from
 /// (InteropEmission.cpp).
 void populateInteropRules(EmissionRuleSet &rules);
+/// Events (EventEmission.cpp), FIFOs (FifoEmission.cpp) and endless loops
+/// (LoopEmission.cpp).
+void populateEventRules(EmissionRuleSet &rules);
+void populateFifoRules(EmissionRuleSet &rules);
+void populateLoopRules(EmissionRuleSet &rules);
+
+/// Checks that a channel of type `channel` can carry `carried`, which it
+/// copies and traces: an error at `loc` otherwise.
+mlir::LogicalResult checkCarriedType(mlir::Type channel, mlir::Type carried,
+                                     mlir::Location loc);
+
+/// Writes the string literal that gives a member named `irName` in the IR
+/// its SystemC object name: the name, with `_` for what SystemC rewrites.
+void emitObjectName(EmissionPrinter &printer, llvm::StringRef irName);
+/// Clocks, the entry point, time and waveforms (SimulationEmission.cpp).
+void populateSimulationRules(EmissionRuleSet &rules);
+
+/// The SystemC object name of what the IR names `irName`: `_` for blanks
+/// and dots, which SystemC would rewrite.
+std::string getSystemCObjectName(llvm::StringRef irName);
+
+/// Adds to the header's preamble what Verilator's headers need before them.
+void requireVerilatorPreamble(EmissionSession &session);
+
+/// The C++ names of the ports of the class of module `module`, in port
+/// order, once that class is written; empty before.
+llvm::ArrayRef<llvm::StringRef> getModulePortNames(EmissionSession &session,
+                                                   mlir::StringAttr module);
+
+/// A Verilator model's class traces the model's signals into the trace
+/// files that take them (`systemc.trace.file ... verilated`): the one whose
+/// constructor creates the model notes here, while it is prepared, that it
+/// uses those files, and writes `model->trace(...)` for each with
+/// `emitVerilatorModelTraces` once `model`, the member that points to the
+/// model, is set.
+void prepareVerilatorModelTraces(EmissionPreparation &prep);
+void emitVerilatorModelTraces(llvm::StringRef model, EmissionPrinter &printer);
 
 /// Whether evaluating `op` may change what another expression reads, as
 /// MLIR's memory effects (or an EmitC expression's own answer) say.
@@ -53,14 +91,60 @@ bool convertsModulo(mlir::Type target, unsigned width);
 /// since `(x | 5) != 0` would draw -Wtautological-compare instead.
 bool looksLikeMistypedLogic(mlir::Value value);
 
-/// The compound assignment (`-=`) of an EmitC binary operation, if it has
-/// one.
-std::optional<llvm::StringRef> getCompoundAssignment(mlir::Operation *op);
-/// The type C++ converts the right operand of the compound assignment of
-/// `op` to where it stands: the result's type where only the operand's low
-/// bits matter (`+=`), so that an 8- or 16-bit operand needs no conversion
-/// of its own; null otherwise.
-mlir::Type getCompoundConversion(mlir::Operation *op);
+/// Whether `value`, where it is written, reads `place` as the place is
+/// there: it is the place itself, the same place reached alike, or a load of
+/// it folded where it is used.
+bool readsPlace(mlir::Value value, mlir::Value place, EmissionPrinter &p);
+
+/// Whether assigning `source` to `target` writes nothing: the target is a
+/// variable's name, and `source` reads it (`readsPlace`). clang warns of
+/// `v = v;` (-Wself-assign); a member or an element is assigned as it
+/// stands, so that what reaches it is written and checked.
+bool isSelfAssignment(mlir::Value target, mlir::Value source,
+                      EmissionPrinter &p);
+
+/// Writes what follows the target of an assignment of `source`, up to the
+/// end of the statement: ` = source;`, or the compound assignment (` -=
+/// 2.8;`) where `source` is a folded operation of the target.
+mlir::LogicalResult emitAssignedValue(mlir::Value target, mlir::Value source,
+                                      EmissionPrinter &p);
+
+/// Whether `value` is never zero, as clang tells (-Wtautological-bitwise-
+/// compare): a bitwise or with a constant other than zero. Converted to
+/// `bool` it is `true`, which is written for it.
+bool isNonzeroOr(mlir::Value value);
+
+/// Whether `value` denotes storage that an assignment writes and a later
+/// read sees: a `systemc.cpp.variable`, an EmitC lvalue, a member of a
+/// pointee or of an object that is storage itself (a variable, a member, a
+/// parameter). Anything else would be a temporary, whose assignment no
+/// later use sees; and a parameter assigned as a whole would change what the
+/// IR's later uses of it read.
+bool denotesStorage(mlir::Value value);
+
+/// Whether the header reads `variable` (a `systemc.cpp.variable` or an
+/// `emitc.variable`) other than to write it: at a written use that is no
+/// assignment to it, no access to a part of it (an element, a member) that
+/// is only written in turn, and no read that only goes back into it
+/// (`v += a;`, or a self-assignment, which is not written). g++ and clang
+/// warn of a local that nothing else reads.
+bool readsVariable(mlir::Value variable, EmissionPrinter &p);
+
+/// Whether `type` is the signature of SystemC's entry point, `int
+/// sc_main(int argc, char *argv[])`: `(i32, !emitc.ptr<!emitc.ptr<C>>) ->
+/// i32`, where `C` is `!emitc.opaque<"char">` or, where `i8IsChar`, `i8`;
+/// `si32` and `!emitc.opaque<"int">` are `int` too.
+bool isEntryPointSignature(mlir::FunctionType type, bool i8IsChar);
+
+/// Writes SystemC's entry point after a definition of `sc_main` whose strings
+/// are `int8_t` (`i8`, which is no `char`), an overload of SystemC's: it hands
+/// the strings on.
+void emitEntryPointOverI8(EmissionPrinter &printer);
+
+/// The signatures `isEntryPointSignature` takes, as a diagnostic names them.
+inline constexpr const char *kEntryPointSignatures =
+    "(i32, !emitc.ptr<!emitc.ptr<i8>>) -> i32, with i8 or "
+    "!emitc.opaque<\"char\"> for char";
 
 /// Whether C++ converts `value` to its own type where it stands: a value not
 /// folded initialises a local of its type; a folded one is the source of an
@@ -78,11 +162,6 @@ emitConversion(EmissionPrinter &p, mlir::Type from, mlir::Type to,
                llvm::function_ref<mlir::LogicalResult(Precedence)> emitSource);
 /// How tightly what `emitConversion` writes binds.
 Precedence getConversionPrecedence(mlir::Type from, mlir::Type to);
-
-/// Whether `value` denotes storage that an assignment writes: a variable, a
-/// member of a pointee or of an object that is storage itself (a variable,
-/// a member, a parameter), or an EmitC lvalue.
-bool isAssignable(mlir::Value value, bool asObject = false);
 
 /// Rules of the value operations: arithmetic, bits and ranges, constants,
 /// fixed point (ValueEmission.cpp).

@@ -16,6 +16,7 @@
 #include "systemc/ValueSemantics.h"
 
 #include "systemc/CppNames.h"
+#include "systemc/SystemCOps.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/Dialect/Func/IR/FuncOps.h"
@@ -25,6 +26,7 @@
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/TypeSwitch.h"
 #include "llvm/Support/Error.h"
+#include "llvm/Support/MathExtras.h"
 
 #include <limits>
 #include <optional>
@@ -139,19 +141,40 @@ LogicalResult trelm::systemc::emitLiteral(Attribute attr, Location loc,
                               os);
   if (auto real = dyn_cast<FloatAttr>(attr))
     return emitFloatLiteral(real, loc, os);
-  // The elements of an array, in order: C++ fills nested arrays from one
-  // list.
+  // The elements, in order; those of an array in braces for each dimension
+  // (C++ would fill nested arrays from one list too, but clang asks for
+  // them), those of a tensor in one list, as MLIR's emitter writes them.
   if (auto elements = dyn_cast<DenseElementsAttr>(attr)) {
-    os << '{';
-    bool first = true;
+    SmallVector<int64_t, 4> shape{elements.getNumElements()};
+    if (isa<emitc::ArrayType>(elements.getType()))
+      shape.assign(elements.getType().getShape().begin(),
+                   elements.getType().getShape().end());
+    // How many elements the braces of each dimension hold, outermost first.
+    SmallVector<int64_t, 4> spans(shape.size(), 1);
+    for (size_t i = shape.size(); i-- > 0;)
+      spans[i] = shape[i] * (i + 1 < shape.size() ? spans[i + 1] : 1);
+    int64_t index = 0;
+    auto open = [&] {
+      for (int64_t span : spans)
+        if (span && index % span == 0)
+          os << '{';
+    };
+    auto close = [&] {
+      for (int64_t span : llvm::reverse(spans))
+        if (span && (index + 1) % span == 0)
+          os << '}';
+    };
+    if (elements.empty())
+      os << "{}";
     for (Attribute element : elements.getValues<Attribute>()) {
-      if (!first)
+      if (index)
         os << ", ";
-      first = false;
+      open();
       if (failed(emitLiteral(element, loc, p, typed)))
         return failure();
+      close();
+      ++index;
     }
-    os << '}';
     return success();
   }
   return emitError(loc) << "the attribute " << attr << " has no C++ literal";
@@ -327,9 +350,10 @@ std::optional<std::pair<APInt, IntegerType>> getIntegerConstant(Value value) {
 /// them to ints.
 bool isIntOperator(Operation *op) {
   using namespace emitc;
-  return isa<UnaryMinusOp, UnaryPlusOp, BitwiseNotOp, AddOp, SubOp, MulOp,
-             DivOp, RemOp, BitwiseAndOp, BitwiseOrOp, BitwiseXorOp,
-             BitwiseLeftShiftOp, BitwiseRightShiftOp, CmpOp>(op);
+  return isa<UnaryMinusOp, UnaryPlusOp, BitwiseNotOp, emitc::AddOp,
+             emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
+             BitwiseAndOp, BitwiseOrOp, BitwiseXorOp, BitwiseLeftShiftOp,
+             BitwiseRightShiftOp, emitc::CmpOp>(op);
 }
 
 /// What is known of the trees of literals under the values asked about,
@@ -354,7 +378,8 @@ bool isInt(const APInt &value) {
 /// numbers `values` of its operands (of one type), when that is what it
 /// computes on values of their type: each exact result is an int, and the
 /// result's type holds it. `1 << 40`, `0 - 1` on an unsigned type and `~5`
-/// on one are not.
+/// on one are not. In the body of an `emitc.expression`, which computes on
+/// the literals as MLIR's emitter writes them, only the ints matter.
 std::optional<APInt> computeAsInts(Operation *op, ArrayRef<APInt> values) {
   std::optional<APInt> result;
   const APInt &a = values[0];
@@ -417,6 +442,8 @@ std::optional<APInt> computeAsInts(Operation *op, ArrayRef<APInt> values) {
   auto resultType = dyn_cast<IntegerType>(op->getResult(0).getType());
   if (!result || !isInt(*result) || !resultType || resultType.getWidth() > 64)
     return std::nullopt;
+  if (isa_and_nonnull<emitc::ExpressionOp>(op->getParentOp()))
+    return result;
   unsigned width = resultType.getWidth();
   bool fits = resultType.isUnsigned()
                   ? !result->isNegative() && result->getActiveBits() <= width
@@ -510,7 +537,9 @@ bool isLiteralTree(Value value, EmissionPrinter &p) {
 /// in computes as ints what it computes on its types (see
 /// `evaluateAsInts`), and what takes the tree's value converts an int as it
 /// would the value of its type (a shift and an opaque call take the int's
-/// own type).
+/// own type). In the body of an `emitc.expression` the literals are as MLIR's
+/// emitter writes them, ints, wherever C++ computes on them without
+/// overflowing an int (`1 << 40` has its type's suffix).
 bool needsTypedLiterals(Operation *op, EmissionPrinter &p) {
   auto &rootOf = p.getState<LiteralTrees>().rootOf;
   // Up to the root, or to a value whose root is known; then every value on
@@ -532,7 +561,9 @@ bool needsTypedLiterals(Operation *op, EmissionPrinter &p) {
   }
   for (Value onPath : path)
     rootOf[onPath] = root;
-  if (p.getName(root).empty() && root.hasOneUse()) {
+  bool inBody = isa_and_nonnull<emitc::ExpressionOp>(
+      root.getDefiningOp() ? root.getDefiningOp()->getParentOp() : nullptr);
+  if (!inBody && p.getName(root).empty() && root.hasOneUse()) {
     OpOperand &use = *root.use_begin();
     Operation *user = use.getOwner();
     if (isa<emitc::BitwiseLeftShiftOp, emitc::BitwiseRightShiftOp>(user) &&
@@ -568,6 +599,11 @@ LogicalResult emitOperand(EmissionPrinter &p, Value operand, Precedence context,
 /// A constant is written where it is used, with its value's own type.
 struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
   using ExpressionRule::ExpressionRule;
+  LogicalResult prepare(emitc::ConstantOp op,
+                        EmissionPreparation &prep) const override {
+    noteOpaqueAttributes(op, prep);
+    return success();
+  }
   ResultKind getResultKind(emitc::ConstantOp) const override {
     return ResultKind::Constant;
   }
@@ -584,6 +620,11 @@ struct ConstantRule : ExpressionRule<emitc::ConstantOp> {
 /// A literal is written where it is used, as MLIR's emitter writes it.
 struct LiteralRule : ExpressionRule<emitc::LiteralOp> {
   using ExpressionRule::ExpressionRule;
+  LogicalResult prepare(emitc::LiteralOp op,
+                        EmissionPreparation &prep) const override {
+    prep.noteOpaqueText(op.getValue());
+    return success();
+  }
   ResultKind getResultKind(emitc::LiteralOp) const override {
     return ResultKind::Constant;
   }
@@ -695,24 +736,45 @@ namespace {
 // Integer promotion
 //===----------------------------------------------------------------------===//
 //
-// C++ computes on 8- and 16-bit integers in int, and only a conversion
-// (storing the result, passing it, a cast) brings the value back to its
-// type. An operation whose int result may lie outside its type is written in
-// `static_cast<T>(...)` unless C++ converts it to its type where it stands;
-// an operation that computes modulo its width (`+`, `-`, `*`, the bitwise
-// operators, `<<` in its left operand) passes that conversion on to its
-// operands of its own type, so `(a + b) * c` stored into a `uint8_t`
-// converts once.
+// C++ computes on `bool` and on 8- and 16-bit integers in int, and only a
+// conversion (storing the result, passing it, a cast) brings the value back
+// to its type. An operation whose int result may lie outside its type is
+// written in `static_cast<T>(...)` (a `bool` compared with zero) unless C++
+// converts it to its type where it stands; an operation that computes modulo
+// its width (`+`, `-`, `*`, the bitwise operators, `<<` in its left operand)
+// passes that conversion on to its operands of its own type, so `(a + b) *
+// c` stored into a `uint8_t` converts once. A `bool` keeps no low bits: what
+// converts to it converts as a whole.
+//
+// The body of an `emitc.expression` is one C++ expression, computed with
+// C++'s own conversions as MLIR's emitter writes it: nothing in it converts
+// back. Only its result, where it folds into a user outside, has its type.
+
+/// Whether `op` stands in the body of an `emitc.expression`.
+bool inExpressionBody(Operation *op) {
+  return isa_and_nonnull<emitc::ExpressionOp>(op->getParentOp());
+}
+
+/// Whether values of `type` are C++'s `bool`.
+bool isCppBool(Type type) {
+  auto integer = dyn_cast_or_null<IntegerType>(type);
+  return integer && getIntegerForm(integer) == IntegerForm::Bool;
+}
 
 /// Whether C++ promotes values of `type` to int before it computes.
 bool isPromoted(Type type) {
   auto integer = dyn_cast<IntegerType>(type);
-  return integer && (integer.getWidth() == 8 || integer.getWidth() == 16);
+  return integer && (integer.getWidth() == 8 || integer.getWidth() == 16 ||
+                     isCppBool(integer));
 }
 
 /// Whether the int that C++ computes for `op` on operands of its promoted
-/// type may lie outside that type.
+/// type may lie outside that type. A product of bools is one, written as
+/// `&&`.
 bool mayLeaveType(Operation *op) {
+  if (isCppBool(op->getResult(0).getType()))
+    return isa<emitc::AddOp, emitc::SubOp, emitc::UnaryMinusOp,
+               emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp>(op);
   if (isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::UnaryMinusOp,
           emitc::BitwiseNotOp, emitc::BitwiseLeftShiftOp>(op))
     return true;
@@ -725,6 +787,8 @@ bool mayLeaveType(Operation *op) {
 /// `op` is converted to its type: the low bits of the result depend on the
 /// operand's low bits alone.
 bool computesModulo(Operation *op, unsigned index) {
+  if (isCppBool(op->getResult(0).getType()))
+    return false;
   if (isa<emitc::BitwiseLeftShiftOp>(op))
     return index == 0;
   return isa<emitc::AddOp, emitc::SubOp, emitc::MulOp, emitc::BitwiseAndOp,
@@ -732,12 +796,36 @@ bool computesModulo(Operation *op, unsigned index) {
              emitc::UnaryPlusOp, emitc::BitwiseNotOp>(op);
 }
 
+/// The type of what C++ converts to `bool` where it stands: a condition, an
+/// operand of a logical operator.
+Type getBoolType(Operation *op) {
+  return IntegerType::get(op->getContext(), 1);
+}
+
+/// Whether C++ converts a value to `bool` where it stands as one of `target`.
+bool convertsToBool(Type target) {
+  return target && isCppBool(stripTypeAliases(target));
+}
+
+/// Whether an int of promoted `type` converted to `target` where it stands
+/// comes back to its type's value: `target` takes no more of its low bits
+/// than the type has, or both are `bool`.
+bool convertsBack(Type type, Type target) {
+  return isCppBool(type) ? convertsToBool(target)
+                         : convertsModulo(target, type.getIntOrFloatBitWidth());
+}
+
 /// Whether the result of `op`, written where it stands, needs its
-/// conversion back to its type.
+/// conversion back to its type. g++ and clang take a shift converted to
+/// `bool` for a mistyped `<`: a shift of bools is compared with zero
+/// wherever C++ would convert it, and outside an `emitc.expression` always.
 bool needsConversionBack(Operation *op, EmissionPrinter &p) {
   Type type = op->getResult(0).getType();
-  return isPromoted(type) && mayLeaveType(op) &&
-         !convertsModulo(p.getConvertedType(), type.getIntOrFloatBitWidth());
+  if (!isPromoted(type) || !mayLeaveType(op))
+    return false;
+  if (isCppBool(type) && isa<emitc::BitwiseLeftShiftOp>(op))
+    return !inExpressionBody(op) || convertsToBool(p.getConvertedType());
+  return !inExpressionBody(op) && !convertsBack(type, p.getConvertedType());
 }
 
 /// The type C++ converts operand `index` of `op` to where it stands: its own
@@ -745,7 +833,7 @@ bool needsConversionBack(Operation *op, EmissionPrinter &p) {
 Type operandConversion(Operation *op, unsigned index, EmissionPrinter &p) {
   Type type = op->getResult(0).getType();
   Value operand = op->getOperand(index);
-  if (!isPromoted(type) || operand.getType() != type ||
+  if (inExpressionBody(op) || !isPromoted(type) || operand.getType() != type ||
       !computesModulo(op, index))
     return {};
   return needsConversionBack(op, p) ||
@@ -755,47 +843,174 @@ Type operandConversion(Operation *op, unsigned index, EmissionPrinter &p) {
              : Type();
 }
 
-/// Writes `static_cast<T>(` where `op`'s result needs it; `close` then
-/// writes the parenthesis.
+/// Writes the conversion of `type` back where `needed`: `static_cast<T>(`
+/// before, `)` at `close`; or, for a `bool`, ` != 0` at `close`.
 struct ConversionBack {
-  ConversionBack(Operation *op, EmissionPrinter &p)
-      : p(p), needed(needsConversionBack(op, p)) {
-    if (!needed)
+  /// For an expression that binds as `own`: a shift compared with zero is in
+  /// parentheses, as one would write it.
+  ConversionBack(Type type, Location loc, bool needed, EmissionPrinter &p,
+                 Precedence own = Precedence::Primary)
+      : p(p), needed(needed), toBool(isCppBool(type)),
+        parenthesized(needed && toBool && own < Precedence::Additive) {
+    if (parenthesized)
+      p.stream() << '(';
+    if (!needed || toBool)
       return;
     p.stream() << "static_cast<";
-    written = p.emitType(op->getResult(0).getType(), op->getLoc());
+    written = p.emitType(type, loc);
     p.stream() << ">(";
   }
+  ConversionBack(Operation *op, EmissionPrinter &p, Precedence own)
+      : ConversionBack(op->getResult(0).getType(), op->getLoc(),
+                       needsConversionBack(op, p), p, own) {}
+  /// The precedence of what is written, where the converted expression
+  /// binds as `own`.
+  static Precedence getPrecedence(Type type, bool needed, Precedence own) {
+    if (!needed)
+      return own;
+    return isCppBool(type) ? Precedence::Equality : Precedence::Postfix;
+  }
+  /// The precedence the converted expression needs inside.
+  Precedence inside(Precedence context) const {
+    if (!needed)
+      return context;
+    return toBool ? Precedence::Additive : Precedence::Lowest;
+  }
   LogicalResult close(LogicalResult expression) {
-    if (needed)
+    if (parenthesized)
       p.stream() << ')';
+    if (needed)
+      p.stream() << (toBool ? " != 0" : ")");
     return failure(failed(written) || failed(expression));
   }
   EmissionPrinter &p;
   bool needed;
+  bool toBool;
+  bool parenthesized;
   LogicalResult written = success();
 };
+
+/// The precedence of `op` where it stands, binding as `own` unconverted.
+Precedence getPrecedenceConverted(Operation *op, EmissionPrinter &p,
+                                  Precedence own) {
+  return ConversionBack::getPrecedence(op->getResult(0).getType(),
+                                       needsConversionBack(op, p), own);
+}
+
+/// Whether writing `value` where it is folded evaluates something with
+/// effects of its own (a call in an `emitc.expression`), which `&&` would
+/// evaluate only sometimes.
+bool foldsEffects(Value value, EmissionPrinter &p) {
+  SmallVector<Value, 8> stack{value};
+  while (!stack.empty()) {
+    Value v = stack.pop_back_val();
+    if (auto arg = dyn_cast<BlockArgument>(v)) {
+      Operation *parent = arg.getOwner()->getParentOp();
+      if (isa_and_nonnull<emitc::ExpressionOp>(parent))
+        stack.push_back(parent->getOperand(arg.getArgNumber()));
+      continue;
+    }
+    if (!p.isFolded(v))
+      continue;
+    Operation *def = v.getDefiningOp();
+    const OpEmissionRule *rule = p.getRule(def);
+    if (!rule || rule->isEvaluationBarrier(def))
+      return true;
+    stack.append(def->operand_begin(), def->operand_end());
+  }
+  return false;
+}
+
+/// Whether leaving `value` unwritten loses nothing: in the body of an
+/// `emitc.expression`, where it would be written in its user, nothing with
+/// effects computes it (a call); elsewhere what a constant does not write
+/// is written where it stands.
+bool mayLeaveUnwritten(Value value) {
+  SmallVector<Value, 8> stack{value};
+  while (!stack.empty()) {
+    Operation *def = stack.pop_back_val().getDefiningOp();
+    if (!def || !inExpressionBody(def))
+      continue;
+    if (hasSideEffects(def))
+      return false;
+    stack.append(def->operand_begin(), def->operand_end());
+  }
+  return true;
+}
+
+/// `value`, or for an argument of an `emitc.expression`'s body the operand it
+/// stands for.
+Value getWrittenValue(Value value) {
+  while (auto arg = dyn_cast<BlockArgument>(value)) {
+    Operation *parent = arg.getOwner()->getParentOp();
+    if (!isa_and_nonnull<emitc::ExpressionOp>(parent))
+      break;
+    value = parent->getOperand(arg.getArgNumber());
+  }
+  return value;
+}
+
+/// Whether `value`, computed in the body of an `emitc.expression` with C++'s
+/// own conversions, may be an int outside its promoted type there.
+bool mayLeaveInBody(Value value) {
+  Operation *def = value.getDefiningOp();
+  if (!def || !inExpressionBody(def))
+    return false;
+  // In the order of the body, which defines each value before its uses.
+  llvm::SmallDenseSet<Value, 8> leaving;
+  for (Operation &op : *def->getBlock()) {
+    if (op.getNumResults() != 1 || !isPromoted(op.getResult(0).getType()))
+      continue;
+    auto leaves = [&](unsigned index) {
+      return leaving.contains(op.getOperand(index));
+    };
+    bool leave = false;
+    if (mayLeaveType(&op))
+      leave = true;
+    else if (isa<emitc::BitwiseAndOp, emitc::BitwiseOrOp, emitc::BitwiseXorOp,
+                 emitc::ConditionalOp>(op))
+      leave = llvm::any_of(op.getOperands(),
+                           [&](Value v) { return leaving.contains(v); });
+    else if (isa<emitc::BitwiseRightShiftOp, emitc::RemOp, emitc::DivOp,
+                 emitc::UnaryPlusOp>(op))
+      leave = leaves(0);
+    if (leave)
+      leaving.insert(op.getResult(0));
+    if (&op == def)
+      break;
+  }
+  return leaving.contains(value);
+}
 
 /// `lhs op rhs`, left to right: the operator of the operation, or of the
 /// comparison's predicate.
 template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
   BinaryRule(MLIRContext *context, CppOperator fixed = {})
       : ExpressionRule<OpTy>(context), fixed(fixed) {}
-  CppOperator getOperator(OpTy op) const {
-    if constexpr (std::is_same_v<OpTy, emitc::CmpOp>)
+  /// The operator written; with `p`, where the operation stands. A product
+  /// of bools is their `&&`, which g++ would suggest (the same 0 or 1), or
+  /// `&` where the right operand has effects that `&&` could skip.
+  CppOperator getOperator(OpTy op, EmissionPrinter *p = nullptr) const {
+    if constexpr (std::is_same_v<OpTy, emitc::CmpOp>) {
       return getComparisonOperator(op.getPredicate());
-    else
+    } else if constexpr (std::is_same_v<OpTy, emitc::MulOp>) {
+      if (!isCppBool(op.getType()))
+        return fixed;
+      if (p && foldsEffects(op->getOperand(1), *p))
+        return {"&", Precedence::BitwiseAnd};
+      return {"&&", Precedence::LogicalAnd};
+    } else {
       return fixed;
+    }
   }
   Precedence getPrecedence(OpTy op) const override {
     return getOperator(op).precedence;
   }
   Precedence getPrecedenceWhere(OpTy op, EmissionPrinter &p) const override {
-    return needsConversionBack(op, p) ? Precedence::Postfix
-                                      : getOperator(op).precedence;
+    return getPrecedenceConverted(op, p, getOperator(op, &p).precedence);
   }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
-    CppOperator binary = getOperator(op);
+    CppOperator binary = getOperator(op, &p);
     if (binary.token == "<=>")
       return op.emitError() << "'" << op->getName()
                             << "' three_way has no C++17 form: '<=>' is "
@@ -803,12 +1018,15 @@ template <typename OpTy> struct BinaryRule : ExpressionRule<OpTy> {
     Value lhs = op->getOperand(0), rhs = op->getOperand(1);
     Type lhsConversion = operandConversion(op, 0, p);
     Type rhsConversion = operandConversion(op, 1, p);
+    if constexpr (std::is_same_v<OpTy, emitc::LogicalAndOp> ||
+                  std::is_same_v<OpTy, emitc::LogicalOrOp>)
+      lhsConversion = rhsConversion = getBoolType(op);
     auto context = [&](Value operand, Precedence needed, Type convertedTo) {
       return groupedContext(
           op, binary.precedence,
           operandContext(p, operand, binary.precedence, needed, convertedTo));
     };
-    ConversionBack back(op, p);
+    ConversionBack back(op, p, binary.precedence);
     // Literals alone compute in their own types, a shift in its left
     // operand's, unless as ints they compute the same.
     bool bothLiterals = isLiteralTree(lhs, p) && isLiteralTree(rhs, p);
@@ -835,15 +1053,42 @@ void addBinary(EmissionRuleSet &rules, StringRef token, Precedence precedence) {
 /// `op x`, for the prefix operators.
 template <typename OpTy> struct UnaryRule : ExpressionRule<OpTy> {
   using ExpressionRule<OpTy>::ExpressionRule;
-  Precedence getPrecedence(OpTy) const override { return Precedence::Unary; }
+  /// `~` of a bool is never 0 (`~0` and `~1` are -1 and -2), so as a bool,
+  /// outside an `emitc.expression`, it is `true`: what g++ and clang would
+  /// take for a mistyped `!` (-Wbool-operation) is not written.
+  static bool isTrueBool(OpTy op) {
+    return std::is_same_v<OpTy, emitc::BitwiseNotOp> &&
+           isCppBool(op->getResult(0).getType()) && !inExpressionBody(op);
+  }
+  ResultKind getResultKind(OpTy op) const override {
+    return isTrueBool(op) ? ResultKind::Constant : ResultKind::Expression;
+  }
+  Precedence getPrecedence(OpTy op) const override {
+    return isTrueBool(op) ? Precedence::Primary : Precedence::Unary;
+  }
   Precedence getPrecedenceWhere(OpTy op, EmissionPrinter &p) const override {
-    return needsConversionBack(op, p) ? Precedence::Postfix : Precedence::Unary;
+    return getPrecedenceConverted(op, p, getPrecedence(op));
   }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
+    if (isTrueBool(op)) {
+      p.stream() << "true";
+      return success();
+    }
     StringRef symbol = getUnaryOperator<OpTy>();
-    Type conversion = operandConversion(op, 0, p);
-    ConversionBack back(op, p);
+    Type conversion = std::is_same_v<OpTy, emitc::LogicalNotOp>
+                          ? getBoolType(op)
+                          : operandConversion(op, 0, p);
+    ConversionBack back(op, p, Precedence::Unary);
     p.stream() << symbol;
+    // The complement of a bool is that of the int C++ promotes it to: said
+    // so, since g++ and clang take `~` of a bool for a mistyped `!`.
+    if (std::is_same_v<OpTy, emitc::BitwiseNotOp> &&
+        isCppBool(op.getOperand().getType())) {
+      p.stream() << "static_cast<int>(";
+      LogicalResult operand = p.emitValue(op.getOperand(), Precedence::Lowest);
+      p.stream() << ')';
+      return back.close(operand);
+    }
     // An operand that begins with an operator of its own comes in
     // parentheses after a sign, so that `-` and `-1.5` do not become the
     // decrement `--1.5`.
@@ -868,7 +1113,17 @@ struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
     auto context = [&](Precedence cpp) {
       return groupedContext(op, Precedence::Assignment, cpp);
     };
-    if (failed(p.emitValue(op.getCondition(), context(Precedence::LogicalOr))))
+    // clang takes arithmetic or a bitwise operator there for a misread of
+    // what `?:` binds (-Wparentheses): it is in parentheses.
+    Value condition = op.getCondition();
+    Precedence inner = p.getPrecedence(condition, getBoolType(op));
+    bool clarify =
+        inner >= Precedence::BitwiseOr && inner <= Precedence::Multiplicative &&
+        inner != Precedence::Equality && inner != Precedence::Relational;
+    if (failed(p.emitValue(
+            condition,
+            context(clarify ? Precedence::Primary : Precedence::LogicalOr),
+            getBoolType(op))))
       return failure();
     // Each branch converts to what the conditional converts to.
     Type conversion = p.getConvertedType();
@@ -884,8 +1139,16 @@ struct ConditionalRule : ExpressionRule<emitc::ConditionalOp> {
 
 struct CastRule : ExpressionRule<emitc::CastOp> {
   using ExpressionRule::ExpressionRule;
-  Precedence getPrecedence(emitc::CastOp) const override {
-    return Precedence::Unary;
+  /// A number that is never zero, as a bool, is `true`.
+  static bool isTrue(emitc::CastOp op) {
+    return isCppBool(op.getType()) && isNonzeroOr(op.getSource()) &&
+           mayLeaveUnwritten(op.getSource());
+  }
+  ResultKind getResultKind(emitc::CastOp op) const override {
+    return isTrue(op) ? ResultKind::Constant : ResultKind::Expression;
+  }
+  Precedence getPrecedence(emitc::CastOp op) const override {
+    return isTrue(op) ? Precedence::Primary : Precedence::Unary;
   }
   /// A number computed in the expression that tests it is compared with
   /// zero: `a * b != 0` rather than `(bool) (a * b)`, which g++ would take
@@ -900,10 +1163,14 @@ struct CastRule : ExpressionRule<emitc::CastOp> {
   }
   Precedence getPrecedenceWhere(emitc::CastOp op,
                                 EmissionPrinter &p) const override {
-    return testsNonzero(op, p) ? Precedence::Equality : Precedence::Unary;
+    return testsNonzero(op, p) ? Precedence::Equality : getPrecedence(op);
   }
   LogicalResult emitExpression(emitc::CastOp op,
                                EmissionPrinter &p) const override {
+    if (isTrue(op)) {
+      p.stream() << "true";
+      return success();
+    }
     if (testsNonzero(op, p)) {
       if (failed(p.emitValue(op.getSource(), Precedence::Relational)))
         return failure();
@@ -978,14 +1245,26 @@ template <typename OpTy> struct CallRuleBase : ExpressionRule<OpTy> {
 
 struct CallOpaqueRule : CallRuleBase<emitc::CallOpaqueOp> {
   using CallRuleBase::CallRuleBase;
+  LogicalResult prepare(emitc::CallOpaqueOp op,
+                        EmissionPreparation &prep) const override {
+    prep.noteOpaqueText(op.getCallee());
+    noteOpaqueAttributes(op, prep);
+    return CallRuleBase::prepare(op, prep);
+  }
   LogicalResult emitExpression(emitc::CallOpaqueOp op,
                                EmissionPrinter &p) const override {
     auto &os = p.stream();
     // The callee goes into the code as it stands: it must be a name.
-    if (!isQualifiedName(op.getCallee()))
-      return op.emitError()
-             << "callee '" << op.getCallee() << "' is no C++ name";
-    os << op.getCallee();
+    StringRef callee = op.getCallee();
+    if (!isQualifiedName(callee))
+      return op.emitError() << "callee '" << callee << "' is no C++ name";
+    // It is a function of file scope (of the included headers or the
+    // model's own C++), which a member or local of ours may hide; a member
+    // of sc_core::sc_module (`wait`) is the module's own.
+    if (getLeadingLookedUpName(callee) == callee)
+      os << p.getFileScopeReference(callee, /*byBase=*/false);
+    else
+      os << callee;
     if (ArrayAttr templateArgs = op.getTemplateArgsAttr()) {
       os << '<';
       bool first = true;
@@ -1009,6 +1288,11 @@ struct CallOpaqueRule : CallRuleBase<emitc::CallOpaqueOp> {
         if (!first)
           os << ", ";
         first = false;
+        // A string is a C string literal (`printf("%d\n", x)`).
+        if (auto text = dyn_cast<StringAttr>(arg)) {
+          writeStringLiteral(os, text.getValue());
+          continue;
+        }
         auto index = dyn_cast<IntegerAttr>(arg);
         LogicalResult result =
             index && index.getType().isIndex()
@@ -1163,6 +1447,207 @@ template <typename Base> struct RuleWithRuleSet : Base {
   const EmissionRuleSet &rules;
 };
 
+/// Whether `a` and `b` are written as the same text, and mean the same, where
+/// both are written: the same value, or the same place reached alike (`s->m`
+/// twice, each written at its use). With `computed`, also pure expressions
+/// computed alike (`a + b` twice, two loads of one variable), which mean the
+/// same where both are folded into one expression; nested `depth` deep at
+/// most.
+bool writtenAlike(Value a, Value b, const EmissionRuleSet &rules, bool computed,
+                  unsigned depth = 8) {
+  a = getWrittenValue(a);
+  b = getWrittenValue(b);
+  if (a == b)
+    return true;
+  Operation *x = a.getDefiningOp(), *y = b.getDefiningOp();
+  if (!depth || !x || !y || x->getNumRegions() || y->getNumRegions() ||
+      cast<OpResult>(a).getResultNumber() !=
+          cast<OpResult>(b).getResultNumber())
+    return false;
+  const OpEmissionRule *rule = rules.lookup(x->getName());
+  if (!rule || rule->isEvaluationBarrier(x))
+    return false;
+  ResultKind kind = rule->getResultKind(x);
+  if (kind == ResultKind::Statement ||
+      (kind == ResultKind::Expression && !computed))
+    return false;
+  return OperationEquivalence::isEquivalentTo(
+      x, y,
+      [&](Value l, Value r) {
+        return success(writtenAlike(l, r, rules, computed, depth - 1));
+      },
+      /*markEquivalent=*/nullptr, OperationEquivalence::IgnoreLocations);
+}
+
+/// Whether a comparison of `type` with itself is decided, whatever the
+/// value: a C++ integer or pointer, which g++ and clang warn about
+/// (-Wtautological-compare); not a float, which may be NaN, nor a class,
+/// whose operators are its own.
+bool comparesReflexively(Type type) {
+  if (auto integer = dyn_cast<IntegerType>(type))
+    return getIntegerForm(integer) == IntegerForm::Bool ||
+           getIntegerForm(integer) == IntegerForm::CInteger;
+  return isa<IndexType, emitc::SizeTType, emitc::SignedSizeTType,
+             emitc::PtrDiffTType, emitc::PointerType>(type);
+}
+
+/// The result of `predicate` on two equal values.
+bool comparesEqualAs(emitc::CmpPredicate predicate) {
+  using emitc::CmpPredicate;
+  return predicate == CmpPredicate::eq || predicate == CmpPredicate::le ||
+         predicate == CmpPredicate::ge;
+}
+
+/// The result of `x predicate bound`, where `bound` is the smallest (`atMin`)
+/// or the largest value of the type of `x`, when that decides it.
+std::optional<bool> comparesWithBound(emitc::CmpPredicate predicate,
+                                      bool atMin) {
+  using emitc::CmpPredicate;
+  if (predicate == (atMin ? CmpPredicate::ge : CmpPredicate::le))
+    return true;
+  if (predicate == (atMin ? CmpPredicate::lt : CmpPredicate::gt))
+    return false;
+  return std::nullopt;
+}
+
+/// The comparison with the bounds mirrored: `a < b` is `b > a`.
+emitc::CmpPredicate mirror(emitc::CmpPredicate predicate) {
+  using emitc::CmpPredicate;
+  switch (predicate) {
+  case CmpPredicate::lt:
+    return CmpPredicate::gt;
+  case CmpPredicate::le:
+    return CmpPredicate::ge;
+  case CmpPredicate::gt:
+    return CmpPredicate::lt;
+  case CmpPredicate::ge:
+    return CmpPredicate::le;
+  default:
+    return predicate;
+  }
+}
+
+/// A comparison. One whose result its operands' types decide is that
+/// constant, as one writes it by hand, where g++ or clang would warn that
+/// it is: a value compared with itself (-Wtautological-compare), and a value
+/// compared with a bound of its type where g++ tells (-Wtype-limits: `x >=
+/// 0` on an unsigned `x`, `x <= 255` on a `uint8_t`, which C++ promotes).
+/// A second operand computed as the first one is (two loads of one
+/// variable) is a local rather than the same text again.
+struct CmpRule : RuleWithRuleSet<BinaryRule<emitc::CmpOp>> {
+  using RuleWithRuleSet::RuleWithRuleSet;
+
+  /// The value of `value` where it is a constant of a C++ integer type.
+  static IntegerAttr getBound(Value value) {
+    emitc::ConstantOp constant = getConstant(value);
+    auto attr = constant ? dyn_cast<IntegerAttr>(constant.getValue()) : nullptr;
+    if (!attr)
+      return {};
+    auto integer = dyn_cast<IntegerType>(attr.getType());
+    if (integer && getIntegerForm(integer) != IntegerForm::Bool &&
+        getIntegerForm(integer) != IntegerForm::CInteger)
+      return {};
+    return isa<IntegerType, IndexType>(attr.getType()) ? attr : nullptr;
+  }
+
+  /// The result of `(x | a) == b` or `(x & a) == b` (or `!=`, either side
+  /// first) where the constants decide it.
+  static std::optional<bool> comparesBits(emitc::CmpOp op) {
+    using emitc::CmpPredicate;
+    CmpPredicate predicate = op.getPredicate();
+    if (predicate != CmpPredicate::eq && predicate != CmpPredicate::ne)
+      return std::nullopt;
+    for (auto [bitwise, other] : {std::pair(op.getLhs(), op.getRhs()),
+                                  std::pair(op.getRhs(), op.getLhs())}) {
+      std::optional<std::pair<APInt, IntegerType>> compared =
+          getIntegerConstant(other);
+      Operation *def = bitwise.getDefiningOp();
+      if (!compared ||
+          !isa_and_nonnull<emitc::BitwiseOrOp, emitc::BitwiseAndOp>(def))
+        continue;
+      for (Value operand : def->getOperands()) {
+        std::optional<std::pair<APInt, IntegerType>> mask =
+            getIntegerConstant(operand);
+        if (!mask || mask->first.getBitWidth() != compared->first.getBitWidth())
+          continue;
+        const APInt &a = mask->first, &b = compared->first;
+        bool differs = isa<emitc::BitwiseOrOp>(def) ? !(a & ~b).isZero()
+                                                    : !(b & ~a).isZero();
+        if (differs)
+          return predicate == CmpPredicate::ne;
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::optional<bool> getDecided(emitc::CmpOp op) const {
+    Value lhs = op.getLhs(), rhs = op.getRhs();
+    if (!mayLeaveUnwritten(lhs) || !mayLeaveUnwritten(rhs))
+      return std::nullopt;
+    Type type = lhs.getType();
+    if (type != rhs.getType() ||
+        op.getPredicate() == emitc::CmpPredicate::three_way)
+      return std::nullopt;
+    // In an expression, C++'s own values: both sides are computed alike
+    // there, but an 8-bit sum is an int.
+    bool inBody = inExpressionBody(op);
+    if (comparesReflexively(type) && !getBound(lhs) &&
+        writtenAlike(lhs, rhs, rules, /*computed=*/inBody))
+      return comparesEqualAs(op.getPredicate());
+    // A bitwise or that sets a bit the constant compared with lacks, or an
+    // and that clears one it has (-Wtautological-bitwise-compare).
+    if (std::optional<bool> bitwise = comparesBits(op))
+      return bitwise;
+    // A bound on one side, the other side a value of the type.
+    emitc::CmpPredicate predicate = op.getPredicate();
+    IntegerAttr bound = getBound(rhs);
+    Value other = lhs;
+    if (!bound) {
+      bound = getBound(lhs);
+      other = rhs;
+      predicate = mirror(predicate);
+    }
+    if (!bound || getBound(other) ||
+        (inBody && mayLeaveInBody(getWrittenValue(other))))
+      return std::nullopt;
+    const APInt &value = bound.getValue();
+    auto integer = dyn_cast<IntegerType>(type);
+    bool isUnsigned = !integer || integer.isUnsigned() || isCppBool(integer);
+    bool atMin = isUnsigned ? value.isZero() : value.isMinSignedValue();
+    bool atMax = isUnsigned ? value.isMaxValue() : value.isMaxSignedValue();
+    // g++ knows the range of what C++ promotes, and that of unsigned
+    // numbers down to zero.
+    if (isPromoted(type) && (atMin || atMax))
+      return comparesWithBound(predicate, atMin);
+    if (isUnsigned && atMin)
+      return comparesWithBound(predicate, /*atMin=*/true);
+    return std::nullopt;
+  }
+
+  ResultKind getResultKind(emitc::CmpOp op) const override {
+    return getDecided(op) ? ResultKind::Constant : ResultKind::Expression;
+  }
+  Precedence getPrecedence(emitc::CmpOp op) const override {
+    return getDecided(op) ? Precedence::Primary : BinaryRule::getPrecedence(op);
+  }
+  Precedence getPrecedenceWhere(emitc::CmpOp op,
+                                EmissionPrinter &p) const override {
+    return getPrecedence(op);
+  }
+  bool acceptsFoldedOperand(emitc::CmpOp op, unsigned index) const override {
+    return index == 0 ||
+           !writtenAlike(op.getLhs(), op.getRhs(), rules, /*computed=*/true);
+  }
+  LogicalResult emitExpression(emitc::CmpOp op,
+                               EmissionPrinter &p) const override {
+    if (std::optional<bool> decided = getDecided(op)) {
+      p.stream() << (*decided ? "true" : "false");
+      return success();
+    }
+    return BinaryRule::emitExpression(op, p);
+  }
+};
+
 /// A load reads the place where it stands: it folds into its user where no
 /// write stands between.
 struct LoadRule : RuleWithRuleSet<ExpressionRule<emitc::LoadOp>> {
@@ -1244,12 +1729,43 @@ struct ExpressionOpRule
         });
   }
 
+  /// A local for one that is not to be inlined or that computes a value
+  /// twice; like any other pure expression, one that no written use takes
+  /// is left out, with what it uses.
   ResultKind getResultKind(emitc::ExpressionOp op) const override {
     return op.getDoNotInline() || computesTwice(op) ? ResultKind::Statement
                                                     : ResultKind::Expression;
   }
+  bool isWrittenUnused(emitc::ExpressionOp op) const override {
+    return isEvaluationBarrier(op);
+  }
   Precedence getPrecedence(emitc::ExpressionOp op) const override {
     return getPrecedenceOf(getRoot(op));
+  }
+  /// Whether the int that the body computes, folded where C++ does not
+  /// convert it, needs its conversion to the result's type, as the local that
+  /// MLIR's emitter declares for it would give.
+  static bool needsConversionBack(emitc::ExpressionOp op, EmissionPrinter &p) {
+    Type type = op.getResult().getType();
+    Value root = getRoot(op);
+    bool leaves =
+        isPromoted(type) ? mayLeaveInBody(root) : isComputedAsInt(root, p);
+    return leaves && !convertsBack(type, p.getConvertedType());
+  }
+  /// Whether `root`, of an integer type other than int, is computed as an
+  /// int: a tree of literals written as MLIR's emitter writes them.
+  static bool isComputedAsInt(Value root, EmissionPrinter &p) {
+    auto type = dyn_cast<IntegerType>(root.getType());
+    Operation *def = root.getDefiningOp();
+    return type && !(type.getWidth() == 32 && !type.isUnsigned()) && def &&
+           inExpressionBody(def) && isIntOperator(def) &&
+           isLiteralTree(root, p) && !needsTypedLiterals(def, p);
+  }
+  Precedence getPrecedenceWhere(emitc::ExpressionOp op,
+                                EmissionPrinter &p) const override {
+    return ConversionBack::getPrecedence(op.getResult().getType(),
+                                         needsConversionBack(op, p),
+                                         getPrecedence(op));
   }
   bool isEvaluationBarrier(emitc::ExpressionOp op) const override {
     return llvm::any_of(
@@ -1270,32 +1786,51 @@ struct ExpressionOpRule
                                EmissionPrinter &p) const override {
     if (failed(p.foldBlock(*op.getBody(), op.getDefs())))
       return failure();
-    return p.emitValue(getRoot(op), Precedence::Lowest);
+    Type type = op.getResult().getType();
+    bool needed = needsConversionBack(op, p);
+    // The body sees what converts it: the conversion written here, or the
+    // context's; compared with zero, a bool is an int.
+    Type convertedTo =
+        needed ? (isCppBool(type) ? Type() : type) : p.getConvertedType();
+    ConversionBack back(type, op.getLoc(), needed, p);
+    return back.close(
+        p.emitValue(getRoot(op), back.inside(Precedence::Lowest), convertedTo));
   }
 
   LogicalResult emitStatement(emitc::ExpressionOp op,
                               EmissionPrinter &p) const override {
+    // One that nothing written uses is evaluated for its effects, if it has
+    // any; nothing of it is written otherwise (what it uses may be left out
+    // in turn).
+    bool used = p.hasWrittenUse(op.getResult());
+    if (!used && !isEvaluationBarrier(op))
+      return success();
     if (failed(p.foldBlock(*op.getBody(), op.getDefs())))
       return failure();
-    // The values used twice first, each once, in the order of the body.
+    // The values used twice first, each once, in the order of the body,
+    // each in a local of the type C++ computes it in: an int, where C++'s
+    // own promotion may leave its type.
     for (Operation &inner : op.getBody()->without_terminator()) {
       if (inner.getNumResults() != 1 || !isUsedTwice(inner.getResult(0)))
         continue;
-      if (failed(p.emitResultDeclaration(&inner)) ||
+      Value value = inner.getResult(0);
+      Type type = isPromoted(value.getType()) && mayLeaveInBody(value)
+                      ? IntegerType::get(op.getContext(), 32)
+                      : Type();
+      if (failed(p.emitResultDeclaration(&inner, type)) ||
           failed(p.getRule(&inner)->emitExpression(&inner, p)))
         return failure();
       p.stream() << ";\n";
     }
     // A value that nothing uses needs no local (which g++ would warn
-    // about): it is evaluated for its effects, if it has any.
-    if (op.getResult().use_empty()) {
-      if (!isEvaluationBarrier(op))
-        return success();
+    // about).
+    if (!used) {
       p.stream() << "(void) ";
       if (failed(p.emitValue(getRoot(op), Precedence::Unary)))
         return failure();
     } else if (failed(p.emitResultDeclaration(op)) ||
-               failed(p.emitValue(getRoot(op), Precedence::Lowest))) {
+               failed(p.emitValue(getRoot(op), Precedence::Lowest,
+                                  p.getConvertedType()))) {
       return failure();
     }
     p.stream() << ";\n";
@@ -1306,6 +1841,14 @@ struct ExpressionOpRule
 //===----------------------------------------------------------------------===//
 // Types
 //===----------------------------------------------------------------------===//
+
+/// The `<cstdint>` type of `width` bits (8, 16, 32 or 64).
+StringRef getCIntegerName(unsigned width, bool isUnsigned) {
+  static const char *const names[2][4] = {
+      {"int8_t", "int16_t", "int32_t", "int64_t"},
+      {"uint8_t", "uint16_t", "uint32_t", "uint64_t"}};
+  return names[isUnsigned][llvm::Log2_32(width / 8)];
+}
 
 /// Builtin integers, as `getIntegerForm` says: a value of every width from
 /// one bit up holds exactly its type's bits.
@@ -1325,7 +1868,7 @@ struct IntegerTypeRule : TypeEmissionRuleBase<IntegerType> {
       os << "bool";
       break;
     case IntegerForm::CInteger:
-      os << (isUnsigned ? "uint" : "int") << width << "_t";
+      os << p.getFileScopeReference(getCIntegerName(width, isUnsigned));
       break;
     case IntegerForm::SmallInt:
       os << (isUnsigned ? "sc_dt::sc_uint<" : "sc_dt::sc_int<") << width << '>';
@@ -1350,21 +1893,39 @@ struct BFloat16TypeRule : TypeEmissionRuleBase<BFloat16Type> {
   }
 };
 
-/// A type spelled by a fixed word.
+/// A type spelled by a fixed word, a keyword or a type of file scope
+/// (`size_t`), which a member or local may hide.
 template <typename TypeTy> struct FixedTypeRule : TypeEmissionRuleBase<TypeTy> {
   FixedTypeRule(StringRef spelling) : spelling(spelling) {}
   LogicalResult emitType(TypeTy, Location, EmissionPrinter &p) const override {
-    p.stream() << spelling;
+    if (isFileScopeCppName(spelling))
+      p.stream() << p.getFileScopeReference(spelling);
+    else
+      p.stream() << spelling;
     return success();
   }
   StringRef spelling;
 };
 
+/// The model's own text. A type that a member or local hides (`Pt` beside a
+/// port `Pt`) is reached at file scope, where no member can be meant.
 struct OpaqueTypeRule : TypeEmissionRuleBase<emitc::OpaqueType> {
   OpaqueTypeRule(MLIRContext *) {}
+  void collectOpaqueText(emitc::OpaqueType type,
+                         SmallVectorImpl<StringRef> &texts) const override {
+    texts.push_back(type.getValue());
+  }
   LogicalResult emitType(emitc::OpaqueType type, Location,
                          EmissionPrinter &p) const override {
-    p.stream() << type.getValue();
+    StringRef text = type.getValue();
+    StringRef name = getLeadingLookedUpName(text);
+    if (name.empty()) {
+      p.stream() << text;
+      return success();
+    }
+    size_t at = name.data() - text.data();
+    p.stream() << text.take_front(at) << p.getFileScopeReference(name)
+               << text.drop_front(at + name.size());
     return success();
   }
 };
@@ -1411,19 +1972,57 @@ struct ArrayTypeRule : TypeEmissionRuleBase<emitc::ArrayType> {
   }
 };
 
+/// A tensor of a static shape, as MLIR's emitter spells it:
+/// `Tensor<int32_t, 2, 3>`, a class template that the model brings (an
+/// `emitc.include` or `emitc.verbatim`), as for MLIR's output.
+struct TensorTypeRule : TypeEmissionRuleBase<RankedTensorType> {
+  TensorTypeRule(MLIRContext *) {}
+  LogicalResult emitType(RankedTensorType type, Location loc,
+                         EmissionPrinter &p) const override {
+    if (!type.hasStaticShape())
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: a 'Tensor' has a static "
+                               "shape";
+    if (isa<emitc::ArrayType>(type.getElementType()))
+      return emitError(loc) << "type " << type
+                            << " has no C++ form: a 'Tensor' holds no arrays";
+    p.stream() << "Tensor<";
+    if (failed(p.emitType(type.getElementType(), loc)))
+      return failure();
+    for (int64_t dimension : type.getShape())
+      p.stream() << ", " << dimension;
+    p.stream() << '>';
+    return success();
+  }
+};
+
 /// A place of type T holds a T.
 using LValueTypeRule =
     TransparentTypeRule<emitc::LValueType, &emitc::LValueType::getValueType>;
 } // namespace
 
-std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
+void trelm::systemc::noteOpaqueAttributes(Operation *op,
+                                          EmissionPreparation &prep) {
+  op->getAttrDictionary().walk(
+      [&](emitc::OpaqueAttr attr) { prep.noteOpaqueText(attr.getValue()); },
+      [&](emitc::OpaqueType type) { prep.noteOpaqueText(type.getValue()); });
+}
+
+/// The compound assignment (`-=`) of an EmitC binary operation, if it has one
+/// that means what assigning the operation means: a product or a shift of
+/// bools is written otherwise (`&&`, a comparison with zero), since g++
+/// takes `*=` and `<<=` on a bool for a mistake.
+static std::optional<StringRef> getCompoundAssignment(Operation *op) {
   using namespace emitc;
+  if (isCppBool(op->getResult(0).getType()) &&
+      isa<emitc::MulOp, BitwiseLeftShiftOp>(op))
+    return std::nullopt;
   return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
-      .Case<AddOp>([](auto) { return "+="; })
-      .Case<SubOp>([](auto) { return "-="; })
-      .Case<MulOp>([](auto) { return "*="; })
-      .Case<DivOp>([](auto) { return "/="; })
-      .Case<RemOp>([](auto) { return "%="; })
+      .Case<emitc::AddOp>([](auto) { return "+="; })
+      .Case<emitc::SubOp>([](auto) { return "-="; })
+      .Case<emitc::MulOp>([](auto) { return "*="; })
+      .Case<emitc::DivOp>([](auto) { return "/="; })
+      .Case<emitc::RemOp>([](auto) { return "%="; })
       .Case<BitwiseAndOp>([](auto) { return "&="; })
       .Case<BitwiseOrOp>([](auto) { return "|="; })
       .Case<BitwiseXorOp>([](auto) { return "^="; })
@@ -1432,21 +2031,72 @@ std::optional<StringRef> trelm::systemc::getCompoundAssignment(Operation *op) {
       .Default([](auto) { return std::nullopt; });
 }
 
+bool trelm::systemc::isSelfAssignment(Value target, Value source,
+                                      EmissionPrinter &p) {
+  Operation *def = target.getDefiningOp();
+  return isa_and_nonnull<VariableOp, emitc::VariableOp, emitc::GetGlobalOp>(
+             def) &&
+         readsPlace(source, target, p);
+}
+
+bool trelm::systemc::readsPlace(Value value, Value place, EmissionPrinter &p) {
+  const EmissionRuleSet &rules = p.getRules();
+  value = getWrittenValue(value);
+  if (writtenAlike(value, place, rules, /*computed=*/false))
+    return true;
+  auto load = value.getDefiningOp<emitc::LoadOp>();
+  return load && p.isFolded(value) &&
+         writtenAlike(load.getOperand(), place, rules, /*computed=*/false);
+}
+
+LogicalResult trelm::systemc::emitAssignedValue(Value target, Value source,
+                                                EmissionPrinter &p) {
+  auto &os = p.stream();
+  // The target assigned an operation of itself: `b -= 2.8;`.
+  Operation *def = source.getDefiningOp();
+  std::optional<StringRef> compound;
+  if (def && p.isFolded(source) && def->getNumOperands() == 2 &&
+      readsPlace(def->getOperand(0), target, p))
+    compound = getCompoundAssignment(def);
+  if (compound) {
+    os << ' ' << *compound << ' ';
+    // The right operand converts to the result's type where only its low
+    // bits matter (`+=`), so that an 8- or 16-bit operand needs no
+    // conversion of its own.
+    Type conversion =
+        computesModulo(def, 1) ? def->getResult(0).getType() : Type();
+    if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment,
+                           conversion)))
+      return failure();
+  } else {
+    os << " = ";
+    if (failed(p.emitValue(source, Precedence::Assignment, source.getType())))
+      return failure();
+  }
+  os << ";\n";
+  return success();
+}
+
+bool trelm::systemc::isNonzeroOr(Value value) {
+  auto orOp = value.getDefiningOp<emitc::BitwiseOrOp>();
+  return orOp && llvm::any_of(orOp->getOperands(), [](Value operand) {
+           std::optional<std::pair<APInt, IntegerType>> constant =
+               getIntegerConstant(operand);
+           return constant && !constant->first.isZero();
+         });
+}
+
 bool trelm::systemc::looksLikeMistypedLogic(Value value) {
   return isa_and_nonnull<emitc::MulOp, emitc::BitwiseLeftShiftOp,
                          emitc::ConditionalOp, emitc::UnaryMinusOp,
                          emitc::UnaryPlusOp>(value.getDefiningOp());
 }
 
-Type trelm::systemc::getCompoundConversion(Operation *op) {
-  return computesModulo(op, 1) ? op->getResult(0).getType() : Type();
-}
-
 void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
                                         const SystemCEmissionOptions &options) {
   using namespace emitc;
-  rules.add<ConstantRule, LiteralRule, BinaryRule<CmpOp>, ConditionalRule,
-            CastRule, CallOpaqueRule, DirectCallRule<emitc::CallOp>,
+  rules.add<ConstantRule, LiteralRule, ConditionalRule, CastRule,
+            CallOpaqueRule, DirectCallRule<emitc::CallOp>,
             DirectCallRule<func::CallOp>, SubscriptRule, DereferenceRule,
             GetGlobalRule, AddressRule<AddressOfOp>, ApplyRule,
             UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
@@ -1456,12 +2106,13 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
   rules.addOpRule(
       std::make_unique<MemberRule<MemberOfPtrOp>>(rules.getContext(), "->"));
   rules.addOpRule(std::make_unique<LoadRule>(rules));
+  rules.addOpRule(std::make_unique<CmpRule>(rules));
   rules.addOpRule(std::make_unique<ExpressionOpRule>(rules));
-  addBinary<AddOp>(rules, "+", Precedence::Additive);
-  addBinary<SubOp>(rules, "-", Precedence::Additive);
-  addBinary<MulOp>(rules, "*", Precedence::Multiplicative);
-  addBinary<DivOp>(rules, "/", Precedence::Multiplicative);
-  addBinary<RemOp>(rules, "%", Precedence::Multiplicative);
+  addBinary<emitc::AddOp>(rules, "+", Precedence::Additive);
+  addBinary<emitc::SubOp>(rules, "-", Precedence::Additive);
+  addBinary<emitc::MulOp>(rules, "*", Precedence::Multiplicative);
+  addBinary<emitc::DivOp>(rules, "/", Precedence::Multiplicative);
+  addBinary<emitc::RemOp>(rules, "%", Precedence::Multiplicative);
   addBinary<BitwiseAndOp>(rules, "&", Precedence::BitwiseAnd);
   addBinary<BitwiseOrOp>(rules, "|", Precedence::BitwiseOr);
   addBinary<BitwiseXorOp>(rules, "^", Precedence::BitwiseXor);
@@ -1471,7 +2122,7 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
   addBinary<LogicalOrOp>(rules, "||", Precedence::LogicalOr);
 
   rules.add<IntegerTypeRule, BFloat16TypeRule, OpaqueTypeRule, PointerTypeRule,
-            ArrayTypeRule, LValueTypeRule>();
+            ArrayTypeRule, LValueTypeRule, TensorTypeRule>();
   auto fixed = [&](auto rule) {
     rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
   };

@@ -34,6 +34,11 @@ mlir::LogicalResult emitLiteral(mlir::Attribute attr, mlir::Location loc,
 void noteTopLevelSymbolUse(mlir::Operation *user, mlir::StringAttr symbol,
                            EmissionPreparation &prep);
 
+/// Notes the text of every `#emitc.opaque` attribute and `!emitc.opaque` type
+/// among the attributes of `op` (`EmissionPreparation::noteOpaqueText`): no
+/// name made up where `op` stands captures what the text looks up.
+void noteOpaqueAttributes(mlir::Operation *op, EmissionPreparation &prep);
+
 /// Writes the prototype of a function of type `type` named `name`, after
 /// `specifiers` (`static`, `inline`, ...), as MLIR's C++ emitter writes it:
 /// several results come back as a `std::tuple`.

@@ -13,6 +13,8 @@
 #include "EmissionRules.h"
 #include "EmitCEmission.h"
 
+#include "systemc/SystemCOps.h"
+
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "llvm/ADT/APInt.h"
 
@@ -63,6 +65,7 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
   /// before it may use it.
   LogicalResult prepare(emitc::VariableOp op,
                         EmissionPreparation &prep) const override {
+    noteOpaqueAttributes(op, prep);
     if (prep.getEnclosingMember() != op)
       return success();
     if (StringRef name = prep.getValueName(op.getResult()); !name.empty())
@@ -77,6 +80,10 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
     StringRef name = p.getName(variable);
     if (name.empty())
       name = p.declareName(variable);
+    // A local that nothing reads (g++ and clang would warn of it) is no
+    // fault of the model's.
+    if (!isa<SCModuleOp>(op->getParentOp()) && !readsVariable(variable, p))
+      p.stream() << "[[maybe_unused]] ";
     if (failed(p.emitDeclaration(variable.getType(), name, op.getLoc())))
       return failure();
     auto opaque = dyn_cast<emitc::OpaqueAttr>(op.getValue());
@@ -107,14 +114,12 @@ struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
                               EmissionPrinter &p) const override {
     if (failed(checkInBody(op)))
       return failure();
+    // A place assigned what it holds keeps it (clang warns of `v = v;`).
+    if (isSelfAssignment(op.getVar(), op.getValue(), p))
+      return success();
     if (failed(p.emitValue(op.getVar(), Precedence::Unary)))
       return failure();
-    p.stream() << " = ";
-    if (failed(p.emitValue(op.getValue(), Precedence::Assignment,
-                           op.getValue().getType())))
-      return failure();
-    p.stream() << ";\n";
-    return success();
+    return emitAssignedValue(op.getVar(), op.getValue(), p);
   }
 };
 
@@ -129,7 +134,8 @@ struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
     if (failed(checkInBody(op)))
       return failure();
     p.stream() << "if (";
-    if (failed(p.emitValue(op.getCondition(), Precedence::Lowest)))
+    if (failed(p.emitValue(op.getCondition(), Precedence::Lowest,
+                           op.getCondition().getType())))
       return failure();
     p.stream() << ") ";
     if (failed(p.emitBracedRegion(op.getThenRegion())))
@@ -152,17 +158,32 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     return index == 0;
   }
   /// Whether a name written for `value` reads storage that the loop's body
-  /// may change: a variable, a member, an lvalue.
+  /// may change: a variable, a member, an lvalue, or what a host's rule
+  /// writes again at each use.
   static bool readsStorage(Value value, EmissionPrinter &p) {
-    if (isa<emitc::LValueType>(value.getType()))
+    if (denotesStorage(value))
       return true;
     Operation *def = value.getDefiningOp();
-    if (!def)
-      return false;
-    if (def->getName().getStringRef() == "systemc.cpp.variable")
-      return true;
-    const OpEmissionRule *rule = p.getRule(def);
+    const OpEmissionRule *rule = def ? p.getRule(def) : nullptr;
     return rule && rule->getResultKind(def) == ResultKind::Reference;
+  }
+
+  /// Whether the loop's bound `upper` is the smallest value of its type
+  /// where g++ tells (zero of an unsigned type, the smallest value of a type
+  /// C++ promotes): no iteration runs, and `i < 0` would draw -Wtype-limits.
+  static bool isBelowEveryValue(Value upper) {
+    auto constant = upper.getDefiningOp<emitc::ConstantOp>();
+    auto attr = constant ? dyn_cast<IntegerAttr>(constant.getValue()) : nullptr;
+    if (!attr)
+      return false;
+    if (isa<IndexType>(attr.getType()))
+      return attr.getValue().isZero();
+    auto integer = dyn_cast<IntegerType>(attr.getType());
+    if (!integer || getIntegerForm(integer) != IntegerForm::CInteger)
+      return false;
+    if (integer.isUnsigned())
+      return attr.getValue().isZero();
+    return integer.getWidth() <= 16 && attr.getValue().isMinSignedValue();
   }
 
   /// Writes `value` as a loop's bound or step: what may change in the body
@@ -194,7 +215,12 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     if (failed(step))
       return failure();
     Value iv = op.getInductionVar();
+    // A loop that runs no iteration only steps its variable (clang would
+    // warn that nothing reads it).
+    bool runsNever = isBelowEveryValue(op.getUpperBound());
     os << "for (";
+    if (runsNever)
+      os << "[[maybe_unused]] ";
     if (failed(p.emitType(iv.getType(), op.getLoc())))
       return failure();
     StringRef name = p.declareName(iv);
@@ -202,11 +228,16 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
     if (failed(p.emitValue(op.getLowerBound(), Precedence::Assignment,
                            iv.getType())))
       return failure();
-    os << "; " << name << " < ";
-    if (!upper->empty())
-      os << *upper;
-    else if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
-      return failure();
+    os << "; ";
+    if (runsNever) {
+      os << "false";
+    } else {
+      os << name << " < ";
+      if (!upper->empty())
+        os << *upper;
+      else if (failed(p.emitValue(op.getUpperBound(), Precedence::Shift)))
+        return failure();
+    }
     os << "; " << name << " += ";
     if (!step->empty())
       os << *step;
@@ -244,7 +275,8 @@ struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
       return failure();
     p.stream() << " while (";
     if (failed(p.foldBlock(condition, {})) ||
-        failed(p.emitValue(yield.getResult(), Precedence::Lowest)))
+        failed(p.emitValue(yield.getResult(), Precedence::Lowest,
+                           yield.getResult().getType())))
       return failure();
     p.stream() << ");\n";
     return success();

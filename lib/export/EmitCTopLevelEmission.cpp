@@ -34,13 +34,55 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// The type of `op` where it is a function of SystemC's entry point's
+/// signature, `i8` counting as `char`; null otherwise.
+FunctionType getEntryPointType(Operation *op) {
+  auto func = dyn_cast<FunctionOpInterface>(op);
+  auto type = func ? dyn_cast<FunctionType>(func.getFunctionType()) : nullptr;
+  return type && isEntryPointSignature(type, /*i8IsChar=*/true) ? type
+                                                                : nullptr;
+}
+
+/// Declares SystemC's entry point, a function `op` that MLIR's emitter
+/// writes. With `char` strings, what MLIR writes (`int32_t sc_main(int32_t
+/// v1, char** v2)`) is the function SystemC's headers declare; with `i8`
+/// ones (`int8_t** v2`) it is an overload of it, which the entry point
+/// written after it calls (`emitEntryPointAfter`). Either must be defined
+/// where the library finds it (neither `static` nor `inline`).
+LogicalResult declareEntryPoint(Operation *op, FileDeclarations &file) {
+  if (!getEntryPointType(op))
+    return op->emitError()
+           << '\'' << op->getName()
+           << "' @sc_main is SystemC's entry point, int sc_main(int argc, "
+              "char *argv[]), so it must be a function of type "
+           << kEntryPointSignatures;
+  if (auto specifiers = op->getAttrOfType<ArrayAttr>("specifiers"))
+    for (Attribute specifier : specifiers)
+      if (auto text = dyn_cast<StringAttr>(specifier);
+          text && (text.getValue() == "static" || text.getValue() == "inline"))
+        return op->emitError()
+               << '\'' << op->getName() << "' @sc_main is SystemC's entry "
+               << "point, which its library calls: it cannot be "
+               << text.getValue();
+  file.declareExactSymbol(
+      SymbolTable::getSymbolName(op), op,
+      ("'" + op->getName().getStringRef() +
+       "' @sc_main is SystemC's entry point, which a program defines once, "
+       "and another operation of the module defines it too")
+          .str());
+  return success();
+}
+
 /// Declares the file-scope symbol `op` defines, whose name MLIR's emitter
 /// writes as it stands: it must be a C++ identifier that nothing of the
 /// header's includes takes.
 LogicalResult declareVerbatimSymbol(Operation *op, FileDeclarations &file) {
   StringAttr symbol = SymbolTable::getSymbolName(op);
   StringRef name = symbol.getValue();
-  if (!isCppIdentifier(name) || isReservedCppName(name))
+  if (isCppEntryPointName(name))
+    return declareEntryPoint(op, file);
+  if (!isCppIdentifier(name) || isReservedCppName(name) ||
+      isFileScopeCppName(name))
     return op->emitError()
            << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
            << ": MLIR's C++ emitter writes the name as it stands, so it must "
@@ -155,6 +197,16 @@ LogicalResult writeWithMLIR(Operation *op, EmissionPrinter &p) {
 
 bool isTopLevel(Operation *op) { return isa<ModuleOp>(op->getParentOp()); }
 
+/// After a definition of `sc_main` whose strings are `i8` (which MLIR's
+/// emitter writes as `int8_t`, no `char`): SystemC's entry point, which
+/// hands them on.
+void emitEntryPointAfter(Operation *op, EmissionPrinter &p) {
+  FunctionType type = getEntryPointType(op);
+  if (type && isCppEntryPointName(SymbolTable::getSymbolName(op)) &&
+      !isEntryPointSignature(type, /*i8IsChar=*/false))
+    emitEntryPointOverI8(p);
+}
+
 /// A rule for what MLIR's emitter writes at file scope and that defines a
 /// symbol there.
 template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
@@ -180,11 +232,15 @@ template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
 };
 
 /// Writes a blank line before a definition with a body, as before every
-/// function and class of ours.
+/// function and class of ours; after the definition of `sc_main`, the entry
+/// point it needs.
 template <typename OpTy>
 LogicalResult writeDefinitionWithMLIR(OpTy op, EmissionPrinter &p) {
   p.stream() << '\n';
-  return writeWithMLIR(op, p);
+  if (failed(writeWithMLIR(op, p)))
+    return failure();
+  emitEntryPointAfter(op, p);
+  return success();
 }
 
 struct EmitCFuncRule : WrittenByMLIRRule<emitc::FuncOp> {
@@ -296,7 +352,8 @@ struct FileRule : OpEmissionRuleBase<emitc::FileOp> {
       if (!symbol)
         continue;
       StringRef name = symbol.getValue();
-      if (!isCppIdentifier(name) || isReservedCppName(name))
+      if (!isCppIdentifier(name) || isReservedCppName(name) ||
+          isFileScopeCppName(name))
         return nested.emitError()
                << '\'' << nested.getName() << "' "
                << FlatSymbolRefAttr::get(symbol)
@@ -356,6 +413,13 @@ struct IncludeRule : OpEmissionRuleBase<emitc::IncludeOp> {
 
 struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
+  /// In a body, the text may name what stands around it.
+  LogicalResult prepare(emitc::VerbatimOp op,
+                        EmissionPreparation &prep) const override {
+    if (!isTopLevel(op))
+      prep.noteOpaqueText(op.getValue());
+    return success();
+  }
   // Where an operand stands in the text is unknown: only names go there.
   bool acceptsFoldedOperand(emitc::VerbatimOp, unsigned) const override {
     return false;

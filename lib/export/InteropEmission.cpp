@@ -22,6 +22,9 @@
 #include "hw/HWOps.h"
 #include "hw/HWTypes.h"
 
+#include "llvm/Support/Allocator.h"
+#include "llvm/Support/StringSaver.h"
+
 #include <algorithm>
 
 using namespace mlir;
@@ -29,6 +32,20 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
+/// The classes of the models, by hardware module, kept for the emission
+/// (what `EmissionPrinter::getFileScopeReference` refers to must last).
+struct ModelClassNames : EmissionState {
+  StringRef get(InteropVerilatedOp op) {
+    StringRef &name = names[op.getModuleNameAttr().getAttr()];
+    if (name.empty())
+      name = saver.save(getVerilatorClassName(op.getModuleName()));
+    return name;
+  }
+  llvm::DenseMap<StringAttr, StringRef> names;
+  llvm::BumpPtrAllocator allocator;
+  llvm::StringSaver saver{allocator};
+};
+
 struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isEvaluationBarrier(InteropVerilatedOp) const override { return true; }
@@ -54,6 +71,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
         failed(prep.addClassPart(ClassPart::ConstructorStatement)) ||
         failed(prep.addClassPart(ClassPart::DestructorStatement)))
       return failure();
+    prepareVerilatorModelTraces(prep);
     for (auto [name, result] :
          llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
                    op.getResults()))
@@ -93,7 +111,9 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   LogicalResult emitClassPart(InteropVerilatedOp op, ClassPart part,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();
-    std::string className = getVerilatorClassName(op.getModuleName());
+    // A member of the module may hide the model's class.
+    std::string className =
+        p.getFileScopeReference(p.getState<ModelClassNames>().get(op));
     StringRef model = p.getName(op.getOperation());
     switch (part) {
     case ClassPart::Member:
@@ -105,6 +125,7 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
       os << model << " = new " << className << '(';
       writeStringLiteral(os, op.getInstanceName());
       os << ");\n";
+      emitVerilatorModelTraces(model, p);
       return success();
     }
     case ClassPart::DestructorStatement:
@@ -220,10 +241,9 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
   LogicalResult declareSymbols(hw::HWModuleExternOp op,
                                FileDeclarations &file) const override {
     file.reserveName(getVerilatorClassName(op.getSymName()));
-    file.reserveNamesEverywhere(&isVerilatorName);
-    file.requirePreamble(
-        "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
-        "using sc_core::sc_time_stamp;\n");
+    file.reserveNamesEverywhere(&isVerilatorMacro);
+    file.reserveFileScopeNames(&isVerilatorFileScopeName);
+    requireVerilatorPreamble(file);
     return success();
   }
   LogicalResult emitStatement(hw::HWModuleExternOp,
@@ -235,6 +255,12 @@ struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
 using TypeAliasRule =
     TransparentTypeRule<hw::TypeAliasType, &hw::TypeAliasType::getInnerType>;
 } // namespace
+
+void trelm::systemc::requireVerilatorPreamble(EmissionSession &session) {
+  session.requirePreamble(
+      "\n// Verilator's headers call sc_time_stamp() unqualified.\n"
+      "using sc_core::sc_time_stamp;\n");
+}
 
 void trelm::systemc::populateInteropRules(EmissionRuleSet &rules) {
   rules.add<InteropVerilatedRule, HWModuleExternRule, TypeAliasRule>();

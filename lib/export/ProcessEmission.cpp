@@ -1,14 +1,18 @@
 //===- ProcessEmission.cpp - Clock edges, waits, the end of simulation ----===//
 //
-// The operations of clocked processes as SystemC users write them, in the
-// constructor (`sensitive << clk.pos();`, `dont_initialize();`), in the
-// member functions that threads run (`wait();`, `wait(clk.posedge_event());`,
-// `wait(10, sc_core::SC_NS);`), and `sc_core::sc_stop();`. `wait`,
-// `sensitive` and `dont_initialize` are members of `sc_core::sc_module`,
-// which no name of the class hides.
+// The operations of processes as SystemC users write them, in the
+// constructor (`SC_CTHREAD(step, clk.pos());`, `sensitive << clk.pos();`,
+// `reset_signal_is(rst, true);`, `dont_initialize();`), in the member
+// functions that threads run (`wait();`, `wait(3);`,
+// `wait(clk.posedge_event());`, `wait(10, sc_core::SC_NS);`) and that
+// methods run (`next_trigger(5, sc_core::SC_NS);`), and
+// `sc_core::sc_stop();`. `wait`, `next_trigger`, `sensitive`, the resets and
+// `dont_initialize` are members of `sc_core::sc_module`, which no name of
+// the class hides.
 //
 //===----------------------------------------------------------------------===//
 
+#include "ProcessEmission.h"
 #include "EmissionRules.h"
 
 #include "systemc/SystemCOps.h"
@@ -18,27 +22,8 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
-enum class Edge { Positive, Negative };
-
-/// Writes the edges of `channel` as SystemC offers them where it stands: a port
-/// is bound only once the constructor is done, so the constructor names its
-/// edges through the port's event finder (`clk.pos()`); a signal, and a port
-/// at run time, has the event itself (`clk.posedge_event()`).
-LogicalResult emitEdge(EmissionPrinter &p, Value channel, Edge edge,
-                       bool finder) {
-  if (failed(p.emitValue(channel, Precedence::Postfix)))
-    return failure();
-  bool port = isa<InputType, InOutType>(channel.getType());
-  if (finder && port)
-    p.stream() << (edge == Edge::Positive ? ".pos()" : ".neg()");
-  else
-    p.stream() << (edge == Edge::Positive ? ".posedge_event()"
-                                          : ".negedge_event()");
-  return success();
-}
-
 /// `sensitive << a.pos() << b.pos();`
-template <typename OpTy, Edge edge>
+template <typename OpTy, ChannelEvent edge>
 struct EdgeSensitiveRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
   bool isEvaluationBarrier(OpTy) const override { return true; }
@@ -49,7 +34,7 @@ struct EdgeSensitiveRule : OpEmissionRuleBase<OpTy> {
     p.stream() << "sensitive";
     for (Value channel : op.getSensitivities()) {
       p.stream() << " << ";
-      if (failed(emitEdge(p, channel, edge, /*finder=*/true)))
+      if (failed(emitChannelEvent(p, channel, edge, /*finder=*/true)))
         return failure();
     }
     p.stream() << ";\n";
@@ -87,50 +72,114 @@ struct StopRule : FixedStatementRule<StopOp> {
                            /*suspends=*/false) {}
 };
 
-/// `wait(delay, sc_core::SC_NS);`: `sc_core::sc_module::wait(double,
-/// sc_time_unit)` takes every arithmetic type and SystemC integer of at most
-/// 64 bits with no overload in the way (`sc_core::sc_time`'s constructors
-/// would also take an `unsigned long long` as a count of ticks).
+/// `wait(delay, sc_core::SC_NS);`
 struct WaitTimeRule : OpEmissionRuleBase<WaitTimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isEvaluationBarrier(WaitTimeOp) const override { return true; }
   LogicalResult emitStatement(WaitTimeOp op,
                               EmissionPrinter &p) const override {
-    auto &os = p.stream();
-    os << "wait(";
-    if (failed(p.emitValue(op.getDelay(), Precedence::Assignment)))
+    p.stream() << "wait(";
+    if (failed(emitTime(p, op.getDelay(), op.getUnit())))
       return failure();
-    os << ", sc_core::" << getTimeUnitName(op.getUnit()) << ");\n";
+    p.stream() << ");\n";
     return success();
   }
+};
 
-  static StringRef getTimeUnitName(TimeUnit unit) {
-    switch (unit) {
-    case TimeUnit::fs:
-      return "SC_FS";
-    case TimeUnit::ps:
-      return "SC_PS";
-    case TimeUnit::ns:
-      return "SC_NS";
-    case TimeUnit::us:
-      return "SC_US";
-    case TimeUnit::ms:
-      return "SC_MS";
-    case TimeUnit::s:
-      return "SC_SEC";
-    }
-    llvm_unreachable("unknown time unit");
+/// `wait(n);`: `sc_core::sc_module::wait(int)`.
+struct WaitCyclesRule : OpEmissionRuleBase<WaitCyclesOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(WaitCyclesOp) const override { return true; }
+  LogicalResult emitStatement(WaitCyclesOp op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "wait(";
+    if (failed(p.emitValue(op.getCount(), Precedence::Assignment,
+                           op.getCount().getType())))
+      return failure();
+    p.stream() << ");\n";
+    return success();
   }
 };
 
 /// `wait(clk.posedge_event());`
-template <typename OpTy, Edge edge>
+template <typename OpTy, ChannelEvent edge>
 struct WaitEdgeRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
   bool isEvaluationBarrier(OpTy) const override { return true; }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     p.stream() << "wait(";
-    if (failed(emitEdge(p, op.getChannel(), edge, /*finder=*/false)))
+    if (failed(emitChannelEvent(p, op.getChannel(), edge, /*finder=*/false)))
+      return failure();
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+/// `SC_CTHREAD(step, clk.pos());`: the macro takes a port's event finder, or
+/// a signal, whose rising edge it clocks the thread on.
+struct CThreadRule : OpEmissionRuleBase<CThreadOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(CThreadOp) const override { return true; }
+  bool maySuspend(CThreadOp) const override { return false; }
+  LogicalResult emitStatement(CThreadOp op, EmissionPrinter &p) const override {
+    Value clock = op.getClock();
+    bool port = isa<InputType, InOutType>(clock.getType());
+    if (!port && op.getEdge() == ClockEdge::neg)
+      return op.emitError()
+             << "clocks a thread on the falling edge of a signal, which "
+                "SC_CTHREAD cannot: it takes a signal's rising edge, or a "
+                "port's edge through its event finder (clk.neg()); bind the "
+                "clock to an input port";
+    p.stream() << "SC_CTHREAD(" << p.getName(op.getFuncHandle()) << ", ";
+    if (failed(p.emitValue(clock, Precedence::Postfix)))
+      return failure();
+    if (port)
+      p.stream() << (op.getEdge() == ClockEdge::pos ? ".pos()" : ".neg()");
+    p.stream() << ");\n";
+    return success();
+  }
+};
+
+/// `reset_signal_is(rst, true);` and `async_reset_signal_is(rst, false);`.
+template <typename OpTy> struct ResetRule : OpEmissionRuleBase<OpTy> {
+  ResetRule(MLIRContext *context, StringRef function)
+      : OpEmissionRuleBase<OpTy>(context), function(function) {}
+  bool isEvaluationBarrier(OpTy) const override { return true; }
+  bool maySuspend(OpTy) const override { return false; }
+  LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
+    p.stream() << function << '(';
+    if (failed(p.emitValue(op.getChannel(), Precedence::Assignment)))
+      return failure();
+    p.stream() << ", " << (op.getLevel() ? "true" : "false") << ");\n";
+    return success();
+  }
+  StringRef function;
+};
+
+struct ResetSignalIsRule : ResetRule<ResetSignalIsOp> {
+  ResetSignalIsRule(MLIRContext *context)
+      : ResetRule(context, "reset_signal_is") {}
+};
+struct AsyncResetSignalIsRule : ResetRule<AsyncResetSignalIsOp> {
+  AsyncResetSignalIsRule(MLIRContext *context)
+      : ResetRule(context, "async_reset_signal_is") {}
+};
+
+/// `next_trigger();` and `next_trigger(delay, sc_core::SC_NS);`: neither
+/// suspends the method, which goes on to its end.
+struct NextTriggerRule : FixedStatementRule<NextTriggerOp> {
+  NextTriggerRule(MLIRContext *context)
+      : FixedStatementRule(context, "next_trigger();\n", /*suspends=*/false) {}
+};
+
+struct NextTriggerTimeRule : OpEmissionRuleBase<NextTriggerTimeOp> {
+  using OpEmissionRuleBase::OpEmissionRuleBase;
+  bool isEvaluationBarrier(NextTriggerTimeOp) const override { return true; }
+  bool maySuspend(NextTriggerTimeOp) const override { return false; }
+  LogicalResult emitStatement(NextTriggerTimeOp op,
+                              EmissionPrinter &p) const override {
+    p.stream() << "next_trigger(";
+    if (failed(emitTime(p, op.getDelay(), op.getUnit())))
       return failure();
     p.stream() << ");\n";
     return success();
@@ -138,10 +187,77 @@ struct WaitEdgeRule : OpEmissionRuleBase<OpTy> {
 };
 } // namespace
 
+StringRef trelm::systemc::getTimeUnitName(TimeUnit unit) {
+  switch (unit) {
+  case TimeUnit::fs:
+    return "SC_FS";
+  case TimeUnit::ps:
+    return "SC_PS";
+  case TimeUnit::ns:
+    return "SC_NS";
+  case TimeUnit::us:
+    return "SC_US";
+  case TimeUnit::ms:
+    return "SC_MS";
+  case TimeUnit::s:
+    return "SC_SEC";
+  }
+  llvm_unreachable("unknown time unit");
+}
+
+LogicalResult trelm::systemc::emitTime(EmissionPrinter &p, Value delay,
+                                       TimeUnit unit) {
+  if (failed(p.emitValue(delay, Precedence::Assignment)))
+    return failure();
+  p.stream() << ", sc_core::" << getTimeUnitName(unit);
+  return success();
+}
+
+LogicalResult trelm::systemc::emitChannelEvent(EmissionPrinter &p,
+                                               Value channel,
+                                               ChannelEvent event,
+                                               bool finder) {
+  if (failed(p.emitValue(channel, Precedence::Postfix)))
+    return failure();
+  bool port = isa<InputType, InOutType>(channel.getType());
+  switch (event) {
+  case ChannelEvent::ValueChanged:
+    p.stream() << (finder && port ? ".value_changed()"
+                                  : ".value_changed_event()");
+    break;
+  case ChannelEvent::Posedge:
+    p.stream() << (finder && port ? ".pos()" : ".posedge_event()");
+    break;
+  case ChannelEvent::Negedge:
+    p.stream() << (finder && port ? ".neg()" : ".negedge_event()");
+    break;
+  }
+  return success();
+}
+
+LogicalResult trelm::systemc::emitEvent(EmissionPrinter &p, Value event,
+                                        bool finder, Precedence context) {
+  Operation *def = event.getDefiningOp();
+  if (finder && def) {
+    if (auto changed = dyn_cast<ValueChangedEventOp>(def))
+      return emitChannelEvent(p, changed.getChannel(),
+                              ChannelEvent::ValueChanged, finder);
+    if (auto rise = dyn_cast<PosedgeEventOp>(def))
+      return emitChannelEvent(p, rise.getChannel(), ChannelEvent::Posedge,
+                              finder);
+    if (auto fall = dyn_cast<NegedgeEventOp>(def))
+      return emitChannelEvent(p, fall.getChannel(), ChannelEvent::Negedge,
+                              finder);
+  }
+  return p.emitValue(event, context);
+}
+
 void trelm::systemc::populateProcessRules(EmissionRuleSet &rules) {
-  rules.add<EdgeSensitiveRule<SensitivePosOp, Edge::Positive>,
-            EdgeSensitiveRule<SensitiveNegOp, Edge::Negative>,
-            DontInitializeRule, WaitRule, WaitTimeRule,
-            WaitEdgeRule<WaitPosOp, Edge::Positive>,
-            WaitEdgeRule<WaitNegOp, Edge::Negative>, StopRule>();
+  rules.add<EdgeSensitiveRule<SensitivePosOp, ChannelEvent::Posedge>,
+            EdgeSensitiveRule<SensitiveNegOp, ChannelEvent::Negedge>,
+            DontInitializeRule, CThreadRule, ResetSignalIsRule,
+            AsyncResetSignalIsRule, WaitRule, WaitTimeRule, WaitCyclesRule,
+            WaitEdgeRule<WaitPosOp, ChannelEvent::Posedge>,
+            WaitEdgeRule<WaitNegOp, ChannelEvent::Negedge>, NextTriggerRule,
+            NextTriggerTimeRule, StopRule>();
 }

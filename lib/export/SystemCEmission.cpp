@@ -95,10 +95,7 @@ std::string getObjectName(StringRef name) {
 /// its SystemC object name.
 void emitObjectNameInit(EmissionPrinter &p, StringRef irName) {
   p.stream() << '{';
-  if (isObjectName(irName))
-    writeStringLiteral(p.stream(), irName);
-  else
-    writeStringLiteral(p.stream(), getObjectName(irName));
+  emitObjectName(p, irName);
   p.stream() << '}';
 }
 
@@ -137,8 +134,9 @@ struct ModuleMembers {
 
   explicit ModuleMembers(SCModuleOp op) {
     for (Operation &member : op.getBody().front()) {
-      if (auto signal = dyn_cast<SignalOp>(member)) {
-        rewritesObjectName |= !isObjectName(signal.getName());
+      if (isa<SignalOp, ClockOp, EventOp, FifoOp>(member)) {
+        rewritesObjectName |=
+            !isObjectName(cast<SystemCNameDeclOpInterface>(member).getName());
       } else if (auto instance = dyn_cast<InstanceDeclOp>(member)) {
         rewritesObjectName |= !isObjectName(instance.getName());
         instances.push_back(instance);
@@ -149,16 +147,14 @@ struct ModuleMembers {
   }
 };
 
-/// The SystemC object names of a module's ports, signals, instances and
-/// processes must differ (SystemC renames a second one, with warning W505);
-/// writing `_` for blanks and dots can make two IR names one, or one like the
-/// C++ name of a member function that a process runs (the process's object
-/// name). The names that stand as they are come first, so the error is at a
-/// name that was rewritten.
-LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
-                               EmissionPrinter &p) {
+/// The SystemC object names of a module's ports, signals, instances, events,
+/// FIFOs and processes must differ (SystemC renames a second one, with warning
+/// W505); writing `_` for blanks and dots can make two IR names one (a process
+/// is named after its function's IR name). The names that stand as they are
+/// come first, so the error is at a name that was rewritten.
+LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members) {
   // The IR names are unique in the module (its unique-name check): when none
-  // is rewritten and every process is named as its function, they stay so.
+  // is rewritten, they stay so.
   Block &body = op.getBody().front();
   bool rewritten = members.rewritesObjectName ||
                    llvm::any_of(op.getPortNames(), [](Attribute name) {
@@ -168,9 +164,9 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
     if (rewritten)
       break;
     for (Operation &nested : ctor.getBody().front())
-      if (isa<MethodOp, ThreadOp>(nested))
+      if (isa<MethodOp, ThreadOp, CThreadOp>(nested))
         if (auto func = nested.getOperand(0).getDefiningOp<SCFuncOp>())
-          rewritten |= func.getName() != p.getName(func.getHandle());
+          rewritten |= !isObjectName(func.getName());
   }
   if (!rewritten)
     return success();
@@ -188,20 +184,26 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
     if (auto signal = dyn_cast<SignalOp>(member))
       entries.push_back(
           {signal.getName(), "'systemc.signal'", signal.getLoc()});
+    else if (auto clock = dyn_cast<ClockOp>(member))
+      entries.push_back({clock.getName(), "'systemc.clock'", clock.getLoc()});
     else if (auto instance = dyn_cast<InstanceDeclOp>(member))
       entries.push_back(
           {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
+    else if (auto event = dyn_cast<EventOp>(member))
+      entries.push_back({event.getName(), "'systemc.event'", event.getLoc()});
+    else if (auto fifo = dyn_cast<FifoOp>(member))
+      entries.push_back({fifo.getName(), "'systemc.fifo'", fifo.getLoc()});
   }
   llvm::SmallDenseSet<Value> processes;
   auto addProcess = [&](Value handle) {
-    StringRef name = p.getName(handle);
-    if (!name.empty() && processes.insert(handle).second)
+    auto func = handle.getDefiningOp<SCFuncOp>();
+    if (func && processes.insert(handle).second)
       entries.push_back(
-          {name, "the process of 'systemc.func'", handle.getLoc()});
+          {func.getName(), "the process of 'systemc.func'", handle.getLoc()});
   };
   for (CtorOp ctor : members.ctors)
     for (Operation &nested : ctor.getBody().front())
-      if (isa<MethodOp, ThreadOp>(nested))
+      if (isa<MethodOp, ThreadOp, CThreadOp>(nested))
         addProcess(nested.getOperand(0));
   std::stable_partition(entries.begin(), entries.end(), [](const Entry &e) {
     return getObjectName(e.irName) == e.irName;
@@ -214,8 +216,8 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members,
       return (emitError(entry.loc)
               << entry.what << " \"" << entry.irName
               << "\" would have the SystemC object name '" << objectName
-              << "', which another port, signal, instance or process of the "
-                 "module has")
+              << "', which another port, signal, instance, event, FIFO or "
+                 "process of the module has")
                  .attachNote(it->second)
              << "that one is here";
   }
@@ -390,10 +392,10 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   LogicalResult prepare(SCModuleOp op,
                         EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Class, &isSCModuleMemberName);
-    prep.reserveName(getClassName(op, prep));
+    prep.reserveName(getClassName(op, prep), "the class's own name");
     Block &body = op.getBody().front();
     for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
-      prep.declareInnerName(arg, cast<StringAttr>(name).getValue());
+      prep.declareInnerName(arg, cast<StringAttr>(name).getValue(), "port");
     return success();
   }
 
@@ -414,8 +416,7 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
     StringAttr symbol = state.moduleNames.lookup(op);
     state.written.insert(symbol);
     ModuleMembers members(op);
-    if (failed(checkObjectNames(op, members, p)) ||
-        failed(checkBindings(members)))
+    if (failed(checkObjectNames(op, members)) || failed(checkBindings(members)))
       return failure();
     Block &body = op.getBody().front();
     SmallVector<StringRef> &ports = state.portNames[symbol];
@@ -564,27 +565,42 @@ struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
   }
 };
 
-/// `SC_METHOD(f);` and `SC_THREAD(f);`.
+/// `SC_METHOD(f);` and `SC_THREAD(f);`, which name the process as the C++
+/// function. A function that C++ names otherwise than the IR keeps the IR
+/// name as its process's name, through the macro that takes the two apart:
+/// `declare_method_process(wait_1_handle, "wait", SC_CURRENT_USER_MODULE,
+/// wait_1);`.
 template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
-  ProcessRule(MLIRContext *context, StringRef macro)
-      : OpEmissionRuleBase<OpTy>(context), macro(macro) {}
+  ProcessRule(MLIRContext *context, StringRef macro, StringRef declaration)
+      : OpEmissionRuleBase<OpTy>(context), macro(macro),
+        declaration(declaration) {}
   bool isEvaluationBarrier(OpTy) const override { return true; }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     StringRef name = p.getName(op.getFuncHandle());
-    if (name.empty() ||
-        !isa_and_nonnull<SCFuncOp>(op.getFuncHandle().getDefiningOp()))
+    auto func = op.getFuncHandle().template getDefiningOp<SCFuncOp>();
+    if (name.empty() || !func)
       return op.emitError() << "a process runs a 'systemc.func' of its module";
-    p.stream() << macro << '(' << name << ");\n";
+    auto &os = p.stream();
+    if (name == func.getName()) {
+      os << macro << '(' << name << ");\n";
+      return success();
+    }
+    os << declaration << '(' << name << "_handle, ";
+    writeStringLiteral(os, getObjectName(func.getName()));
+    os << ", SC_CURRENT_USER_MODULE, " << name << ");\n";
     return success();
   }
   StringRef macro;
+  StringRef declaration;
 };
 
 struct MethodRule : ProcessRule<MethodOp> {
-  MethodRule(MLIRContext *context) : ProcessRule(context, "SC_METHOD") {}
+  MethodRule(MLIRContext *context)
+      : ProcessRule(context, "SC_METHOD", "declare_method_process") {}
 };
 struct ThreadRule : ProcessRule<ThreadOp> {
-  ThreadRule(MLIRContext *context) : ProcessRule(context, "SC_THREAD") {}
+  ThreadRule(MLIRContext *context)
+      : ProcessRule(context, "SC_THREAD", "declare_thread_process") {}
 };
 
 struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
@@ -698,17 +714,8 @@ struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
   ChannelTypeRule(StringRef spelling) : spelling(spelling) {}
   LogicalResult emitType(TypeTy type, Location loc,
                          EmissionPrinter &p) const override {
-    // SystemC's channels trace what they carry, and `sc_trace` has no
-    // overload for `_Float16` that is better than the others.
-    if (isa<Float16Type>(stripTypeAliases(type.getBaseType())))
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: SystemC cannot trace "
-                               "_Float16, which a port or signal must";
-    // A channel copies what it carries, which a C array cannot be.
-    if (isa<emitc::ArrayType>(stripTypeAliases(type.getBaseType())))
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: a port or signal carries "
-                               "values, and C++ copies no array";
+    if (failed(checkCarriedType(type, type.getBaseType(), loc)))
+      return failure();
     p.stream() << "sc_core::" << spelling << '<';
     if (failed(p.emitType(type.getBaseType(), loc)))
       return failure();
@@ -762,6 +769,40 @@ void populateTypeRules(EmissionRuleSet &rules) {
   add(ChannelTypeRule<SignalType>("sc_signal"));
 }
 } // namespace
+
+std::string trelm::systemc::getSystemCObjectName(StringRef irName) {
+  return getObjectName(irName);
+}
+
+ArrayRef<StringRef> trelm::systemc::getModulePortNames(EmissionSession &session,
+                                                       StringAttr module) {
+  auto &portNames = session.getState<SystemCState>().portNames;
+  auto it = portNames.find(module);
+  return it == portNames.end() ? ArrayRef<StringRef>() : it->second;
+}
+
+LogicalResult trelm::systemc::checkCarriedType(Type channel, Type carried,
+                                               Location loc) {
+  // SystemC's channels trace what they carry, and `sc_trace` has no
+  // overload for `_Float16` that is better than the others.
+  if (isa<Float16Type>(stripTypeAliases(carried)))
+    return emitError(loc) << "type " << channel
+                          << " has no C++ form: SystemC cannot trace "
+                             "_Float16, which a port or signal must";
+  // A channel copies what it carries, which a C array cannot be.
+  if (isa<emitc::ArrayType>(stripTypeAliases(carried)))
+    return emitError(loc) << "type " << channel
+                          << " has no C++ form: a port or signal carries "
+                             "values, and C++ copies no array";
+  return success();
+}
+
+void trelm::systemc::emitObjectName(EmissionPrinter &p, StringRef irName) {
+  if (isObjectName(irName))
+    writeStringLiteral(p.stream(), irName);
+  else
+    writeStringLiteral(p.stream(), getObjectName(irName));
+}
 
 bool trelm::systemc::isModuleClassWritten(EmissionSession &session,
                                           ModuleType type) {

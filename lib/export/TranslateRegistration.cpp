@@ -7,30 +7,34 @@
 //===----------------------------------------------------------------------===//
 
 #include "systemc/ExportSystemC.h"
-#include "systemc/SystemCDialect.h"
+#include "systemc/Registration.h"
 
-#include "hw/HWDialect.h"
 #include "mlir/AsmParser/AsmParser.h"
 #include "mlir/Bytecode/BytecodeReader.h"
-#include "mlir/Dialect/Arith/IR/Arith.h"
-#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
-#include "mlir/Dialect/EmitC/IR/EmitC.h"
-#include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/BuiltinOps.h"
+#include "mlir/IR/DialectRegistry.h"
 #include "mlir/Parser/Parser.h"
 #include "mlir/Tools/mlir-translate/Translation.h"
 #include "llvm/Support/CommandLine.h"
 #include "llvm/Support/SourceMgr.h"
 
+#include <optional>
+
 using namespace mlir;
+
+/// The value of the driver's flag `name`, if it has one by that name. Both
+/// flags read here are MLIR's `llvm::cl::opt<bool>`.
+static std::optional<bool> getDriverFlag(StringRef name) {
+  auto &options = llvm::cl::getRegisteredOptions();
+  auto it = options.find(name);
+  if (it == options.end())
+    return std::nullopt;
+  return static_cast<llvm::cl::opt<bool> *>(it->second)->getValue();
+}
 
 /// Whether the driver was asked not to wrap what it reads in a module.
 static bool isImplicitModuleDisabled() {
-  auto &options = llvm::cl::getRegisteredOptions();
-  auto it = options.find("no-implicit-module");
-  if (it == options.end() || it->second->getNumOccurrences() == 0)
-    return false;
-  return static_cast<llvm::cl::opt<bool> *>(it->second)->getValue();
+  return getDriverFlag("no-implicit-module").value_or(false);
 }
 
 /// Parses the main buffer of `sourceMgr` as MLIR's translations do.
@@ -65,12 +69,16 @@ void trelm::systemc::registerToSystemCTranslation() {
       "export-systemc", "Emit SystemC C++ from the systemc dialect",
       [](const std::shared_ptr<llvm::SourceMgr> &sourceMgr, raw_ostream &os,
          MLIRContext *context) -> LogicalResult {
-        // The dialects of MLIR's own C++ translation come with ours.
         DialectRegistry registry;
-        registry.insert<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
-                        func::FuncDialect, cf::ControlFlowDialect,
-                        arith::ArithDialect>();
+        registerDialects(registry);
         context->appendDialectRegistry(registry);
+        // MLIR's translate driver turns on the note that prints the
+        // operation of a diagnostic, whatever `-mlir-print-op-on-diagnostic`
+        // says; here the flag decides, except under `-verify-diagnostics`,
+        // where the driver turned the note off.
+        if (context->shouldPrintOpOnDiagnostic())
+          context->printOpOnDiagnostic(
+              getDriverFlag("mlir-print-op-on-diagnostic").value_or(true));
 
         OwningOpRef<Operation *> op = parseInput(*sourceMgr, context);
         if (!op)

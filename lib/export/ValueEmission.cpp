@@ -700,7 +700,7 @@ template <typename OpTy> struct SetRule : OpEmissionRuleBase<OpTy> {
     return index == op->getNumOperands() - 1;
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
-    if (!isAssignable(op.getDest()))
+    if (!denotesStorage(op.getDest()))
       return op.emitError()
              << "'" << op->getName()
              << "' writes to a value that denotes no variable or member; in "

@@ -1,5 +1,7 @@
 //===- FuncOps.cpp - C++ functions, returns and calls ---------------------===//
 
+#include "ArgumentNames.h"
+
 #include "systemc/SystemCOps.h"
 
 #include "hw/ParsingUtils.h"
@@ -236,17 +238,12 @@ LogicalResult FuncOp::verify() {
   ArrayAttr argNames = getArgNames();
   if (argNames.size() != type.getNumInputs())
     return emitOpError("incorrect number of argument names");
-  for (Attribute argName : argNames)
-    if (llvm::cast<StringAttr>(argName).getValue().empty())
-      return emitOpError("arg name must not be empty");
-  return success();
+  return verifyNamesNotEmpty(*this, argNames, "arg");
 }
 
 LogicalResult FuncOp::verifyRegions() {
-  return verifyUniqueNamesInRegion(
-      getOperation(), getArgNamesAttr(), [&](InFlightDiagnostic &diag) {
-        diag.attachNote(getLoc()) << "in function '@" << getSymName() << "'";
-      });
+  return verifyUniqueNamesInBody(*this, getArgNamesAttr(), "function",
+                                 getSymName());
 }
 
 //===----------------------------------------------------------------------===//

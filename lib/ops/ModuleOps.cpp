@@ -1,5 +1,7 @@
 //===- ModuleOps.cpp - Modules and their members --------------------------===//
 
+#include "ArgumentNames.h"
+
 #include "systemc/SystemCOps.h"
 
 #include "hw/ModuleImplementation.h"
@@ -224,17 +226,12 @@ LogicalResult SCModuleOp::verify() {
       return mlir::emitError(arg.getLoc(), "module port must be of type "
                                            "'sc_in', 'sc_out', or 'sc_inout'");
 
-  for (Attribute portName : getPortNames())
-    if (llvm::cast<StringAttr>(portName).getValue().empty())
-      return emitOpError("port name must not be empty");
-  return success();
+  return verifyNamesNotEmpty(*this, getPortNames(), "port");
 }
 
 LogicalResult SCModuleOp::verifyRegions() {
-  return verifyUniqueNamesInRegion(
-      getOperation(), getPortNamesAttr(), [&](InFlightDiagnostic &diag) {
-        diag.attachNote(getLoc()) << "in module '@" << getModuleName() << "'";
-      });
+  return verifyUniqueNamesInBody(*this, getPortNamesAttr(), "module",
+                                 getModuleName());
 }
 
 //===----------------------------------------------------------------------===//

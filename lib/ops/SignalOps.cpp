@@ -2,8 +2,6 @@
 
 #include "systemc/SystemCOps.h"
 
-#include "mlir/IR/PatternMatch.h"
-
 using namespace mlir;
 using namespace trelm::systemc;
 
@@ -21,13 +19,5 @@ SignalReadOp::inferReturnTypes(MLIRContext *, std::optional<Location> location,
   Type operandType = operands.front().getType();
   Type baseType = getSignalBaseType(operandType);
   inferredReturnTypes.push_back(baseType ? baseType : operandType);
-  return success();
-}
-
-LogicalResult SensitiveOp::canonicalize(SensitiveOp op,
-                                        PatternRewriter &rewriter) {
-  if (!op.getSensitivities().empty())
-    return failure();
-  rewriter.eraseOp(op);
   return success();
 }

@@ -1,9 +1,10 @@
 //===- ValueOps.cpp - Computing on SystemC values -------------------------===//
 //
-// What ODS cannot say of the value operations: which operand types go
-// together and what the result may be, the bounds of constant bits and
-// ranges, the reads of variables and members, and the folding of constants
-// (ValueSemantics.cpp computes as SystemC does).
+// The operations of ValueOps.td: their generated classes, their registration
+// after the simulation operations, and what ODS cannot say of them: which
+// operand types go together and what the result may be, the bounds of
+// constant bits and ranges, the reads of variables and members, and the
+// folding of constants (ValueSemantics.cpp computes as SystemC does).
 //
 //===----------------------------------------------------------------------===//
 
@@ -21,6 +22,34 @@
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
+
+/// The bit indices of a bit or range: constants and values of their types
+/// in one bracketed list, as MLIR's vector operations write positions
+/// (`[7, %lo : i32]`).
+static ParseResult
+parseBitIndices(OpAsmParser &parser,
+                SmallVectorImpl<OpAsmParser::UnresolvedOperand> &values,
+                DenseI64ArrayAttr &integers, SmallVectorImpl<Type> &types) {
+  return parseDynamicIndexList(parser, values, integers, &types);
+}
+
+static void printBitIndices(OpAsmPrinter &printer, Operation *op,
+                            OperandRange values, ArrayRef<int64_t> integers,
+                            TypeRange types) {
+  printDynamicIndexList(printer, op, values, integers, types);
+}
+
+#include "systemc/ValueEnums.cpp.inc"
+
+#define GET_OP_CLASSES
+#include "systemc/ValueOps.cpp.inc"
+
+void SystemCDialect::registerValueOperations() {
+  addOperations<
+#define GET_OP_LIST
+#include "systemc/ValueOps.cpp.inc"
+      >();
+}
 
 static Type strip(Type type) {
   while (auto alias = dyn_cast_or_null<hw::TypeAliasType>(type))
@@ -625,7 +654,7 @@ static OpFoldResult foldIntegerOp(ValueOpKind kind, Operation *op,
   std::optional<ExactInteger> value = foldInteger(kind, operands, types);
   if (!value)
     return {};
-  return getIntegerConstant(*value, op->getResult(0).getType());
+  return convertToConstant(*value, op->getResult(0).getType());
 }
 
 /// The bits that a vector of `width` bits has of `bits` (the low ones, or
@@ -714,7 +743,7 @@ static OpFoldResult foldVectorShift(Operation *op, ArrayRef<Attribute> operands,
   Type amountType = op->getOperand(1).getType();
   if (!bits || !isIntegerValueType(amountType))
     return {};
-  APInt amount = getIntegerConstant(operands[1], amountType, 128);
+  APInt amount = getConstantInteger(operands[1], amountType, 128);
   std::optional<IntegerClass> c = classifyInteger(amountType);
   if ((c->isSigned && amount.isNegative()) || amount.ugt(1 << 16))
     return {};
@@ -769,8 +798,8 @@ OpFoldResult CmpOp::fold(FoldAdaptor adaptor) {
     width = native.width;
     isSigned = native.isSigned;
   }
-  APInt x = getIntegerConstant(lhs, lhsType, std::max(width, 66u)).trunc(width);
-  APInt y = getIntegerConstant(rhs, rhsType, std::max(width, 66u)).trunc(width);
+  APInt x = getConstantInteger(lhs, lhsType, std::max(width, 66u)).trunc(width);
+  APInt y = getConstantInteger(rhs, rhsType, std::max(width, 66u)).trunc(width);
   switch (predicate) {
   case CmpPredicate::eq:
     return result(x == y);
@@ -811,7 +840,7 @@ static Attribute getBitsResult(StringRef bits, Type type) {
     for (auto [i, bit] : llvm::enumerate(llvm::reverse(bits)))
       if (bit == '1')
         value.setBit(i);
-    return getIntegerConstant(
+    return convertToConstant(
         ExactInteger{value.zext(value.getBitWidth() + 1), true}, type);
   }
   return getVectorResult(bits, type);

@@ -477,7 +477,7 @@ static bool isSignedValueType(Type type) {
   return c && c->isSigned;
 }
 
-APInt trelm::systemc::getIntegerConstant(Attribute value, Type type,
+APInt trelm::systemc::getConstantInteger(Attribute value, Type type,
                                          unsigned width) {
   APInt bits = cast<IntegerAttr>(value).getValue();
   return isSignedValueType(type) ? bits.sextOrTrunc(width)
@@ -509,8 +509,8 @@ Attribute trelm::systemc::getBitsConstant(StringRef bits, Type type) {
   return IntegerAttr::get(IntegerType::get(context, bits.size()), value);
 }
 
-Attribute trelm::systemc::getIntegerConstant(const ExactInteger &value,
-                                             Type type) {
+Attribute trelm::systemc::convertToConstant(const ExactInteger &value,
+                                            Type type) {
   Type stripped = strip(type);
   MLIRContext *context = type.getContext();
   unsigned width;
@@ -686,7 +686,7 @@ trelm::systemc::foldInteger(ValueOpKind kind, ArrayRef<Attribute> operands,
   width = std::max(width * 2, 130u);
   SmallVector<APInt, 2> wide;
   for (auto [value, type] : llvm::zip(operands, types))
-    wide.push_back(getIntegerConstant(value, type, width));
+    wide.push_back(getConstantInteger(value, type, width));
 
   std::optional<IntegerResult> result = getIntegerResult(kind, types);
   if (!result)

@@ -244,6 +244,12 @@ static void lowerInstance(const Instance &instance, ModuleState &state,
                                         cStringLiteral(op.getInstanceName()));
   Value created = NewOp::create(builder, loc, pointerType, name);
   state.lastCreation = AssignOp::create(builder, loc, model, created);
+  // Into the trace files that take the models' signals, as the emitter
+  // traces the instance's model.
+  for (auto file : module->getParentOfType<ModuleOp>().getOps<TraceFileOp>())
+    if (file.getVerilatedFileName())
+      state.lastCreation = TraceVerilatedOp::create(
+          builder, loc, FlatSymbolRefAttr::get(file.getSymNameAttr()), model);
 
   // The destructor runs the model's final blocks, then deletes it.
   if (!state.destructor)

@@ -77,10 +77,18 @@ static void printFixedPoint(AsmPrinter &printer, TypeTy type) {
 
 /// SystemC's fixed-point classes hold at least one bit, and take their
 /// parameters as `int`s; an unsigned one has no sign-magnitude wrapping (its
-/// library stops with error E306).
+/// library stops with error E306). The modes are SystemC's (a builder may be
+/// handed any number).
 static LogicalResult verifyFixedPoint(function_ref<InFlightDiagnostic()> emit,
-                                      unsigned width, FixedOverflow overflow,
+                                      unsigned width,
+                                      FixedQuantization quantization,
+                                      FixedOverflow overflow,
                                       unsigned saturatedBits, bool isSigned) {
+  if (!symbolizeFixedQuantization(uint32_t(quantization)))
+    return emit() << "SystemC has no quantisation mode "
+                  << uint32_t(quantization);
+  if (!symbolizeFixedOverflow(uint32_t(overflow)))
+    return emit() << "SystemC has no overflow mode " << uint32_t(overflow);
   if (width == 0)
     return emit() << "a fixed-point type has at least one bit";
   if (!isSigned && overflow == FixedOverflow::wrap_sm)
@@ -101,9 +109,10 @@ static LogicalResult verifyFixedPoint(function_ref<InFlightDiagnostic()> emit,
   }                                                                            \
   LogicalResult TypeTy::verify(                                                \
       function_ref<InFlightDiagnostic()> emitError, unsigned width, int,       \
-      FixedQuantization, FixedOverflow overflow, unsigned saturatedBits) {     \
-    return verifyFixedPoint(emitError, width, overflow, saturatedBits,         \
-                            isSigned);                                         \
+      FixedQuantization quantization, FixedOverflow overflow,                  \
+      unsigned saturatedBits) {                                                \
+    return verifyFixedPoint(emitError, width, quantization, overflow,          \
+                            saturatedBits, isSigned);                          \
   }
 
 FIXED_POINT_TYPE_DEFINITION(FixedType, true)

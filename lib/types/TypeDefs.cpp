@@ -28,4 +28,6 @@ void SystemCDialect::registerTypes() {
            IntBaseType, SignedType, UnsignedType, BitVectorBaseType,
            BitVectorType, LogicVectorBaseType, LogicVectorType>();
   addTypes<FixedType, UFixedType>();
+  // The project's own types.
+  addTypes<EventType, FifoType>();
 }

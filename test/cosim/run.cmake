@@ -4,25 +4,18 @@
 # than in the build, so that a fault of the emitter fails this test and
 # leaves the rest of the suite to run.
 #
+# The emitted header alone compiles without warnings with CXX and CLANGXX,
+# given HEADER_FLAGS (FLAGS with Verilator's directories as system ones).
+#
 # Usage: cmake -DTRANSLATE=<systemc-translate> [-DLOWER=<systemc-opt>]
-#   -DMODEL=<model.mlir>
-#   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> -DFLAGS=<include flags>
+#   [-DWITHOUT_ENTRY_POINT=ON] -DMODEL=<model.mlir>
+#   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> [-DCLANGXX=<compiler>]
+#   -DFLAGS=<include flags> -DHEADER_FLAGS=<include flags>
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   -DNAME=<name> -P run.cmake
 
-# Each step has a bound on its time, well below the test's own (CTest's
-# TIMEOUT), so that a step that hangs fails the test saying which it was.
 set(step_timeout 120)
-
-macro(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
-    TIMEOUT ${step_timeout})
-  if(status MATCHES "timeout")
-    message(FATAL_ERROR "still running after ${step_timeout} s: ${ARGN}")
-  elseif(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGN}")
-  endif()
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
 file(MAKE_DIRECTORY ${WORK_DIR})
 # The testbench includes the header named after the model.
@@ -30,6 +23,13 @@ get_filename_component(model_name ${MODEL} NAME_WE)
 set(header ${WORK_DIR}/${model_name}.h)
 set(program ${WORK_DIR}/${NAME})
 file(REMOVE ${header} ${program})
+if(WITHOUT_ENTRY_POINT)
+  # The testbench defines sc_main: the model's own entry point goes.
+  file(READ ${MODEL} text)
+  string(REGEX REPLACE "(^|\n)systemc\\.main [^\n]*" "" text "${text}")
+  set(MODEL ${WORK_DIR}/${NAME}.model.mlir)
+  file(WRITE ${MODEL} "${text}")
+endif()
 if(LOWER)
   # Emit what the lowering pass makes of the model.
   set(lowered ${WORK_DIR}/${NAME}.lowered.mlir)
@@ -37,6 +37,8 @@ if(LOWER)
   set(MODEL ${lowered})
 endif()
 run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
+compile_header_warning_free(${header} COMPILERS ${CXX} ${CLANGXX}
+  FLAGS ${HEADER_FLAGS})
 run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
     -lsystemc -pthread -o ${program})
 

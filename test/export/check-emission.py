@@ -9,7 +9,8 @@ that expects a tool to fail with `not`) is a positive input; a file run with
 
   * succeed, and the header it writes must compile on its own with
     `c++ -std=c++17 -fsyntax-only -Wall -Wextra -Werror` against SystemC
-    (included from a file of its own), or
+    (included from a file of its own), with g++ and, given `--clangxx`,
+    with clang++ too, or
   * fail with a diagnostic that names the operation (`'dialect.op'`) or the
     type (`type ...`) it cannot emit, exit with a non-zero status and leave no
     output file.
@@ -49,7 +50,8 @@ With --inputs the inputs are the `.mlir` files of a directory (what the
 fuzz targets kept, say) rather than the lit suite's; with --verilator the
 models' headers are Verilator's own rather than stand-ins.
 
-Usage: check-emission.py --translate BIN --cxx BIN --systemc-include DIR
+Usage: check-emission.py --translate BIN --cxx BIN [--clangxx BIN]
+                         --systemc-include DIR
                          (--tests DIR | --inputs DIR) --work DIR [--jobs N]
                          [--verilator BIN]
 """
@@ -67,9 +69,45 @@ from emitted_headers import (HeaderCompiler, crashed, first_error,
                              how_it_ended, run)
 
 # (path relative to the test tree, chunk index or None for every chunk of
-# the file) -> (prelude that defines the names, reason). Empty while every
-# positive input either defines what it uses or is rejected before.
-UNDEFINED_NAMES = {}
+# the file) -> (prelude that defines the names, reason).
+UNDEFINED_NAMES = {
+    ("ops/simulation.mlir", None): (
+        "class VerilatedVcdC;\n"
+        "struct VCore { void trace(VerilatedVcdC *, int, int = 0) {} };",
+        "a Verilator model's class, traced through a pointer that the test "
+        "declares as a member, as the lowering pass does"),
+}
+
+# Inputs that are the rest of a model whose first part is another file
+# (relative to the project's root, the test tree's parent), which comes
+# before them: (path relative to the test tree) -> (first part, reason).
+REST_OF_MODEL = {
+    "simulation/pipeline-tb.mlir": (
+        "bench/cosim/pipe64.mlir",
+        "the testbench of the benchmark's pipeline, which drives the "
+        "benchmark's own wrapper"),
+}
+
+# (path, chunk index or None) -> (warning flags turned off, reason): inputs
+# whose IR itself is what a compiler warns about, whoever writes it, or whose
+# file-scope code MLIR's own emitter writes as it does.
+WARNED_AS_WRITTEN = {
+    ("export/taken-names.mlir", None):
+        (["-Wno-infinite-recursion"],
+         "@f calls itself on every path, as its IR says (clang++ warns)"),
+    ("export/emitc/arrays.mlir", None):
+        (["-Wno-missing-braces"],
+         "MLIR's emitter writes the initialiser of a global array of two "
+         "dimensions flat (clang++ warns)"),
+    ("export/decided-comparisons.mlir", None):
+        (["-Wno-tautological-bitwise-compare"],
+         "a comparison in an emitc.expression that its constants decide "
+         "stands, since a call computes its operand (clang++ warns)"),
+    ("export/emitc/promotion.mlir", None):
+        (["-Wno-parentheses", "-Wno-int-in-bool-context"],
+         "MLIR's emitter writes `v1 + v2 >> 1` and a product of bools as "
+         "they stand (g++ warns); in bodies ours are checked against them"),
+}
 
 SPLIT_MARKER = re.compile(r"^// -----\s*$", re.MULTILINE)
 RUN_LINE = re.compile(r"^\s*//\s*RUN:(.*)$", re.MULTILINE)
@@ -96,6 +134,11 @@ def positive_inputs(test_root):
             if re.search(r"(^|[|&;]\s*)not\s", runs.strip()):
                 continue
             rel = os.path.relpath(path, test_root)
+            if rel in REST_OF_MODEL:
+                first = os.path.join(test_root, os.pardir,
+                                     REST_OF_MODEL[rel][0])
+                with open(first, encoding="utf-8") as f:
+                    text = f.read() + text
             chunks = (SPLIT_MARKER.split(text)
                       if "split-input-file" in runs else [text])
             for index, chunk in enumerate(chunks):
@@ -136,8 +179,12 @@ def check(args, compiler, rel, index, chunk):
 
     prelude, _ = UNDEFINED_NAMES.get((rel, index),
                                      UNDEFINED_NAMES.get((rel, None), ("", "")))
+    quiet, _ = WARNED_AS_WRITTEN.get((rel, index),
+                                     WARNED_AS_WRITTEN.get((rel, None),
+                                                           ([], "")))
     try:
-        result, _ = compiler.compile(chunk, header, prelude, warnings=True)
+        result, _ = compiler.compile(chunk, header, prelude, warnings=True,
+                                     extra=quiet)
     except RuntimeError as e:
         return (f"{where}: Verilator rejects a hardware module: {e}",
                 "emitted, no model")
@@ -151,6 +198,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--translate", required=True)
     parser.add_argument("--cxx", required=True)
+    parser.add_argument("--clangxx",
+                        help="compile each header that g++ takes with this "
+                             "clang++ too, with the same warnings")
     parser.add_argument("--systemc-include", required=True)
     source = parser.add_mutually_exclusive_group(required=True)
     source.add_argument("--tests", help="the lit suite's test tree")
@@ -169,7 +219,7 @@ def main():
     # The precompiled header stays from one run to the next; the inputs and
     # headers of the last run are replaced.
     compiler = HeaderCompiler(args.cxx, args.systemc_include, args.work,
-                              args.verilator)
+                              args.verilator, args.clangxx)
     args.work = os.path.join(args.work, "inputs")
     shutil.rmtree(args.work, ignore_errors=True)
     os.makedirs(args.work)
@@ -182,8 +232,11 @@ def main():
         inputs = list(positive_inputs(args.tests))
         listed = {key for rel, index, _ in inputs for key in
                   ((rel, index), (rel, None))}
-        failures = [f"UNDEFINED_NAMES lists {key}, which is no positive input"
-                    for key in UNDEFINED_NAMES if key not in listed]
+        failures = [f"{table} lists {key}, which is no positive input"
+                    for table, keys in (("UNDEFINED_NAMES", UNDEFINED_NAMES),
+                                        ("WARNED_AS_WRITTEN",
+                                         WARNED_AS_WRITTEN))
+                    for key in keys if key not in listed]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         results = list(pool.map(lambda i: check(args, compiler, *i), inputs))
     for (rel, index, _), (failure, outcome) in zip(inputs, results):

@@ -5,15 +5,16 @@ For every seed, generate-models.py writes a model; `systemc-opt` must accept
 it (the generator writes valid IR only), and `systemc-translate
 --export-systemc` must either write a header that compiles on its own with
 `g++ -std=c++17 -fsyntax-only -Wall -Wextra -Werror` against SystemC (and the
-headers of the Verilator models it includes), or fail with errors that each
-say where in the model they are. Anything else is a finding:
+headers of the Verilator models it includes), and with clang++ too given
+`--clangxx`, or fail with errors that each say where in the model they are.
+Anything else is a finding:
 
   invalid-ir         the generator wrote IR that does not verify
   crash              the emitter crashed, or took longer than the time limit
   unlocated-error    the emitter failed with an error that says not where
   wrote-on-failure   the emitter failed but left a header
-  does-not-compile   g++ rejects the header
-  warning            g++ warns about the header
+  does-not-compile   g++ (or clang++) rejects the header
+  warning            g++ (or clang++) warns about the header
   no-model           Verilator rejects a hardware module of the model
   wrong-result       (with --run) a function of the model whose result the
                      generator knows returns another, or the program that
@@ -37,7 +38,7 @@ module with the hardware module's ports; without it, stand-ins that declare
 the model's class (as check-emission.py writes them).
 
 Usage: check-generated.py --translate BIN --opt BIN --cxx BIN
-                          --systemc-include DIR --work DIR
+                          [--clangxx BIN] --systemc-include DIR --work DIR
                           [--seeds RANGES | --seconds S] [--without PIECES]
                           [--with PIECES]
                           [--verilator BIN] [--run] [--findings DIR]
@@ -256,6 +257,9 @@ def main():
     parser.add_argument("--translate", required=True)
     parser.add_argument("--opt", required=True)
     parser.add_argument("--cxx", required=True)
+    parser.add_argument("--clangxx",
+                        help="compile each header that g++ takes with this "
+                             "clang++ too, with the same warnings")
     parser.add_argument("--systemc-include", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--seeds", default="0-19")
@@ -290,7 +294,7 @@ def main():
     start = time.monotonic()
     os.makedirs(args.work, exist_ok=True)
     compiler = eh.HeaderCompiler(args.cxx, args.systemc_include, args.work,
-                                 args.verilator)
+                                 args.verilator, args.clangxx)
     shutil.rmtree(args.findings, ignore_errors=True)
     models = os.path.join(args.work, "models")
     shutil.rmtree(models, ignore_errors=True)

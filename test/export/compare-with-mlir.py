@@ -14,8 +14,9 @@ MLIR has for a function of several blocks), is checked in two forms:
 
 For each form `systemc-translate --export-systemc` must accept the case, and
 its header must compile wherever MLIR's output compiles, without warnings
-(`-Wall -Wextra`) wherever MLIR's has none. A case may say how
-to run it:
+(`-Wall -Wextra`) wherever MLIR's has none; with `--clangxx`, the same holds
+for clang++ (its warnings against those it gives MLIR's output). A case may
+say how to run it:
 
   // DEFINE: C++ at file scope of the test program, after the header
   // DRIVER: C++ statements of the program's main function; print(x)
@@ -36,8 +37,8 @@ Every program this script starts is stopped after a bound on its time, so
 that a hang fails the check rather than stalls it.
 
 Usage: compare-with-mlir.py --translate BIN --mlir-translate BIN --cxx BIN
-           --systemc-include DIR --systemc-library FILE --cases DIR
-           --work DIR [--jobs N] [-v]
+           [--clangxx BIN] --systemc-include DIR --systemc-library FILE
+           --cases DIR --work DIR [--jobs N] [-v]
 """
 
 import argparse
@@ -200,6 +201,7 @@ class Case:
         os.makedirs(self.dir)
         self.outcomes = []
         self.mlir_warns = False
+        self.mlir_clang_warns = False
 
     def path(self, name):
         return os.path.join(self.dir, name)
@@ -218,6 +220,16 @@ class Case:
         else:
             cmd += ["-fsyntax-only", source]
         return step(cmd, COMPILE_TIMEOUT, f"compiling {source}", cwd=self.dir)
+
+    def check_syntax(self, source, systemc):
+        """Compiles `source` for its syntax alone with clang++; returns its
+        result."""
+        cmd = [self.args.clangxx, "-std=c++17", "-fsyntax-only", "-Wall",
+               "-Wextra"]
+        if systemc:
+            cmd += ["-I", self.args.systemc_include]
+        return step(cmd + [source], COMPILE_TIMEOUT,
+                    f"compiling {source} with clang++", cwd=self.dir)
 
     def program(self, header, main):
         return (f"{header}\n{PRINT_HELPER}\n{self.defines}\n"
@@ -253,6 +265,9 @@ class Case:
             self.outcomes.append("MLIR's output does not compile")
             return result.stdout, None
         self.mlir_warns = "warning:" in built.stderr
+        if self.args.clangxx:
+            self.mlir_clang_warns = "warning:" in self.check_syntax(
+                program, systemc=False).stderr
         return result.stdout, (self.execute(self.path("mlir"))
                                if self.driver else "")
 
@@ -285,6 +300,13 @@ class Case:
             return (f"{self.name} ({form}): {header} compiles with warnings, "
                     f"where MLIR's output compiles without:\n"
                     f"{first_lines(built.stderr)}")
+        if self.args.clangxx and mlir_output is not None:
+            checked = self.check_syntax(program, systemc=True)
+            if checked.returncode != 0 or ("warning:" in checked.stderr and
+                                           not self.mlir_clang_warns):
+                return (f"{self.name} ({form}): {header} does not compile "
+                        f"without warnings with clang++, where MLIR's output "
+                        f"does:\n{first_lines(checked.stderr)}")
         if not self.driver:
             self.outcomes.append(f"{form}: compiles")
             return None
@@ -346,6 +368,8 @@ def main():
                    "--systemc-include", "--systemc-library", "--cases",
                    "--work"):
         parser.add_argument(option, required=True)
+    parser.add_argument("--clangxx", help="check the headers with this "
+                                          "clang++ too")
     parser.add_argument("--jobs", type=int, default=min(8, os.cpu_count() or 1))
     parser.add_argument("-v", "--verbose", action="store_true",
                         help="say what happened to every case")

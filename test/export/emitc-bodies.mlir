@@ -175,6 +175,28 @@ systemc.cpp.func @twice_constant(%a: i32) -> i32 {
   systemc.cpp.return %e : i32
 }
 
+// An expression that nothing uses writes nothing, also where its body uses
+// an outer value twice or computes one twice, and what only it uses is left
+// out in turn.
+// CHECK-LABEL: inline int32_t dead(int32_t a) {
+// CHECK-NEXT:    return a;
+// CHECK-NEXT: }
+systemc.cpp.func @dead(%a: i32) -> i32 {
+  %x = emitc.add %a, %a : (i32, i32) -> i32
+  %e = emitc.expression %x : (i32) -> i32 {
+    %0 = emitc.mul %x, %x : (i32, i32) -> i32
+    %1 = emitc.add %0, %0 : (i32, i32) -> i32
+    emitc.yield %1 : i32
+  }
+  %f = emitc.add %e, %e : (i32, i32) -> i32
+  %y = emitc.mul %a, %a : (i32, i32) -> i32
+  %g = emitc.expression %y : (i32) -> i32 {
+    %0 = emitc.mul %y, %y : (i32, i32) -> i32
+    emitc.yield %0 : i32
+  }
+  systemc.cpp.return %a : i32
+}
+
 // A bound read from a variable is read once, before the loop; the condition
 // of a do-while is evaluated where C++ evaluates it, after each iteration.
 // CHECK-LABEL: inline int32_t control(int32_t n) {
@@ -184,7 +206,7 @@ systemc.cpp.func @twice_constant(%a: i32) -> i32 {
 // CHECK-NEXT:      acc = i;
 // CHECK-NEXT:    }
 // CHECK-NEXT:    do {
-// CHECK-NEXT:      acc = acc + 1;
+// CHECK-NEXT:      acc += 1;
 // CHECK-NEXT:    } while (acc < n);
 // CHECK-NEXT:    switch (acc) {
 // CHECK-NEXT:    case 1: {

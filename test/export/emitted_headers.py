@@ -259,7 +259,28 @@ template <std::size_t W> struct VlWide {
   operator uint32_t *() { return m_storage; }
   operator const uint32_t *() const { return m_storage; }
 };
+struct Verilated {
+  static void commandArgs(int, char **) {}
+  static void traceEverOn(bool) {}
+};
+class VerilatedVcdC;
 #endif
+"""
+
+# What an emitted header that traces Verilator's models uses of Verilator's
+# VCD writer, verilated_vcd_c.h.
+VCD_STAND_IN = """#pragma once
+#include <cstdint>
+#include <string>
+""" + VLWIDE_STAND_IN + """class VerilatedVcdC {
+public:
+  virtual ~VerilatedVcdC() = default;
+  bool isOpen() const { return false; }
+  virtual void open(const char *) {}
+  virtual void close() {}
+  void dump(uint64_t) {}
+  void set_time_resolution(const std::string &) {}
+};
 """
 
 
@@ -268,8 +289,9 @@ def write_stand_in(name, ports, directory):
     model's class (a constructor from a name, one public member per port of
     the C integer Verilator holds it in (CData, SData, IData, QData: 8, 16,
     32 and 64 bits) or, wider, of 32-bit words (VlWide<W>, which converts to
-    a pointer to its first word), named as Verilator names it, `eval()` and
-    `final()`) without the rest of Verilator's headers."""
+    a pointer to its first word), named as Verilator names it, `eval()`,
+    `final()` and, as with `--trace`, `trace()`) without the rest of
+    Verilator's headers."""
     members = []
     for _, port, width in ports:
         ctype = ("uint8_t" if width <= 8 else "uint16_t" if width <= 16
@@ -282,7 +304,8 @@ def write_stand_in(name, ports, directory):
                 f"class V{name} {{\npublic:\n"
                 f"  explicit V{name}(const char * = \"TOP\") {{}}\n"
                 + "".join(members) +
-                "  void eval() {}\n  void final() {}\n};\n")
+                "  void eval() {}\n  void final() {}\n"
+                "  void trace(VerilatedVcdC *, int, int = 0) {}\n};\n")
 
 
 def escaped(name):
@@ -309,7 +332,8 @@ def write_verilated(verilator, name, ports, cache):
     set of ports, kept in `cache`) and returns the directory that holds
     `V<name>.h`, or raises RuntimeError with Verilator's complaint."""
     source = verilog_module(name, ports)
-    key = hashlib.sha1((verilator + "\0" + name + "\0" + source).encode())
+    key = hashlib.sha1((verilator + " --trace\0" + name + "\0" +
+                        source).encode())
     directory = os.path.join(cache, key.hexdigest()[:16])
     if os.path.exists(os.path.join(directory, f"V{name}.h")):
         return directory
@@ -319,7 +343,8 @@ def write_verilated(verilator, name, ports, cache):
         with open(os.path.join(scratch, "model.sv"), "w",
                   encoding="utf-8") as f:
             f.write(source)
-        result = run([verilator, "--cc", "model.sv", "--top-module", name,
+        result = run([verilator, "--cc", "--trace", "model.sv",
+                      "--top-module", name,
                       "--prefix", f"V{name}", "--Mdir", ".", "-Wno-fatal",
                       "-Wno-lint", "-Wno-style", "-Wno-SYMRSVDWORD"],
                      cwd=scratch)
@@ -343,8 +368,15 @@ def model_include_flags(source, header, directory, verilator=None,
     by `verilator` when given (kept in `cache`), stand-ins in `directory`
     otherwise. Returns the include flags that find them."""
     included = included_models(header)
+    with open(header, encoding="utf-8", errors="replace") as f:
+        traces = '#include "verilated_vcd_c.h"' in f.read()
+    if traces and not verilator:
+        os.makedirs(directory, exist_ok=True)
+        with open(os.path.join(directory, "verilated_vcd_c.h"), "w",
+                  encoding="utf-8") as f:
+            f.write(VCD_STAND_IN)
     if not included:
-        return []
+        return ["-I", directory] if traces and not verilator else []
     modules = hw_modules(source)
     flags = []
     for name in sorted(included):
@@ -366,24 +398,30 @@ def model_include_flags(source, header, directory, verilator=None,
 # Compiling
 #===------------------------------------------------------------------------===#
 
-WARNING_FLAG = re.compile(r"\[-W(?:error=)?([\w+=-]+)\]$")
+# g++ ends a warning made an error with `[-Werror=flag]`, clang with
+# `[-Werror,-Wflag]`.
+WARNING_FLAG = re.compile(r"\[(?:-Werror,)?-W(?:error=)?([\w+=-]+)\]$")
 
 
 def compile_header(cxx, header, pch_dir, flags=(), prelude="", warnings=False,
-                   cwd=None):
+                   cwd=None, extra=()):
     """Compiles `header` on its own, after `prelude`, through a source file
-    that includes it (g++ warns about `#pragma once` in a main file).
-    `warnings` asks for `-Wall -Wextra -Werror`."""
+    that includes it (g++ warns about `#pragma once` in a main file), with
+    the precompiled <systemc> of `pch_dir` where given. `warnings` asks for
+    `-Wall -Wextra -Werror`."""
     source = os.path.splitext(header)[0] + ".cpp"
     with open(source, "w", encoding="utf-8") as f:
         if prelude:
             # The prelude may use SystemC's types and <cstdint>.
             f.write(f"#include <systemc>\n{prelude}\n")
         f.write(f'#include "{os.path.basename(header)}"\n')
-    command = [cxx, "-std=c++17", "-fsyntax-only", "-Winvalid-pch",
-               "-I", pch_dir] + list(flags)
+    command = [cxx, "-std=c++17", "-fsyntax-only"]
+    if pch_dir:
+        command += ["-Winvalid-pch", "-I", pch_dir]
+    command += list(flags)
     if warnings:
         command += ["-Wall", "-Wextra", "-Werror"]
+    command += list(extra)
     return run(command + [source], cwd=cwd or os.path.dirname(header)), \
         command + [source]
 
@@ -407,10 +445,14 @@ class HeaderCompiler:
     Verilator models they include: a precompiled <systemc> (one with
     Verilator's own headers for the headers that include models), and the
     models verilated with `verilator` when given (kept in `work`), stand-ins
-    otherwise."""
+    otherwise. With `clangxx`, a header that g++ takes is compiled by clang++
+    too, whose warnings differ (it reads <systemc> itself: it takes no
+    precompiled header of g++'s, and needs none to be quick)."""
 
-    def __init__(self, cxx, systemc_include, work, verilator=None):
+    def __init__(self, cxx, systemc_include, work, verilator=None,
+                 clangxx=None):
         self.cxx = cxx
+        self.clangxx = clangxx
         self.verilator = verilator
         self.cache = os.path.join(work, "verilated")
         self.pch = build_pch(cxx, systemc_include, os.path.join(work, "pch"))
@@ -438,10 +480,17 @@ class HeaderCompiler:
                 verilator_flags(self.verilator_include)
         return ["-I", self.pch] + flags
 
-    def compile(self, source, header, prelude="", warnings=False):
-        """Compiles `header`, emitted from the IR text `source`. Returns the
-        result and the command; raises RuntimeError when Verilator rejects a
-        hardware module of the IR."""
+    def compile(self, source, header, prelude="", warnings=False, extra=()):
+        """Compiles `header`, emitted from the IR text `source`, with
+        `extra` flags last. Returns the result and the command; raises
+        RuntimeError when Verilator rejects a hardware module of the IR."""
         flags = self.flags(source, header)
-        return compile_header(self.cxx, header, flags[1], flags[2:], prelude,
-                              warnings)
+        result, command = compile_header(self.cxx, header, flags[1],
+                                         flags[2:], prelude, warnings,
+                                         extra=extra)
+        if result.returncode != 0 or not self.clangxx:
+            return result, command
+        # Without the wrapper of <systemc>, whose own include of the real
+        # header would not be a system header's.
+        return compile_header(self.clangxx, header, None, flags[2:], prelude,
+                              warnings, extra=extra)

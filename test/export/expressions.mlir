@@ -116,3 +116,22 @@ systemc.cpp.func @blocks(%a: i32, %p: i1) {
   }
   systemc.cpp.return
 }
+
+// Shifts beside arithmetic and comparisons: parentheses where C++ needs them
+// and where g++ asks for them (arithmetic within a shift), none otherwise.
+// CHECK-LABEL: inline bool shifts(
+// CHECK-NEXT:    return ((a << b) + c < (a + b) << c) == (a >> (b - c) < c << 1);
+systemc.cpp.func @shifts(%a: i32, %b: i32, %c: i32) -> i1 {
+  %shl = emitc.bitwise_left_shift %a, %b : (i32, i32) -> i32
+  %lhs = emitc.add %shl, %c : (i32, i32) -> i32
+  %sum = emitc.add %a, %b : (i32, i32) -> i32
+  %rhs = emitc.bitwise_left_shift %sum, %c : (i32, i32) -> i32
+  %lt = emitc.cmp lt, %lhs, %rhs : (i32, i32) -> i1
+  %diff = emitc.sub %b, %c : (i32, i32) -> i32
+  %shr = emitc.bitwise_right_shift %a, %diff : (i32, i32) -> i32
+  %one = "emitc.constant"() <{value = 1 : i32}> : () -> i32
+  %c1 = emitc.bitwise_left_shift %c, %one : (i32, i32) -> i32
+  %lt2 = emitc.cmp lt, %shr, %c1 : (i32, i32) -> i1
+  %eq = emitc.cmp eq, %lt, %lt2 : (i1, i1) -> i1
+  systemc.cpp.return %eq : i1
+}

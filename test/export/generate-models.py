@@ -112,9 +112,10 @@ PIECES = {
     "computed-bounds": "loop bounds computed right before their loop",
     "inout-on-in": "an instance's inout port bound to an input port of its "
                    "module (SystemC binds an sc_inout to no sc_in)",
-    "questionable": "what g++ warns about whoever writes it: a value "
-                    "compared or combined with itself, a negative value "
-                    "shifted left",
+    "questionable": "what g++ or clang++ warns about whoever writes it: a "
+                    "value compared or combined with itself, a negative "
+                    "value shifted left, a function that calls itself on "
+                    "every path",
     "long-hw-ports": "hardware ports with names of 128 characters and more "
                      "(Verilator shortens those)",
     "verilator-reserved-ports": "hardware ports named like the words beyond "
@@ -959,6 +960,7 @@ class Generator:
         self.verbatims = []
         self.externs = []  # (name, inputs [(name, type)], outputs)
         self.funcs = []
+        self.current_func = None  # the free function being written
         self.modules = []
         self.sinks = {}  # type -> the name of a function that takes it
         self.sink_decls = []
@@ -1379,6 +1381,10 @@ class Generator:
 
     def stmt_call(self, body):
         func = self.rng.choice(self.funcs)
+        # A function that calls itself on every path is what clang++ warns
+        # about, whoever writes it.
+        if func is self.current_func and "questionable" not in self.pieces:
+            return
         args = [self.value_of(body, t, depth=1) for t in func.arg_types]
         operands = ", ".join(body.use(a) for a in args)
         types = ", ".join(func.arg_types)
@@ -1587,6 +1593,7 @@ class Generator:
         if not func.defined:
             return [f"{head}private {symbol(func.name)}"
                     f"({', '.join(func.arg_types)}){result}"]
+        self.current_func = func
         # Arguments and every declaration of the body share one scope.
         body = Body(self, 1, self.sink_to_call,
                     lambda: self.names.pick(func.scope, avoid=func.avoid),
@@ -1603,6 +1610,7 @@ class Generator:
             returned = self.value_of(body, func.result, 3)
             body.use(returned)
         body.close()
+        self.current_func = None
         if returned:
             body.emit(f"systemc.cpp.return {returned.name} : {func.result}")
         else:

@@ -17,9 +17,10 @@ systemc.cpp.func @nan() -> f32 {
 
 // -----
 
-// An argument of an opaque call given as an attribute is a literal too.
-systemc.cpp.func @text() {
-  // expected-error @below {{the attribute "text" has no C++ literal}}
-  emitc.call_opaque "f"() {args = ["text"]} : () -> ()
+// An argument of an opaque call given as an attribute is a literal too (a
+// string is a C string literal).
+systemc.cpp.func @flag() {
+  // expected-error @below {{the attribute unit has no C++ literal}}
+  emitc.call_opaque "f"() {args = [unit]} : () -> ()
   systemc.cpp.return
 }

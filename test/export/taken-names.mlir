@@ -1,24 +1,35 @@
 // Names that the header's includes declare at file scope (<cstdint>'s
 // typedefs, the C library's functions, and with a Verilator model
-// Verilator's macros and types) are taken, like keywords; names the emitter
-// makes up hide no name that the scope uses; a class does not hide what its
-// own body uses of sc_core::sc_module.
-// RUN: systemc-translate --export-systemc %s | FileCheck %s
+// Verilator's types, and the class of a Verilator model) are taken there: a
+// class or function takes another name. A member or local may share them; what its scope needs of the
+// file-scope name is then qualified. Macros are taken everywhere. Names the
+// emitter makes up hide no name that the scope uses; a class does not hide
+// what its own body uses of sc_core::sc_module.
+// RUN: systemc-translate --export-systemc %s 2> %t.warnings | FileCheck %s
+// RUN: FileCheck %s --check-prefix=WARN < %t.warnings
 
 hw.module.extern @Core(in d: i8, out q: i8)
 
 // CHECK-LABEL: class time_1 : public sc_core::sc_module {
 // CHECK-NEXT:  public:
-// CHECK-NEXT:    sc_core::sc_in<int8_t> int8_t_1{"int8_t"};
-// CHECK-NEXT:    sc_core::sc_out<int8_t> F_OK_1{"F_OK"};
-// CHECK-NEXT:    sc_core::sc_signal<int32_t> uint32_t_1{"uint32_t"};
-// CHECK-NEXT:    sc_core::sc_signal<int8_t> CData_1{"CData"};
-// CHECK:         void abort_1() {
-// CHECK-NEXT:      int8_t index_1 = int8_t_1.read();
+// CHECK-NEXT:    sc_core::sc_in<::int8_t> int8_t{"int8_t"};
+// CHECK-NEXT:    sc_core::sc_out<::int8_t> F_OK_1{"F_OK"};
+// CHECK-NEXT:    sc_core::sc_signal<int32_t> uint32_t{"uint32_t"};
+// CHECK-NEXT:    sc_core::sc_signal<::int8_t> CData{"CData"};
+// CHECK-NEXT:    sc_core::sc_signal<bool> VCore{"VCore"};
+// CHECK-NEXT:    ::VCore* basename_model{};
+// CHECK:         void abort() {
+// CHECK-NEXT:      ::int8_t index = int8_t.read();
 // CHECK:         SC_HAS_PROCESS(time_1);
+// CHECK-NEXT:    time_1(sc_core::sc_module_name) {
+// CHECK-NEXT:      basename_model = new ::VCore("basename");
+// CHECK-NEXT:      SC_METHOD(abort);
+// CHECK-NEXT:      sensitive << int8_t;
+// WARN: warning: 'systemc.module' port "F_OK" is named 'F_OK_1' in C++: 'F_OK' is a macro of Verilator's headers
 systemc.module @time (%int8_t: !systemc.in<i8>, %F_OK: !systemc.out<i8>) {
   %uint32_t = systemc.signal : !systemc.signal<i32>
   %CData = systemc.signal : !systemc.signal<i8>
+  %VCore = systemc.signal : !systemc.signal<i1>
   %abort = systemc.func {
     %x = systemc.signal.read %int8_t : !systemc.in<i8>
     %index = systemc.cpp.variable %x : i8

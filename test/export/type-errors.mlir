@@ -61,3 +61,9 @@ systemc.cpp.func @odd_arithmetic(%a: i12) -> i12 {
   %0 = emitc.add %a, %a : (i12, i12) -> i12
   systemc.cpp.return %0 : i12
 }
+
+// -----
+
+// A tensor's C++ class holds a static shape, as MLIR's emitter has it.
+// expected-error @below {{type 'tensor<?xi32>' has no C++ form: a 'Tensor' has a static shape}}
+systemc.cpp.func private @dynamic(tensor<?xi32>)

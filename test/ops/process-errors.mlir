@@ -39,7 +39,7 @@ systemc.module @m (%v: !systemc.in<!systemc.lv<1>>) {
 systemc.module @m (%clk: !systemc.in<i1>) {
   %f = systemc.func {}
   systemc.ctor {
-    // expected-error @+1 {{'systemc.sensitive.pos' op must follow a 'systemc.method' or 'systemc.thread' in its constructor: it applies to the process registered last}}
+    // expected-error @+1 {{'systemc.sensitive.pos' op must follow a 'systemc.method', 'systemc.thread' or 'systemc.cthread' in its constructor: it applies to the process registered last}}
     systemc.sensitive.pos %clk : !systemc.in<i1>
     systemc.method %f
   }
@@ -49,7 +49,7 @@ systemc.module @m (%clk: !systemc.in<i1>) {
 
 systemc.module @m () {
   systemc.ctor {
-    // expected-error @+1 {{'systemc.sensitive.neg' op must follow a 'systemc.method' or 'systemc.thread' in its constructor}}
+    // expected-error @+1 {{'systemc.sensitive.neg' op must follow a 'systemc.method', 'systemc.thread' or 'systemc.cthread' in its constructor}}
     systemc.sensitive.neg
   }
 }
@@ -58,7 +58,7 @@ systemc.module @m () {
 
 systemc.module @m () {
   systemc.ctor {
-    // expected-error @+1 {{'systemc.dont_initialize' op must follow a 'systemc.method' or 'systemc.thread' in its constructor: it applies to the process registered last}}
+    // expected-error @+1 {{'systemc.dont_initialize' op must follow a 'systemc.method', 'systemc.thread' or 'systemc.cthread' in its constructor: it applies to the process registered last}}
     systemc.dont_initialize
   }
 }

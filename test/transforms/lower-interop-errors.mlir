@@ -95,13 +95,13 @@ systemc.module @m () {
 
 // -----
 
-// A port whose member is a macro where the model's header stands (`stdout`)
+// A port whose member is a macro where the model's header stands (`EOF`)
 // has no member that the lowered IR could reach.
-hw.module.extern @core(in d: i8, out stdout: i8)
+hw.module.extern @core(in d: i8, out EOF: i8)
 systemc.module @m () {
   %f = systemc.func {
     %x = systemc.cpp.variable : i8
-    // expected-error @+1 {{port 'stdout' of hardware module 'core' is the member 'stdout' of its Verilator model, which no C++ reaches}}
-    %o = systemc.interop.verilated "c" @core (d: %x: i8) -> (stdout: i8)
+    // expected-error @+1 {{port 'EOF' of hardware module 'core' is the member 'EOF' of its Verilator model, which no C++ reaches}}
+    %o = systemc.interop.verilated "c" @core (d: %x: i8) -> (EOF: i8)
   }
 }

@@ -1,18 +1,15 @@
 //===- systemc-opt.cpp - The SystemC dialect's host tool ------------------===//
 //
-// MLIR's opt driver with the builtin, systemc, hw, emitc, func, cf and arith
-// dialects.
+// MLIR's opt driver with the dialects of SystemC models (builtin, systemc,
+// hw, emitc, func, cf and arith), MLIR's general passes and the dialect's
+// own.
 //
 //===----------------------------------------------------------------------===//
 
-#include "hw/HWDialect.h"
+#include "ToolOptions.h"
 #include "systemc/Passes.h"
-#include "systemc/SystemCDialect.h"
+#include "systemc/Registration.h"
 
-#include "mlir/Dialect/Arith/IR/Arith.h"
-#include "mlir/Dialect/ControlFlow/IR/ControlFlow.h"
-#include "mlir/Dialect/EmitC/IR/EmitC.h"
-#include "mlir/Dialect/Func/IR/FuncOps.h"
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Tools/mlir-opt/MlirOptMain.h"
 #include "mlir/Transforms/Passes.h"
@@ -26,6 +23,7 @@
 static constexpr unsigned kStackSize = 256u << 20;
 
 int main(int argc, char **argv) {
+  trelm::systemc::prepareToolOptions();
   mlir::registerCanonicalizerPass();
   mlir::registerCSEPass();
   mlir::registerSymbolDCEPass();
@@ -33,12 +31,7 @@ int main(int argc, char **argv) {
   trelm::systemc::registerSystemCPasses();
 
   mlir::DialectRegistry registry;
-  // arith holds the computations of the upstream designs that the benchmarks
-  // measure the SystemC dialect against; cf the branches of functions that
-  // MLIR's C++ emitter writes.
-  registry.insert<trelm::systemc::SystemCDialect, trelm::hw::HWDialect,
-                  mlir::emitc::EmitCDialect, mlir::func::FuncDialect,
-                  mlir::cf::ControlFlowDialect, mlir::arith::ArithDialect>();
+  trelm::systemc::registerDialects(registry);
 
   // The crash handlers, and the alternate signal stack they run on, belong
   // to this thread: set up on the worker, they would replace the one that a

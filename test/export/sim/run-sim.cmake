@@ -1,9 +1,13 @@
 # Emits a model, compiles its testbench against the emitted header and the
 # SystemC library, runs it and compares its standard output with the
 # expected trace.
+# The header alone compiles without warnings with CXX and HEADER_CLANGXX.
 # Usage: cmake -DTRANSLATE=... -DCXX=... -DSYSTEMC_INCLUDE_DIR=...
 #   -DSYSTEMC_LIBRARY=... -DMODEL=<m.mlir> -DTESTBENCH=<m.cpp>
-#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE] -P run-sim.cmake
+#   -DEXPECTED=<m.out> -DWORK_DIR=<dir> [-DWARNINGS=TRUE]
+#   [-DCLANGXX=<clang++>] [-DHEADER_CLANGXX=<clang++>] -P run-sim.cmake
+# With CLANGXX, the testbench is also compiled (without linking) by clang++
+# with the same flags.
 
 if(NOT EXISTS "${SYSTEMC_INCLUDE_DIR}/systemc" OR NOT EXISTS "${SYSTEMC_LIBRARY}")
   message(FATAL_ERROR
@@ -15,6 +19,7 @@ endif()
 # Each step has a bound on its time, well below the test's own (CTest's
 # TIMEOUT), so that a step that hangs fails the test saying which it was.
 set(step_timeout 60)
+include(${CMAKE_CURRENT_LIST_DIR}/../../steps.cmake)
 
 get_filename_component(model ${MODEL} NAME_WE)
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -31,6 +36,9 @@ if(status MATCHES "timeout")
 elseif(NOT status EQUAL 0)
   message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
 endif()
+
+compile_header_warning_free(${header} COMPILERS ${CXX} ${HEADER_CLANGXX}
+  FLAGS -I${SYSTEMC_INCLUDE_DIR})
 
 set(warning_flags)
 if(WARNINGS)
@@ -50,6 +58,19 @@ elseif(NOT status EQUAL 0)
   message(FATAL_ERROR
     "compiling ${TESTBENCH} against the emitted ${header} failed "
     "(${status}):\n${output}${errors}")
+endif()
+
+if(CLANGXX)
+  execute_process(
+    COMMAND ${CLANGXX} -std=c++17 -fsyntax-only ${warning_flags} -I${WORK_DIR}
+      -I${SYSTEMC_INCLUDE_DIR} ${TESTBENCH}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
+    TIMEOUT ${step_timeout})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR
+      "compiling ${TESTBENCH} with ${CLANGXX} against the emitted ${header} "
+      "failed (${status}):\n${output}${errors}")
+  endif()
 endif()
 
 # SystemC prints its banner on standard output unless told not to.

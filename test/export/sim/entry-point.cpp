@@ -1,0 +1,2 @@
+// The model defines sc_main itself.
+#include "entry-point.h"
