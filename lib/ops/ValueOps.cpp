@@ -407,15 +407,22 @@ Type getBitType(Type type) {
     return LogicType::get(context);
   return IntegerType::get(context, 1);
 }
+
+/// The result of an operation that gives one bit of its first operand's
+/// kind (a bit of it, a reduction of it).
+LogicalResult inferBitResult(ValueRange operands,
+                             SmallVectorImpl<Type> &inferredReturnTypes) {
+  if (operands.empty())
+    return failure();
+  inferredReturnTypes.push_back(getBitType(operands[0].getType()));
+  return success();
+}
 } // namespace
 
 LogicalResult BitOp::inferReturnTypes(
     MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
     OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
-  if (operands.empty())
-    return failure();
-  inferredReturnTypes.push_back(getBitType(operands[0].getType()));
-  return success();
+  return inferBitResult(operands, inferredReturnTypes);
 }
 
 LogicalResult BitOp::verify() {
@@ -520,10 +527,7 @@ LogicalResult ConcatOp::verify() {
 LogicalResult ReduceOp::inferReturnTypes(
     MLIRContext *, std::optional<Location>, ValueRange operands, DictionaryAttr,
     OpaqueProperties, RegionRange, SmallVectorImpl<Type> &inferredReturnTypes) {
-  if (operands.empty())
-    return failure();
-  inferredReturnTypes.push_back(getBitType(operands[0].getType()));
-  return success();
+  return inferBitResult(operands, inferredReturnTypes);
 }
 
 //===----------------------------------------------------------------------===//
