@@ -217,6 +217,7 @@ public:
   const EmissionRuleSet &getRules() const override;
   const OpEmissionRule *getRule(Operation *op) override;
   void requirePreamble(StringRef text) override;
+  void requirePrologue(StringRef text) override;
   void requireInclude(StringRef header) override;
   StringRef getDeclaredSymbolName(StringRef symbol) override;
 
@@ -416,6 +417,8 @@ private:
   // The header's sections.
   SmallVector<std::string> preamble;
   llvm::StringSet<> preambleSeen;
+  SmallVector<std::string> prologue;
+  llvm::StringSet<> prologueSeen;
   SmallVector<StringRef> includes;
   llvm::StringSet<> includeSeen;
   BodyStream body;
@@ -542,6 +545,11 @@ const OpEmissionRule *SessionOf<Base>::getRule(Operation *op) {
 template <typename Base> void SessionOf<Base>::requirePreamble(StringRef text) {
   if (driver.preambleSeen.insert(text).second)
     driver.preamble.push_back(text.str());
+}
+
+template <typename Base> void SessionOf<Base>::requirePrologue(StringRef text) {
+  if (driver.prologueSeen.insert(text).second)
+    driver.prologue.push_back(text.str());
 }
 
 template <typename Base>
@@ -1640,6 +1648,8 @@ void Driver::print(raw_ostream &os) {
   if (!program)
     os << "#pragma once\n";
   os << '\n';
+  for (const std::string &text : prologue)
+    os << text;
   for (const std::string &text : rules.getPreamble())
     os << text;
   for (const std::string &text : preamble)

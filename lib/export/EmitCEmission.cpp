@@ -11,7 +11,9 @@
 //===----------------------------------------------------------------------===//
 
 #include "EmitCEmission.h"
+
 #include "EmissionRules.h"
+#include "systemc/ValueSemantics.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
@@ -38,28 +40,6 @@ using namespace trelm::systemc;
 //===----------------------------------------------------------------------===//
 
 namespace {
-/// The shortest decimal that reads back as `value`, exactly (`2.8`, not
-/// `2.79999999999999980e+00`).
-llvm::SmallString<32> getShortestDecimal(const APFloat &value) {
-  llvm::SmallString<32> text;
-  for (unsigned digits = 1; digits <= 40; ++digits) {
-    text.clear();
-    value.toString(text, digits, /*FormatMaxPadding=*/3, /*TruncateZero=*/true);
-    APFloat back(value.getSemantics());
-    auto status = back.convertFromString(text, APFloat::rmNearestTiesToEven);
-    if (!status) {
-      llvm::consumeError(status.takeError());
-      continue;
-    }
-    if (back.bitwiseIsEqual(value))
-      return text;
-  }
-  text.clear();
-  value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
-                 /*TruncateZero=*/false);
-  return text;
-}
-
 /// Writes an integer constant of type `type`. A decimal literal is an int,
 /// or the first of long and long long that holds its value; C++ converts it
 /// where it meets a value of the constant's type. A value that no signed type
@@ -370,9 +350,10 @@ std::optional<std::pair<APInt, IntegerType>> getIntegerConstant(Value value) {
 /// them to ints.
 bool isIntOperator(Operation *op) {
   using namespace emitc;
-  return isa<UnaryMinusOp, UnaryPlusOp, BitwiseNotOp, AddOp, SubOp, MulOp,
-             DivOp, RemOp, BitwiseAndOp, BitwiseOrOp, BitwiseXorOp,
-             BitwiseLeftShiftOp, BitwiseRightShiftOp, CmpOp>(op);
+  return isa<UnaryMinusOp, UnaryPlusOp, BitwiseNotOp, emitc::AddOp,
+             emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
+             BitwiseAndOp, BitwiseOrOp, BitwiseXorOp, BitwiseLeftShiftOp,
+             BitwiseRightShiftOp, emitc::CmpOp>(op);
 }
 
 /// What is known of the trees of literals under the values asked about,
@@ -701,13 +682,15 @@ template <typename OpTy> StringRef getUnaryOperator() {
     return "!";
 }
 
+} // namespace
+
 /// Whether an operand that binds as `inner` gets parentheses as the operand
 /// of an operator that binds as `outer`, though C++ needs none: where g++
 /// would warn that the reader may misread it (`-Wparentheses`), an `&&`
 /// within an `||`, arithmetic, a comparison or another bitwise operator
 /// within a bitwise operator, a comparison within a comparison, arithmetic
 /// within a shift.
-bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
+static bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
   auto isComparison = [](Precedence p) {
     return p == Precedence::Equality || p == Precedence::Relational ||
            p == Precedence::ThreeWay;
@@ -732,8 +715,9 @@ bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
 
 /// The precedence to ask of `operand` of a binary operator that binds as
 /// `outer`, where C++ would ask `needed`.
-Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
-                          Precedence needed, Type convertedTo = {}) {
+Precedence trelm::systemc::operandContext(EmissionPrinter &p, Value operand,
+                                          Precedence outer, Precedence needed,
+                                          Type convertedTo) {
   Precedence inner = p.getPrecedence(operand, convertedTo);
   // g++ takes `!a & b` and `!a == b` for a mistyped `~` or `!=`.
   bool negation =
@@ -747,6 +731,7 @@ Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
              : needed;
 }
 
+namespace {
 //===----------------------------------------------------------------------===//
 // Integer promotion
 //===----------------------------------------------------------------------===//
@@ -2030,14 +2015,14 @@ void trelm::systemc::noteOpaqueAttributes(Operation *op,
 static std::optional<StringRef> getCompoundAssignment(Operation *op) {
   using namespace emitc;
   if (isCppBool(op->getResult(0).getType()) &&
-      isa<MulOp, BitwiseLeftShiftOp>(op))
+      isa<emitc::MulOp, BitwiseLeftShiftOp>(op))
     return std::nullopt;
   return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
-      .Case<AddOp>([](auto) { return "+="; })
-      .Case<SubOp>([](auto) { return "-="; })
-      .Case<MulOp>([](auto) { return "*="; })
-      .Case<DivOp>([](auto) { return "/="; })
-      .Case<RemOp>([](auto) { return "%="; })
+      .Case<emitc::AddOp>([](auto) { return "+="; })
+      .Case<emitc::SubOp>([](auto) { return "-="; })
+      .Case<emitc::MulOp>([](auto) { return "*="; })
+      .Case<emitc::DivOp>([](auto) { return "/="; })
+      .Case<emitc::RemOp>([](auto) { return "%="; })
       .Case<BitwiseAndOp>([](auto) { return "&="; })
       .Case<BitwiseOrOp>([](auto) { return "|="; })
       .Case<BitwiseXorOp>([](auto) { return "^="; })
@@ -2123,11 +2108,11 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
   rules.addOpRule(std::make_unique<LoadRule>(rules));
   rules.addOpRule(std::make_unique<CmpRule>(rules));
   rules.addOpRule(std::make_unique<ExpressionOpRule>(rules));
-  addBinary<AddOp>(rules, "+", Precedence::Additive);
-  addBinary<SubOp>(rules, "-", Precedence::Additive);
-  addBinary<MulOp>(rules, "*", Precedence::Multiplicative);
-  addBinary<DivOp>(rules, "/", Precedence::Multiplicative);
-  addBinary<RemOp>(rules, "%", Precedence::Multiplicative);
+  addBinary<emitc::AddOp>(rules, "+", Precedence::Additive);
+  addBinary<emitc::SubOp>(rules, "-", Precedence::Additive);
+  addBinary<emitc::MulOp>(rules, "*", Precedence::Multiplicative);
+  addBinary<emitc::DivOp>(rules, "/", Precedence::Multiplicative);
+  addBinary<emitc::RemOp>(rules, "%", Precedence::Multiplicative);
   addBinary<BitwiseAndOp>(rules, "&", Precedence::BitwiseAnd);
   addBinary<BitwiseOrOp>(rules, "|", Precedence::BitwiseOr);
   addBinary<BitwiseXorOp>(rules, "^", Precedence::BitwiseXor);
