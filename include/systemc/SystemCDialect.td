@@ -68,9 +68,10 @@ def SystemC_Dialect : Dialect {
       time.
     - What a variable or member holds, MLIR's default resource, is read by
       the operations that compute on values (`systemc.add`, ...,
-      `systemc.reduce`) for each operand that is a `systemc.cpp.variable`
-      or a `systemc.cpp.member_access`; with none they are pure, as are
-      `systemc.constant` and `systemc.fixed.convert`. What assigns it
+      `systemc.reduce`) and the conversions (`systemc.convert`,
+      `systemc.fixed.convert`) for each operand that is a
+      `systemc.cpp.variable` or a `systemc.cpp.member_access`; with none
+      they are pure, as is `systemc.constant`. What assigns it
       (`systemc.cpp.assign`, `systemc.bit.set`, `systemc.range.set`)
       declares no effects, so that no such read merges or moves across it.
 

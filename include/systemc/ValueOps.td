@@ -465,7 +465,9 @@ def ConstantOp : SystemCOp<"constant", [ConstantLike, Pure]> {
 // Fixed point
 //===----------------------------------------------------------------------===//
 
-def FixedConvertOp : SystemCOp<"fixed.convert", [Pure]> {
+def FixedConvertOp : SystemCOp<"fixed.convert", [
+    AlwaysSpeculatable, DeclareOpInterfaceMethods<MemoryEffectsOpInterface>
+  ]> {
   let summary = "Convert a value to or from a SystemC fixed-point type";
   let description = [{
     Converts between the fixed-point types and the integers and floats, at

@@ -8,6 +8,8 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "StorageReads.h"
+
 #include "systemc/SystemCOps.h"
 #include "systemc/ValueSemantics.h"
 
@@ -61,29 +63,11 @@ static Type strip(Type type) {
 // Effects
 //===----------------------------------------------------------------------===//
 
-/// Whether `value` is a variable or member: storage that an assignment in
-/// between may change, so that two reads of it are not one.
-static bool denotesStorage(Value value) {
-  return isa_and_nonnull<VariableOp, MemberAccessOp>(value.getDefiningOp());
-}
-
-/// A value operation reads the storage its operands denote and nothing
-/// else: without such operands it is free of effects.
-static void getStorageReads(
-    Operation *op,
-    SmallVectorImpl<SideEffects::EffectInstance<MemoryEffects::Effect>>
-        &effects) {
-  for (OpOperand &operand : op->getOpOperands())
-    if (denotesStorage(operand.get()))
-      effects.emplace_back(MemoryEffects::Read::get(), &operand,
-                           SideEffects::DefaultResource::get());
-}
-
 #define VALUE_OP_EFFECTS(OpTy)                                                 \
   void OpTy::getEffects(                                                       \
       SmallVectorImpl<SideEffects::EffectInstance<MemoryEffects::Effect>>      \
           &effects) {                                                          \
-    getStorageReads(*this, effects);                                           \
+    addStorageReads(*this, effects);                                           \
   }
 VALUE_OP_EFFECTS(AddOp)
 VALUE_OP_EFFECTS(SubOp)
@@ -102,6 +86,7 @@ VALUE_OP_EFFECTS(BitOp)
 VALUE_OP_EFFECTS(RangeOp)
 VALUE_OP_EFFECTS(ConcatOp)
 VALUE_OP_EFFECTS(ReduceOp)
+VALUE_OP_EFFECTS(FixedConvertOp)
 #undef VALUE_OP_EFFECTS
 
 //===----------------------------------------------------------------------===//
