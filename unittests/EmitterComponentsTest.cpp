@@ -103,7 +103,7 @@ TEST(EmissionOutputTest, SectionsAndParts) {
   llvm::raw_string_ostream os(header);
   output.print(os, {"// rules\n"});
   EXPECT_EQ(header,
-            std::string(EmissionOutput::kPrologue) +
+            std::string(EmissionOutput::kFirstLine) +
                 "#pragma once\n\n// rules\n// one\n#include \"b.h\"\n#include "
                 "\"a.h\"\nstruct A {};\nstruct B {};\n");
 

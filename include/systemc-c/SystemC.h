@@ -182,6 +182,78 @@ MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCFifoTypeGetName(void);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCFifoTypeGet(MlirType baseType);
 MLIR_CAPI_EXPORTED MlirType mlirSystemCFifoTypeGetBaseType(MlirType type);
 
+//===----------------------------------------------------------------------===//
+// Fixed-point types: !systemc.fixed<W, I, Q, O, N>, ufixed<W, I, Q, O, N>
+//===----------------------------------------------------------------------===//
+
+/// SystemC's quantisation modes, SC_RND to SC_TRN_ZERO in SystemC's order.
+enum MlirSystemCQuantization {
+  MlirSystemCQuantizationRnd,
+  MlirSystemCQuantizationRndZero,
+  MlirSystemCQuantizationRndMinInf,
+  MlirSystemCQuantizationRndInf,
+  MlirSystemCQuantizationRndConv,
+  MlirSystemCQuantizationTrn,
+  MlirSystemCQuantizationTrnZero
+};
+typedef enum MlirSystemCQuantization MlirSystemCQuantization;
+
+/// SystemC's overflow modes, SC_SAT to SC_WRAP_SM in SystemC's order.
+enum MlirSystemCOverflow {
+  MlirSystemCOverflowSat,
+  MlirSystemCOverflowSatZero,
+  MlirSystemCOverflowSatSym,
+  MlirSystemCOverflowWrap,
+  MlirSystemCOverflowWrapSm
+};
+typedef enum MlirSystemCOverflow MlirSystemCOverflow;
+
+/// The fixed-point type of `width` bits, `integerWidth` of them before the
+/// binary point, with the given modes and number of saturated bits (SystemC
+/// writes `sc_fixed<16, 4>` for SC_TRN, SC_WRAP and 0). The parameters must
+/// make a type; mlirSystemCFixedTypeGetChecked reports those that do not
+/// (a width of 0, SC_WRAP_SM on an sc_ufixed) at `loc` and returns a null
+/// type.
+MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCFixedType(MlirType type);
+MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCFixedTypeGetTypeID(void);
+MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCFixedTypeGetName(void);
+MLIR_CAPI_EXPORTED MlirType
+mlirSystemCFixedTypeGet(MlirContext ctx, unsigned width, int integerWidth,
+                        MlirSystemCQuantization quantization,
+                        MlirSystemCOverflow overflow, unsigned saturatedBits);
+MLIR_CAPI_EXPORTED MlirType mlirSystemCFixedTypeGetChecked(
+    MlirLocation loc, unsigned width, int integerWidth,
+    MlirSystemCQuantization quantization, MlirSystemCOverflow overflow,
+    unsigned saturatedBits);
+MLIR_CAPI_EXPORTED unsigned mlirSystemCFixedTypeGetWidth(MlirType type);
+MLIR_CAPI_EXPORTED int mlirSystemCFixedTypeGetIntegerWidth(MlirType type);
+MLIR_CAPI_EXPORTED MlirSystemCQuantization
+mlirSystemCFixedTypeGetQuantization(MlirType type);
+MLIR_CAPI_EXPORTED MlirSystemCOverflow
+mlirSystemCFixedTypeGetOverflow(MlirType type);
+MLIR_CAPI_EXPORTED unsigned mlirSystemCFixedTypeGetSaturatedBits(MlirType type);
+
+/// As the fixed-point type above, unsigned: `sc_ufixed`.
+MLIR_CAPI_EXPORTED bool mlirTypeIsASystemCUFixedType(MlirType type);
+MLIR_CAPI_EXPORTED MlirTypeID mlirSystemCUFixedTypeGetTypeID(void);
+MLIR_CAPI_EXPORTED MlirStringRef mlirSystemCUFixedTypeGetName(void);
+MLIR_CAPI_EXPORTED MlirType
+mlirSystemCUFixedTypeGet(MlirContext ctx, unsigned width, int integerWidth,
+                         MlirSystemCQuantization quantization,
+                         MlirSystemCOverflow overflow, unsigned saturatedBits);
+MLIR_CAPI_EXPORTED MlirType mlirSystemCUFixedTypeGetChecked(
+    MlirLocation loc, unsigned width, int integerWidth,
+    MlirSystemCQuantization quantization, MlirSystemCOverflow overflow,
+    unsigned saturatedBits);
+MLIR_CAPI_EXPORTED unsigned mlirSystemCUFixedTypeGetWidth(MlirType type);
+MLIR_CAPI_EXPORTED int mlirSystemCUFixedTypeGetIntegerWidth(MlirType type);
+MLIR_CAPI_EXPORTED MlirSystemCQuantization
+mlirSystemCUFixedTypeGetQuantization(MlirType type);
+MLIR_CAPI_EXPORTED MlirSystemCOverflow
+mlirSystemCUFixedTypeGetOverflow(MlirType type);
+MLIR_CAPI_EXPORTED unsigned
+mlirSystemCUFixedTypeGetSaturatedBits(MlirType type);
+
 #ifdef __cplusplus
 }
 #endif

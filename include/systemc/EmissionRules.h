@@ -533,6 +533,10 @@ public:
   /// Adds `text` to the header's preamble, which follows the rule set's own
   /// preamble and precedes the includes; the same text once.
   virtual void requirePreamble(llvm::StringRef text) = 0;
+  /// Adds `text` ahead of the rule set's preamble, for what the headers that
+  /// it includes read (`<systemc>` reads `SC_INCLUDE_FX`); the same text
+  /// once. It may be asked for while writing, as types are spelled.
+  virtual void requirePrologue(llvm::StringRef text) = 0;
   /// Adds `#include "header"` to the header's includes, which follow its
   /// preamble; each header once, in the order first asked for.
   virtual void requireInclude(llvm::StringRef header) = 0;

@@ -66,6 +66,14 @@ def SystemC_Dialect : Dialect {
     - The events of channels (`systemc.signal.posedge_event`, ...,
       `systemc.fifo.data_written_event`, ...) are pure: the same event each
       time.
+    - What a variable or member holds, MLIR's default resource, is read by
+      the operations that compute on values (`systemc.add`, ...,
+      `systemc.reduce`) and the conversions (`systemc.convert`,
+      `systemc.fixed.convert`) for each operand that is a
+      `systemc.cpp.variable` or a `systemc.cpp.member_access`; with none
+      they are pure, as is `systemc.constant`. What assigns it
+      (`systemc.cpp.assign`, `systemc.bit.set`, `systemc.range.set`)
+      declares no effects, so that no such read merges or moves across it.
 
     Reads in two blocks never merge, so a read before a loop does not
     stand in for one in its body.
@@ -75,21 +83,26 @@ def SystemC_Dialect : Dialect {
   // only generates the parameter parsers and printers of the types.
   let useDefaultTypePrinterParser = 0;
   let useDefaultAttributePrinterParser = 0;
+  // Folded value operations give constants (`systemc.constant`).
+  let hasConstantMaterializer = 1;
 
   let extraClassDeclaration = [{
     /// Registers the dialect's attributes; it has none of its own.
     void registerAttributes();
-    /// Registers the 18 types in their fixed order.
+    /// Registers the 18 types in their fixed order, then the project's own
+    /// (events, FIFOs, fixed point).
     void registerTypes();
     /// Registers the operations, in the alphabetical order of their classes,
     /// then the project's own additions (`registerProcessOperations`,
-    /// `registerSimulationOperations`).
+    /// `registerSimulationOperations`, `registerValueOperations`).
     void registerOperations();
     /// Registers the operations of processes and their channels
     /// (ProcessOps.td, with the events, FIFOs and loops it includes).
     void registerProcessOperations();
     /// Registers the operations of whole simulations (SimulationOps.td).
     void registerSimulationOperations();
+    /// Registers the operations on SystemC's values (ValueOps.td).
+    void registerValueOperations();
 
     ::mlir::Type parseType(::mlir::DialectAsmParser &parser) const override;
     void printType(::mlir::Type type,

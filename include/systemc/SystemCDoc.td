@@ -3,3 +3,4 @@
 include "systemc/SystemCOps.td"
 include "systemc/ProcessOps.td"
 include "systemc/SimulationOps.td"
+include "systemc/ValueOps.td"

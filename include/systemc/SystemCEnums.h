@@ -8,5 +8,6 @@
 
 #include "systemc/ProcessEnums.h.inc"
 #include "systemc/SystemCEnums.h.inc"
+#include "systemc/ValueEnums.h.inc"
 
 #endif // TRELM_SYSTEMC_SYSTEMCENUMS_H

@@ -7,6 +7,7 @@
 #include "systemc/SystemCEnums.h"
 #include "systemc/SystemCOpInterfaces.h"
 #include "systemc/SystemCTypes.h"
+#include "systemc/ValueSemantics.h"
 
 #include "hw/HWOpInterfaces.h"
 #include "hw/HWPorts.h"
@@ -111,5 +112,8 @@ std::optional<std::string> whyNotTraceable(mlir::Type type);
 
 #define GET_OP_CLASSES
 #include "systemc/SimulationOps.h.inc"
+
+#define GET_OP_CLASSES
+#include "systemc/ValueOps.h.inc"
 
 #endif // TRELM_SYSTEMC_SYSTEMCOPS_H

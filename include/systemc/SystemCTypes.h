@@ -4,6 +4,7 @@
 #define TRELM_SYSTEMC_SYSTEMCTYPES_H
 
 #include "systemc/SystemCDialect.h"
+#include "systemc/SystemCEnums.h"
 
 #include "hw/HWTypes.h"
 #include "mlir/IR/BuiltinAttributes.h"

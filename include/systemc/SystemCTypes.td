@@ -264,6 +264,8 @@ def ModuleType : SystemCType<"Module", "module"> {
   let hasCustomAssemblyFormat = 1;
 }
 
+include "systemc/FixedPointTypes.td"
+
 //===----------------------------------------------------------------------===//
 // Type constraints that look through hardware type aliases
 //===----------------------------------------------------------------------===//

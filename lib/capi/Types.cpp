@@ -81,6 +81,56 @@ SYSTEMC_CAPI_WIDTH_TYPE(BigUInt)
 SYSTEMC_CAPI_WIDTH_TYPE(BitVector)
 SYSTEMC_CAPI_WIDTH_TYPE(LogicVector)
 
+/// A fixed-point type: its modes are SystemC's, in SystemC's order, in C as
+/// in the dialect.
+#define SYSTEMC_CAPI_FIXED_TYPE(Name)                                          \
+  SYSTEMC_CAPI_TYPE(Name)                                                      \
+  MlirType mlirSystemC##Name##TypeGet(                                         \
+      MlirContext ctx, unsigned width, int integerWidth,                       \
+      MlirSystemCQuantization quantization, MlirSystemCOverflow overflow,      \
+      unsigned saturatedBits) {                                                \
+    return wrap(Name##Type::get(loaded(unwrap(ctx)), width, integerWidth,      \
+                                FixedQuantization(quantization),               \
+                                FixedOverflow(overflow), saturatedBits));      \
+  }                                                                            \
+  MlirType mlirSystemC##Name##TypeGetChecked(                                  \
+      MlirLocation loc, unsigned width, int integerWidth,                      \
+      MlirSystemCQuantization quantization, MlirSystemCOverflow overflow,      \
+      unsigned saturatedBits) {                                                \
+    Location location = unwrap(loc);                                           \
+    loaded(location.getContext());                                             \
+    return wrap(Name##Type::getChecked(                                        \
+        [&] { return emitError(location); }, location.getContext(), width,     \
+        integerWidth, FixedQuantization(quantization),                         \
+        FixedOverflow(overflow), saturatedBits));                              \
+  }                                                                            \
+  unsigned mlirSystemC##Name##TypeGetWidth(MlirType type) {                    \
+    return cast<Name##Type>(unwrap(type)).getWidth();                          \
+  }                                                                            \
+  int mlirSystemC##Name##TypeGetIntegerWidth(MlirType type) {                  \
+    return cast<Name##Type>(unwrap(type)).getIntegerWidth();                   \
+  }                                                                            \
+  MlirSystemCQuantization mlirSystemC##Name##TypeGetQuantization(              \
+      MlirType type) {                                                         \
+    return MlirSystemCQuantization(                                            \
+        cast<Name##Type>(unwrap(type)).getQuantization());                     \
+  }                                                                            \
+  MlirSystemCOverflow mlirSystemC##Name##TypeGetOverflow(MlirType type) {      \
+    return MlirSystemCOverflow(cast<Name##Type>(unwrap(type)).getOverflow());  \
+  }                                                                            \
+  unsigned mlirSystemC##Name##TypeGetSaturatedBits(MlirType type) {            \
+    return cast<Name##Type>(unwrap(type)).getSaturatedBits();                  \
+  }
+
+// The C enumerations are the dialect's, value for value.
+static_assert(unsigned(FixedQuantization::rnd) == MlirSystemCQuantizationRnd &&
+                  unsigned(FixedQuantization::trn_zero) ==
+                      MlirSystemCQuantizationTrnZero,
+              "the C quantisation modes are the dialect's");
+static_assert(unsigned(FixedOverflow::sat) == MlirSystemCOverflowSat &&
+                  unsigned(FixedOverflow::wrap_sm) == MlirSystemCOverflowWrapSm,
+              "the C overflow modes are the dialect's");
+
 SYSTEMC_CAPI_SINGLETON_TYPE(IntBase)
 SYSTEMC_CAPI_SINGLETON_TYPE(UIntBase)
 SYSTEMC_CAPI_SINGLETON_TYPE(Signed)
@@ -89,6 +139,9 @@ SYSTEMC_CAPI_SINGLETON_TYPE(BitVectorBase)
 SYSTEMC_CAPI_SINGLETON_TYPE(LogicVectorBase)
 SYSTEMC_CAPI_SINGLETON_TYPE(Logic)
 SYSTEMC_CAPI_SINGLETON_TYPE(Event)
+
+SYSTEMC_CAPI_FIXED_TYPE(Fixed)
+SYSTEMC_CAPI_FIXED_TYPE(UFixed)
 
 bool mlirTypeIsASystemCValueBaseType(MlirType type) {
   return isa<ValueBaseType>(unwrap(type));

@@ -84,6 +84,11 @@ static Type parseSecondGroup(DialectAsmParser &parser, StringRef keyword) {
     return BitVectorBaseType::get(ctx);
   if (keyword == LogicVectorBaseType::getMnemonic())
     return LogicVectorBaseType::get(ctx);
+  // The project's own value types.
+  if (keyword == FixedType::getMnemonic())
+    return FixedType::parse(parser);
+  if (keyword == UFixedType::getMnemonic())
+    return UFixedType::parse(parser);
   return {};
 }
 
@@ -164,7 +169,7 @@ void SystemCDialect::printType(Type type, DialectAsmPrinter &printer) const {
       llvm::TypeSwitch<Type, bool>(type)
           .Case<InputType, InOutType, OutputType, SignalType, ModuleType,
                 IntType, UIntType, BigIntType, BigUIntType, BitVectorType,
-                LogicVectorType>([&](auto parametric) {
+                LogicVectorType, FixedType, UFixedType>([&](auto parametric) {
             printer << parametric.getMnemonic();
             parametric.print(printer);
             return true;

@@ -56,6 +56,7 @@ void SystemCDialect::registerOperations() {
   // The project's own additions come after the dialect's first operations.
   registerProcessOperations();
   registerSimulationOperations();
+  registerValueOperations();
 }
 #endif
 

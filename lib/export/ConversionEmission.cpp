@@ -189,6 +189,62 @@ std::string sizedSpelling(Type unsized, uint64_t width) {
   return ("sc_dt::" + name + "<" + llvm::Twine(width) + ">").str();
 }
 
+/// The form that converts a value of `from` to `to` (both without aliases);
+/// null for the identity.
+const Form *getBasicForm(Type from, Type to) {
+  if (from == to)
+    return nullptr;
+  if (isUnsized(to) && isUnsized(from))
+    return &kUnsizedCopy;
+  return &kForms[static_cast<unsigned>(classifyTarget(to))]
+                [static_cast<unsigned>(classifySource(from))];
+}
+
+/// Writes `form`, converting a value of `from` to `to`, the source written
+/// by `emitSource` at the precedence each hole asks.
+LogicalResult writeForm(EmissionPrinter &p, const Form &form, Type from,
+                        Type to, Location loc,
+                        function_ref<LogicalResult(Precedence)> emitSource) {
+  from = stripTypeAliases(from);
+  to = stripTypeAliases(to);
+  // An unsized target with a source of known width is the class of that
+  // width.
+  std::string sized;
+  if (isUnsized(to) && &form != &kUnsizedCopy) {
+    std::optional<uint64_t> width =
+        isa<LogicType>(from) ? 1 : getBitWidth(from);
+    if (isa<IntBaseType, UIntBaseType>(to) && width && *width > 64)
+      return emitError(loc)
+             << "conversion from " << from << " to " << to
+             << " has no C++ form: the value has " << *width
+             << " bits, more than the 64 that " << to << " holds";
+    sized = sizedSpelling(to, width.value_or(0));
+  }
+
+  auto &os = p.stream();
+  for (StringRef text = form.text; !text.empty();) {
+    size_t hole = text.find('%');
+    os << text.take_front(hole);
+    if (hole == StringRef::npos)
+      break;
+    char what = text[hole + 1];
+    text = text.drop_front(hole + 2);
+    LogicalResult result = success();
+    if (what == 'T' && !sized.empty())
+      os << sized;
+    else if (what == 'T')
+      result = p.emitType(to, loc);
+    else if (what == 'r')
+      result = emitSource(Precedence::Relational);
+    else
+      result = emitSource(what == 'p' ? Precedence::Postfix
+                                      : Precedence::Assignment);
+    if (failed(result))
+      return failure();
+  }
+  return success();
+}
+
 struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
 
@@ -206,19 +262,15 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
   static const Form *getForm(ConvertOp op, EmissionPrinter &p) {
     Type from = stripTypeAliases(op.getInput().getType());
     Type to = stripTypeAliases(op.getResult().getType());
-    if (from == to)
-      return nullptr;
-    if (isUnsized(to) && isUnsized(from))
-      return &kUnsizedCopy;
-    if (classifySource(from) == Source::CInteger && p.isFolded(op.getInput()) &&
+    if (from != to && !(isUnsized(to) && isUnsized(from)) &&
+        classifySource(from) == Source::CInteger && p.isFolded(op.getInput()) &&
         looksLikeMistypedLogic(op.getInput())) {
       if (classifyTarget(to) == Target::Bool)
         return &kNonzero;
       if (classifyTarget(to) == Target::Logic)
         return &kLogicOfNonzero;
     }
-    return &kForms[static_cast<unsigned>(classifyTarget(to))]
-                  [static_cast<unsigned>(classifySource(from))];
+    return getBasicForm(from, to);
   }
 
   Precedence getPrecedenceWhere(ConvertOp op,
@@ -239,19 +291,7 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
     if (classifySource(from) != Source::CInteger ||
         !isa<IntType, UIntType, BigIntType, BigUIntType>(stripTypeAliases(to)))
       return false;
-    // Not folded: it initialises a local of its own type.
-    if (!p.isFolded(op.getResult()))
-      return true;
-    OpOperand &use = *op.getResult().use_begin();
-    Operation *user = use.getOwner();
-    if (auto assign = dyn_cast<AssignOp>(user))
-      return use.getOperandNumber() == 1 && assign.getDest().getType() == to;
-    if (auto write = dyn_cast<SignalWriteOp>(user))
-      return use.getOperandNumber() == 1 &&
-             getSignalBaseType(write.getDest().getType()) == to;
-    if (auto variable = dyn_cast<VariableOp>(user))
-      return variable.getType() == to;
-    return false;
+    return isConvertedToOwnType(op.getResult(), p);
   }
 
   LogicalResult emitExpression(ConvertOp op,
@@ -272,49 +312,48 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
                          : Type();
     if (isImplicit(op, p))
       return p.emitValue(input, Precedence::Assignment, converted);
-
-    // An unsized target with a source of known width is the class of that
-    // width.
-    Type to = stripTypeAliases(op.getResult().getType());
-    std::string sized;
-    if (isUnsized(to) && form != &kUnsizedCopy) {
-      std::optional<uint64_t> width =
-          isa<LogicType>(from) ? 1 : getBitWidth(from);
-      if (isa<IntBaseType, UIntBaseType>(to) && width && *width > 64)
-        return op.emitError()
-               << "conversion from " << input.getType() << " to "
-               << op.getResult().getType() << " has no C++ form: the value has "
-               << *width << " bits, more than the 64 that "
-               << op.getResult().getType() << " holds";
-      sized = sizedSpelling(to, width.value_or(0));
-    }
-
-    auto &os = p.stream();
-    for (StringRef text = form->text; !text.empty();) {
-      size_t hole = text.find('%');
-      os << text.take_front(hole);
-      if (hole == StringRef::npos)
-        break;
-      char what = text[hole + 1];
-      text = text.drop_front(hole + 2);
-      LogicalResult result = success();
-      if (what == 'T' && !sized.empty())
-        os << sized;
-      else if (what == 'T')
-        result = p.emitType(to, op.getLoc());
-      else if (what == 'r')
-        result = p.emitValue(input, Precedence::Relational);
-      else
-        result = p.emitValue(
-            input, what == 'p' ? Precedence::Postfix : Precedence::Assignment,
-            converted);
-      if (failed(result))
-        return failure();
-    }
-    return success();
+    return writeForm(p, *form, input.getType(), op.getResult().getType(),
+                     op.getLoc(), [&](Precedence context) {
+                       // `!= 0` compares the value as it is.
+                       return p.emitValue(input, context,
+                                          context == Precedence::Relational
+                                              ? Type()
+                                              : converted);
+                     });
   }
 };
 } // namespace
+
+bool trelm::systemc::isConvertedToOwnType(Value value, EmissionPrinter &p) {
+  // Not folded: it initialises a local of its own type.
+  if (!p.isFolded(value))
+    return true;
+  Type type = value.getType();
+  OpOperand &use = *value.use_begin();
+  Operation *user = use.getOwner();
+  if (auto assign = dyn_cast<AssignOp>(user))
+    return use.getOperandNumber() == 1 && assign.getDest().getType() == type;
+  if (auto write = dyn_cast<SignalWriteOp>(user))
+    return use.getOperandNumber() == 1 &&
+           getSignalBaseType(write.getDest().getType()) == type;
+  if (auto variable = dyn_cast<VariableOp>(user))
+    return variable.getType() == type;
+  return false;
+}
+
+LogicalResult trelm::systemc::emitConversion(
+    EmissionPrinter &p, Type from, Type to, Location loc,
+    function_ref<LogicalResult(Precedence)> emitSource) {
+  const Form *form = getBasicForm(stripTypeAliases(from), stripTypeAliases(to));
+  if (!form)
+    return emitSource(Precedence::Assignment);
+  return writeForm(p, *form, from, to, loc, emitSource);
+}
+
+Precedence trelm::systemc::getConversionPrecedence(Type from, Type to) {
+  const Form *form = getBasicForm(stripTypeAliases(from), stripTypeAliases(to));
+  return form ? form->precedence : Precedence::Assignment;
+}
 
 void trelm::systemc::populateConversionRules(EmissionRuleSet &rules) {
   rules.add<ConvertRule>();

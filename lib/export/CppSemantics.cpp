@@ -13,6 +13,7 @@
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCTypes.h"
+#include "systemc/ValueSemantics.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/BuiltinAttributes.h"
@@ -55,28 +56,6 @@ bool trelm::systemc::convertsModulo(Type target, unsigned width) {
 //===----------------------------------------------------------------------===//
 // Literals
 //===----------------------------------------------------------------------===//
-
-/// The shortest decimal that reads back as `value`, exactly (`2.8`, not
-/// `2.79999999999999980e+00`).
-static llvm::SmallString<32> getShortestDecimal(const APFloat &value) {
-  llvm::SmallString<32> text;
-  for (unsigned digits = 1; digits <= 40; ++digits) {
-    text.clear();
-    value.toString(text, digits, /*FormatMaxPadding=*/3, /*TruncateZero=*/true);
-    APFloat back(value.getSemantics());
-    auto status = back.convertFromString(text, APFloat::rmNearestTiesToEven);
-    if (!status) {
-      llvm::consumeError(status.takeError());
-      continue;
-    }
-    if (back.bitwiseIsEqual(value))
-      return text;
-  }
-  text.clear();
-  value.toString(text, /*FormatPrecision=*/0, /*FormatMaxPadding=*/0,
-                 /*TruncateZero=*/false);
-  return text;
-}
 
 /// Writes an integer constant of type `type`. A decimal literal is an int,
 /// or the first of long and long long that holds its value; C++ converts it
@@ -303,9 +282,10 @@ trelm::systemc::getIntegerConstant(Value value) {
 
 bool trelm::systemc::isIntOperator(Operation *op) {
   using namespace emitc;
-  return isa<UnaryMinusOp, UnaryPlusOp, BitwiseNotOp, AddOp, SubOp, MulOp,
-             DivOp, RemOp, BitwiseAndOp, BitwiseOrOp, BitwiseXorOp,
-             BitwiseLeftShiftOp, BitwiseRightShiftOp, CmpOp>(op);
+  return isa<UnaryMinusOp, UnaryPlusOp, BitwiseNotOp, emitc::AddOp,
+             emitc::SubOp, emitc::MulOp, emitc::DivOp, emitc::RemOp,
+             BitwiseAndOp, BitwiseOrOp, BitwiseXorOp, BitwiseLeftShiftOp,
+             BitwiseRightShiftOp, emitc::CmpOp>(op);
 }
 
 /// What is known of the trees of literals under the values asked about,

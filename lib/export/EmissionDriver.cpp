@@ -68,6 +68,9 @@ private:
     void requirePreamble(StringRef text) override {
       driver.output.requirePreamble(text);
     }
+    void requirePrologue(StringRef text) override {
+      driver.output.requirePrologue(text);
+    }
     void requireInclude(StringRef header) override {
       driver.output.requireInclude(header);
     }

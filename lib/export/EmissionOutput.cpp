@@ -116,6 +116,11 @@ void EmissionOutput::requirePreamble(StringRef text) {
     preamble.push_back(text.str());
 }
 
+void EmissionOutput::requirePrologue(StringRef text) {
+  if (prologueSeen.insert(text).second)
+    prologue.push_back(text.str());
+}
+
 void EmissionOutput::requireInclude(StringRef header) {
   auto [it, inserted] = includeSeen.insert(header);
   if (inserted)
@@ -137,10 +142,12 @@ llvm::SmallVector<EmissionOutput::Part> EmissionOutput::getParts() {
 
 void EmissionOutput::print(llvm::raw_ostream &os,
                            llvm::ArrayRef<std::string> rulePreamble) {
-  os << kPrologue;
+  os << kFirstLine;
   if (!program)
     os << "#pragma once\n";
   os << '\n';
+  for (const std::string &text : prologue)
+    os << text;
   for (const std::string &text : rulePreamble)
     os << text;
   for (const std::string &text : preamble)

@@ -213,6 +213,7 @@ void trelm::systemc::populateSystemCEmissionRules(
   populateFifoRules(rules);
   populateLoopRules(rules);
   populateConversionRules(rules);
+  populateValueRules(rules);
   populateCppOpRules(rules);
   populateEmitCRules(rules, options);
   populateInteropRules(rules);

@@ -124,13 +124,15 @@ template <typename OpTy> StringRef getUnaryOperator() {
     return "!";
 }
 
+} // namespace
+
 /// Whether an operand that binds as `inner` gets parentheses as the operand
 /// of an operator that binds as `outer`, though C++ needs none: where g++
 /// would warn that the reader may misread it (`-Wparentheses`), an `&&`
 /// within an `||`, arithmetic, a comparison or another bitwise operator
 /// within a bitwise operator, a comparison within a comparison, arithmetic
 /// within a shift.
-bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
+static bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
   auto isComparison = [](Precedence p) {
     return p == Precedence::Equality || p == Precedence::Relational ||
            p == Precedence::ThreeWay;
@@ -153,10 +155,9 @@ bool needsClarifyingParentheses(Precedence outer, Precedence inner) {
   }
 }
 
-/// The precedence to ask of `operand` of a binary operator that binds as
-/// `outer`, where C++ would ask `needed`.
-Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
-                          Precedence needed, Type convertedTo = {}) {
+Precedence trelm::systemc::operandContext(EmissionPrinter &p, Value operand,
+                                          Precedence outer, Precedence needed,
+                                          Type convertedTo) {
   Precedence inner = p.getPrecedence(operand, convertedTo);
   // g++ takes `!a & b` and `!a == b` for a mistyped `~` or `!=`.
   bool negation =
@@ -170,6 +171,7 @@ Precedence operandContext(EmissionPrinter &p, Value operand, Precedence outer,
              : needed;
 }
 
+namespace {
 /// Whether writing `value` where it is folded evaluates something with
 /// effects of its own (a call in an `emitc.expression`), which `&&` would
 /// evaluate only sometimes.
@@ -669,11 +671,11 @@ void trelm::systemc::populateEmitCRules(EmissionRuleSet &rules,
             UnaryRule<UnaryMinusOp>, UnaryRule<UnaryPlusOp>,
             UnaryRule<BitwiseNotOp>, UnaryRule<LogicalNotOp>>();
   rules.addOpRule(std::make_unique<CmpRule>(rules));
-  addBinary<AddOp>(rules, "+", Precedence::Additive);
-  addBinary<SubOp>(rules, "-", Precedence::Additive);
-  addBinary<MulOp>(rules, "*", Precedence::Multiplicative);
-  addBinary<DivOp>(rules, "/", Precedence::Multiplicative);
-  addBinary<RemOp>(rules, "%", Precedence::Multiplicative);
+  addBinary<emitc::AddOp>(rules, "+", Precedence::Additive);
+  addBinary<emitc::SubOp>(rules, "-", Precedence::Additive);
+  addBinary<emitc::MulOp>(rules, "*", Precedence::Multiplicative);
+  addBinary<emitc::DivOp>(rules, "/", Precedence::Multiplicative);
+  addBinary<emitc::RemOp>(rules, "%", Precedence::Multiplicative);
   addBinary<BitwiseAndOp>(rules, "&", Precedence::BitwiseAnd);
   addBinary<BitwiseOrOp>(rules, "|", Precedence::BitwiseOr);
   addBinary<BitwiseXorOp>(rules, "^", Precedence::BitwiseXor);

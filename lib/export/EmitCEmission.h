@@ -48,6 +48,15 @@ mlir::LogicalResult emitPrototype(llvm::ArrayRef<llvm::StringRef> specifiers,
                                   llvm::StringRef name, mlir::FunctionType type,
                                   mlir::Location loc, EmissionPrinter &p);
 
+/// The precedence to ask of `operand` of a binary operator that binds as
+/// `outer`, where C++ would ask `needed`: `Primary` where g++ would warn that
+/// a reader may misread the operand without parentheses (`-Wparentheses`:
+/// arithmetic or another bitwise operator within a bitwise one, a
+/// comparison within a comparison, arithmetic within a shift).
+Precedence operandContext(EmissionPrinter &p, mlir::Value operand,
+                          Precedence outer, Precedence needed,
+                          mlir::Type convertedTo = {});
+
 /// Fails, with an error at `op`, when `op` stands at file scope: it is a
 /// statement, whose place is a body.
 mlir::LogicalResult checkInBody(mlir::Operation *op);

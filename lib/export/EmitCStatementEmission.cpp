@@ -352,14 +352,14 @@ struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
 static std::optional<StringRef> getCompoundAssignment(Operation *op) {
   using namespace emitc;
   if (isCppBool(op->getResult(0).getType()) &&
-      isa<MulOp, BitwiseLeftShiftOp>(op))
+      isa<emitc::MulOp, BitwiseLeftShiftOp>(op))
     return std::nullopt;
   return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
-      .Case<AddOp>([](auto) { return "+="; })
-      .Case<SubOp>([](auto) { return "-="; })
-      .Case<MulOp>([](auto) { return "*="; })
-      .Case<DivOp>([](auto) { return "/="; })
-      .Case<RemOp>([](auto) { return "%="; })
+      .Case<emitc::AddOp>([](auto) { return "+="; })
+      .Case<emitc::SubOp>([](auto) { return "-="; })
+      .Case<emitc::MulOp>([](auto) { return "*="; })
+      .Case<emitc::DivOp>([](auto) { return "/="; })
+      .Case<emitc::RemOp>([](auto) { return "%="; })
       .Case<BitwiseAndOp>([](auto) { return "&="; })
       .Case<BitwiseOrOp>([](auto) { return "|="; })
       .Case<BitwiseXorOp>([](auto) { return "^="; })

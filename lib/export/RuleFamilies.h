@@ -150,6 +150,27 @@ inline constexpr const char *kEntryPointSignatures =
     "(i32, !emitc.ptr<!emitc.ptr<i8>>) -> i32, with i8 or "
     "!emitc.opaque<\"char\"> for char";
 
+/// Whether C++ converts `value` to its own type where it stands: a value not
+/// folded initialises a local of its type; a folded one is the source of an
+/// assignment, a written value or a variable's initial value of that type.
+bool isConvertedToOwnType(mlir::Value value, EmissionPrinter &p);
+
+/// Writes a value of type `from` converted to `to` as `systemc.convert`
+/// converts, the value written by `emitSource` at the precedence it is given
+/// (a type of the IR stands for the C++ class of a value that SystemC's
+/// operators give: `sc_signed` for an exact integer, `sc_lv_base` for a
+/// vector's). With no conversion between the two, the value as it is.
+mlir::LogicalResult
+emitConversion(EmissionPrinter &p, mlir::Type from, mlir::Type to,
+               mlir::Location loc,
+               llvm::function_ref<mlir::LogicalResult(Precedence)> emitSource);
+/// How tightly what `emitConversion` writes binds.
+Precedence getConversionPrecedence(mlir::Type from, mlir::Type to);
+
+/// Rules of the value operations: arithmetic, bits and ranges, constants,
+/// fixed point (ValueEmission.cpp).
+void populateValueRules(EmissionRuleSet &rules);
+
 /// Whether the class of the module of `type` is written by now (or being
 /// written): what needs the complete class, `new` say, needs that.
 bool isModuleClassWritten(EmissionSession &session, ModuleType type);

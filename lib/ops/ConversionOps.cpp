@@ -1,5 +1,7 @@
 //===- ConversionOps.cpp - Value conversion -------------------------------===//
 
+#include "StorageReads.h"
+
 #include "systemc/SystemCOps.h"
 
 using namespace mlir;
@@ -51,14 +53,24 @@ static bool isLosslessConversion(Type a, Type b) {
 }
 
 OpFoldResult ConvertOp::fold(FoldAdaptor) {
+  // A conversion takes the value its input holds where it stands. Folding
+  // it into a variable or member would read that storage at each use
+  // instead, after any assignment between.
   Type resultType = getType();
   if (getInput().getType() == resultType)
-    return getInput();
+    return denotesStorage(getInput()) ? OpFoldResult() : getInput();
 
   auto inner = getInput().getDefiningOp<ConvertOp>();
   if (!inner || inner.getInput().getType() != resultType)
     return {};
-  if (!isLosslessConversion(resultType, getInput().getType()))
+  if (!isLosslessConversion(resultType, getInput().getType()) ||
+      denotesStorage(inner.getInput()))
     return {};
   return inner.getInput();
+}
+
+void ConvertOp::getEffects(
+    SmallVectorImpl<SideEffects::EffectInstance<MemoryEffects::Effect>>
+        &effects) {
+  addStorageReads(*this, effects);
 }

@@ -27,6 +27,7 @@ void SystemCDialect::registerTypes() {
   addTypes<UIntType, IntType, BigIntType, BigUIntType, UIntBaseType,
            IntBaseType, SignedType, UnsignedType, BitVectorBaseType,
            BitVectorType, LogicVectorBaseType, LogicVectorType>();
+  addTypes<FixedType, UFixedType>();
   // The project's own types.
   addTypes<EventType, FifoType>();
 }

@@ -69,6 +69,15 @@ static int equals(MlirStringRef text, const char *expected) {
          strncmp(text.data, expected, text.length) == 0;
 }
 
+static MlirLogicalResult printDiagnostic(MlirDiagnostic diagnostic,
+                                         void *userData) {
+  (void)userData;
+  printf("diagnostic: ");
+  mlirDiagnosticPrint(diagnostic, printToStdout, NULL);
+  printf("\n");
+  return mlirLogicalResultSuccess();
+}
+
 /// A context with the tools' dialects registered and none loaded.
 static MlirContext createContext(void) {
   MlirContext ctx = mlirContextCreate();
@@ -98,6 +107,7 @@ static const TypeTest tests[] = {
     mlirTypeIsASystemCBitVectorBaseType, mlirTypeIsASystemCLogicVectorBaseType,
     mlirTypeIsASystemCLogicType,         mlirTypeIsASystemCModuleType,
     mlirTypeIsASystemCEventType,         mlirTypeIsASystemCFifoType,
+    mlirTypeIsASystemCFixedType,         mlirTypeIsASystemCUFixedType,
     mlirTypeIsASystemCValueBaseType};
 enum { kNumTests = sizeof(tests) / sizeof(tests[0]) };
 enum { kValueBase = kNumTests - 1 };
@@ -111,6 +121,51 @@ typedef struct {
   /// base class holds for the fixed-width types derived from it.
   int alsoA[2];
 } TypeCase;
+
+/// Each of SystemC's modes in C is the dialect's mode of the same name, and
+/// the checked constructors reject what makes no type.
+static void testFixedPointModes(MlirContext ctx) {
+  static const char *const quantizations[] = {
+      "rnd",      "rnd_zero", "rnd_min_inf", "rnd_inf",
+      "rnd_conv", "trn",      "trn_zero"};
+  static const char *const overflows[] = {"sat", "sat_zero", "sat_sym", "wrap",
+                                          "wrap_sm"};
+  Buffer buffer = {{0}, 0, 0};
+  char expected[64];
+  for (int q = MlirSystemCQuantizationRnd; q <= MlirSystemCQuantizationTrnZero;
+       ++q)
+    for (int o = MlirSystemCOverflowSat; o <= MlirSystemCOverflowWrapSm; ++o) {
+      MlirType type = mlirSystemCFixedTypeGet(
+          ctx, 12, 3, (MlirSystemCQuantization)q, (MlirSystemCOverflow)o, 1);
+      snprintf(expected, sizeof(expected), "!systemc.fixed<12, 3, %s, %s, 1>",
+               quantizations[q], overflows[o]);
+      const char *printed = typeText(type, &buffer);
+      if (strcmp(printed, expected) != 0) {
+        fprintf(stderr, "modes %d, %d print as %s, expected %s\n", q, o,
+                printed, expected);
+        ++failures;
+      }
+    }
+
+  MlirLocation loc = mlirLocationUnknownGet(ctx);
+  EXPECT(mlirTypeEqual(
+      mlirSystemCUFixedTypeGetChecked(loc, 8, 4, MlirSystemCQuantizationTrn,
+                                      MlirSystemCOverflowWrap, 0),
+      mlirTypeParseGet(ctx, ref("!systemc.ufixed<8, 4>"))));
+  // CHECK: diagnostic: {{.*}}no overflow mode wrap_sm
+  // CHECK: diagnostic: {{.*}}at least one bit
+  // CHECK: diagnostic: SystemC has no quantisation mode 7
+  MlirDiagnosticHandlerID handler =
+      mlirContextAttachDiagnosticHandler(ctx, printDiagnostic, NULL, NULL);
+  EXPECT(mlirTypeIsNull(mlirSystemCUFixedTypeGetChecked(
+      loc, 8, 4, MlirSystemCQuantizationTrn, MlirSystemCOverflowWrapSm, 0)));
+  EXPECT(mlirTypeIsNull(mlirSystemCFixedTypeGetChecked(
+      loc, 0, 0, MlirSystemCQuantizationTrn, MlirSystemCOverflowWrap, 0)));
+  EXPECT(mlirTypeIsNull(mlirSystemCFixedTypeGetChecked(
+      loc, 8, 0, (MlirSystemCQuantization)(MlirSystemCQuantizationTrnZero + 1),
+      MlirSystemCOverflowWrap, 0)));
+  mlirContextDetachDiagnosticHandler(ctx, handler);
+}
 
 static void testTypes(void) {
   MlirContext ctx = mlirContextCreate();
@@ -166,6 +221,14 @@ static void testTypes(void) {
       CASE(Event, mlirSystemCEventTypeGet(ctx), "!systemc.event", {-1, -1}),
       CASE(Fifo, mlirSystemCFifoTypeGet(u8), "!systemc.fifo<!systemc.uint<8>>",
            {-1, -1}),
+      CASE(Fixed,
+           mlirSystemCFixedTypeGet(ctx, 16, -2, MlirSystemCQuantizationRnd,
+                                   MlirSystemCOverflowSat, 0),
+           "!systemc.fixed<16, -2, rnd, sat>", {-1, -1}),
+      CASE(UFixed,
+           mlirSystemCUFixedTypeGet(ctx, 8, 10, MlirSystemCQuantizationTrn,
+                                    MlirSystemCOverflowWrap, 3),
+           "!systemc.ufixed<8, 10, trn, wrap, 3>", {-1, -1}),
   };
 #undef CASE
   enum { kNumCases = sizeof(cases) / sizeof(cases[0]) };
@@ -218,9 +281,23 @@ static void testTypes(void) {
   EXPECT(mlirSystemCModuleTypeGetNumPorts(empty) == 0);
   EXPECT(strcmp(typeText(empty, &buffer), "!systemc.module<leaf()>") == 0);
   EXPECT(mlirTypeEqual(mlirSystemCFifoTypeGetBaseType(cases[19].type), u8));
+  MlirType fixed = cases[20].type, ufixed = cases[21].type;
+  EXPECT(mlirSystemCFixedTypeGetWidth(fixed) == 16);
+  EXPECT(mlirSystemCFixedTypeGetIntegerWidth(fixed) == -2);
+  EXPECT(mlirSystemCFixedTypeGetQuantization(fixed) ==
+         MlirSystemCQuantizationRnd);
+  EXPECT(mlirSystemCFixedTypeGetOverflow(fixed) == MlirSystemCOverflowSat);
+  EXPECT(mlirSystemCFixedTypeGetSaturatedBits(fixed) == 0);
+  EXPECT(mlirSystemCUFixedTypeGetWidth(ufixed) == 8);
+  EXPECT(mlirSystemCUFixedTypeGetIntegerWidth(ufixed) == 10);
+  EXPECT(mlirSystemCUFixedTypeGetQuantization(ufixed) ==
+         MlirSystemCQuantizationTrn);
+  EXPECT(mlirSystemCUFixedTypeGetOverflow(ufixed) == MlirSystemCOverflowWrap);
+  EXPECT(mlirSystemCUFixedTypeGetSaturatedBits(ufixed) == 3);
+  testFixedPointModes(ctx);
 
   mlirContextDestroy(ctx);
-  // CHECK: types: 20 checked
+  // CHECK: types: 22 checked
   printf("types: %d checked\n", (int)kNumCases);
 }
 
@@ -276,15 +353,6 @@ static const char *const kModel =
     "    systemc.sensitive %clk : !systemc.in<i1>\n"
     "  }\n"
     "}\n";
-
-static MlirLogicalResult printDiagnostic(MlirDiagnostic diagnostic,
-                                         void *userData) {
-  (void)userData;
-  printf("diagnostic: ");
-  mlirDiagnosticPrint(diagnostic, printToStdout, NULL);
-  printf("\n");
-  return mlirLogicalResultSuccess();
-}
 
 static void testExport(void) {
   MlirContext ctx = createContext();

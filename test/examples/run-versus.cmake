@@ -5,7 +5,10 @@
 # and both headers alone without warnings with CXX and CLANGXX too.
 # Without BY_HAND only the emitted model is run, against the trace (the log
 # that one of SystemC's own examples ships with, say); with CLANGXX the
-# testbench also compiles without warnings under clang++.
+# testbench also compiles without warnings under clang++. Each program runs
+# with ARGS in WORK_DIR, which holds the INPUTS (<file>=<name>) under their
+# names; each file it writes there that OUTPUTS names (<name>=<expected>)
+# must be as expected.
 #
 # With -DVERBATIM_SENSITIVITY=ON the model states its edge sensitivity as
 # the text a SystemC engineer writes, `emitc.verbatim "sensitive <<
@@ -15,6 +18,8 @@
 # Usage: cmake -DTRANSLATE=<systemc-translate> -DCXX=<compiler>
 #   [-DCLANGXX=<clang++>] -DMODEL=<model.mlir> [-DBY_HAND=<header>]
 #   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
+#   [-DARGS=<arg>;...] [-DINPUTS=<file>=<name>;...]
+#   [-DOUTPUTS=<name>=<expected file>;...]
 #   [-DVERBATIM_SENSITIVITY=ON] -P run-versus.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
@@ -50,6 +55,12 @@ if(NOT status EQUAL 0)
 endif()
 
 file(READ ${EXPECTED} expected)
+foreach(input ${INPUTS})
+  string(REPLACE "=" ";" pair ${input})
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  configure_file(${from} ${WORK_DIR}/${to} COPYONLY)
+endforeach()
 # SystemC prints its banner on standard output unless told not to.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)
 set(versions emitted)
@@ -88,7 +99,7 @@ foreach(version ${versions})
   endif()
   # The model stops itself; a bound on the time keeps one that does not
   # from stalling the suite.
-  execute_process(COMMAND ${program} WORKING_DIRECTORY ${WORK_DIR}
+  execute_process(COMMAND ${program} ${ARGS} WORKING_DIRECTORY ${WORK_DIR}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
     TIMEOUT 60)
   file(WRITE ${program}.trace "${output}")
@@ -103,4 +114,17 @@ foreach(version ${versions})
     message(FATAL_ERROR "the trace of the ${version} model "
                         "(${program}.trace) differs from ${EXPECTED}")
   endif()
+  foreach(written ${OUTPUTS})
+    string(REPLACE "=" ";" pair ${written})
+    list(GET pair 0 name)
+    list(GET pair 1 reference)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+        ${WORK_DIR}/${name} ${reference}
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      execute_process(COMMAND diff -u ${reference} ${WORK_DIR}/${name})
+      message(FATAL_ERROR "${WORK_DIR}/${name}, written by the ${version} "
+                          "model, differs from ${reference}")
+    endif()
+  endforeach()
 endforeach()
