@@ -156,6 +156,15 @@ TEST_F(NamingFixture, FileScopeNamesThatStandComeFirst) {
   EXPECT_NE(plan.getSymbolName("class"), "class");
   EXPECT_EQ(plan.lookupSymbol("counter"), op);
   EXPECT_EQ(plan.lookupSymbol("nothing"), nullptr);
+
+  // A name asked for at file scope, where the names were handed out
+  // already, is claimed at once, whether or not it names a block argument.
+  plan.requestName(plan.getFileScope(), values[0].getAsOpaquePointer(),
+                   "counter");
+  plan.requestName(plan.getFileScope(), values[1].getAsOpaquePointer(), "arg",
+                   "port");
+  EXPECT_EQ(plan.getName(values[0]), "counter_1");
+  EXPECT_EQ(plan.getName(values[1]), "arg");
 }
 
 // A name that must stand as it is fails the emission when it is taken.
