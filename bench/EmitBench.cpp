@@ -18,6 +18,7 @@
 #include "BenchMain.h"
 
 #include "hw/HWDialect.h"
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"

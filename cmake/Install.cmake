@@ -10,7 +10,7 @@ include(CMakePackageConfigHelpers)
 set(SYSTEMC_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/TrelmSystemC)
 
 install(TARGETS TrelmSystemC TrelmHW TrelmSystemCRegistration
-  TrelmSystemCTransforms TrelmSystemCExport TrelmSystemCCAPI
+  TrelmSystemCSupport TrelmSystemCTransforms TrelmSystemCExport TrelmSystemCCAPI
   EXPORT TrelmSystemCTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

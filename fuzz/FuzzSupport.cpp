@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "hw/HWDialect.h"
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"

@@ -1,16 +1,16 @@
 #!/usr/bin/env python3
 """Writes the names that the headers an emitted header includes take:
 
-  lib/dialect/ReservedMacros.inc   the macros of <systemc> and the C and C++
+  lib/support/ReservedMacros.inc   the macros of <systemc> and the C and C++
                                    libraries it includes, taken in every
                                    scope, like keywords
-  lib/dialect/ReservedNames.inc    what those headers declare at file scope,
+  lib/support/ReservedNames.inc    what those headers declare at file scope,
                                    taken there (a member or local may share
                                    such a name)
-  lib/dialect/VerilatorMacros.inc  the macros a Verilator model's header
+  lib/support/VerilatorMacros.inc  the macros a Verilator model's header
                                    (verilated.h) adds
-  lib/dialect/VerilatorNames.inc   the file-scope names it adds
-  lib/dialect/ModelMacros.inc      the object-like macros that a Verilator
+  lib/support/VerilatorNames.inc   the file-scope names it adds
+  lib/support/ModelMacros.inc      the object-like macros that a Verilator
                                    model's header sees after <systemc>, so
                                    that its members of those names are the
                                    macros' text
@@ -95,11 +95,11 @@ def public(names):
 
 
 def write(name, comment, names):
-    """Writes `names` to lib/dialect/`name` after `comment` (one paragraph,
+    """Writes `names` to lib/support/`name` after `comment` (one paragraph,
     which every table ends the same way) and how they were made."""
     comment += (" (names that begin with an underscore are reserved "
                 "anyway). Made with:")
-    with open(os.path.join(ROOT, "lib", "dialect", name), "w") as f:
+    with open(os.path.join(ROOT, "lib", "support", name), "w") as f:
         for line in textwrap.wrap(comment, 72):
             f.write(f"// {line}\n")
         f.write("//   scripts/generate-reserved-names.py\n")

@@ -2,7 +2,7 @@
 """Writes the words for which Verilator gives the C++ member of a port the
 prefix `__SYM__` (its warning SYMRSVDWORD):
 
-  lib/transforms/VerilatorReservedWords.inc
+  lib/support/VerilatorReservedWords.inc
 
 The words are asked of Verilator itself: every identifier among the strings
 of its binary, and every tail of one (the linker keeps `or_eq` as the end of
@@ -73,7 +73,7 @@ def main():
         words = reserved(candidates(binary), work)
     finally:
         shutil.rmtree(work)
-    path = os.path.join(ROOT, "lib", "transforms", "VerilatorReservedWords.inc")
+    path = os.path.join(ROOT, "lib", "support", "VerilatorReservedWords.inc")
     with open(path, "w") as f:
         for line in ["The words for which " + version.split(" rev")[0],
                      "gives the C++ member of a port the prefix `__SYM__`. "

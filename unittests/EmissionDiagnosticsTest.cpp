@@ -8,6 +8,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"
@@ -81,8 +82,8 @@ struct NodeRule : OpEmissionRule {
 /// `"host.value"`: an expression that cannot write itself.
 struct ValueRule : OpEmissionRule {
   ValueRule(MLIRContext *context) : OpEmissionRule("host.value", context) {}
-  ResultKind getResultKind(Operation *) const override {
-    return ResultKind::Expression;
+  OpTraits getTraits(Operation *op) const override {
+    return {ResultKind::Expression, getMemoryEffects(op)};
   }
 };
 

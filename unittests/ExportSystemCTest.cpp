@@ -1,6 +1,7 @@
 //===- ExportSystemCTest.cpp - The emitter's rule set and entry point -----===//
 
 #include "systemc/ExportSystemC.h"
+#include "systemc/EmissionRules.h"
 #include "systemc/SystemCDialect.h"
 
 #include "hw/HWDialect.h"

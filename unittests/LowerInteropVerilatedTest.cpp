@@ -4,7 +4,7 @@
 #include "systemc/Passes.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"
-#include "systemc/VerilatorModels.h"
+#include "systemc/VerilatorWrapper.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "mlir/IR/Diagnostics.h"
@@ -175,6 +175,85 @@ TEST(LowerInteropVerilatedTest, LoweredModuleVerifiesAndIsStable) {
   llvm::raw_string_ostream(twice) << *module;
   EXPECT_EQ(once, twice);
   EXPECT_THAT(once, ::testing::Not(HasSubstr("interop.verilated")));
+}
+
+// The wrapper that both the emitter and the lowering build: how each port
+// passes, the names asked for its locals, the words of a wide port.
+TEST(LowerInteropVerilatedTest, WrapperOfEachPortKind) {
+  MLIRContext ctx;
+  ctx.loadDialect<SystemCDialect, hw::HWDialect>();
+  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(R"mlir(
+    hw.module.extern @P(in a: i8, in s: si12, in w: i100,
+                        out q: i8, out n: i8, out c: i8, out x: si12,
+                        out v: i100)
+    systemc.module @m (%y: !systemc.out<i8>) {
+      %f = systemc.func {
+        %a = systemc.cpp.variable : i8
+        %s = systemc.cpp.variable : si12
+        %w = systemc.cpp.variable : i100
+        %q, %n, %c, %x, %v = systemc.interop.verilated "u.1" @P
+          (a: %a: i8, s: %s: si12, w: %w: i100)
+          -> (q: i8, n: i8, c: i8, x: si12, v: i100)
+        systemc.signal.write %y, %q : !systemc.out<i8>
+        %k = systemc.cpp.variable %c : i8
+        %l = systemc.cpp.variable %x : si12
+        %m = systemc.cpp.variable %v : i100
+      }
+    }
+  )mlir",
+                                                             &ctx);
+  ASSERT_TRUE(module);
+  InteropVerilatedOp op;
+  module->walk([&](InteropVerilatedOp found) { op = found; });
+  FailureOr<VerilatorWrapper> wrapper = VerilatorWrapper::build(op, nullptr);
+  ASSERT_TRUE(succeeded(wrapper));
+  EXPECT_EQ(wrapper->site.className, "VP");
+  EXPECT_EQ(wrapper->header, "VP.h");
+  EXPECT_EQ(wrapper->modelMember, "u_1_model");
+  EXPECT_EQ(wrapper->instanceName, "u.1");
+
+  struct Case {
+    const char *name;
+    VerilatorPortCopy copy;
+    unsigned heldWidth;
+    const char *copyName, *wordsName;
+  } inputs[] =
+      {
+          {"a", VerilatorPortCopy::Plain, 8, "", ""},
+          {"s", VerilatorPortCopy::Converted, 12, "", ""},
+          {"w", VerilatorPortCopy::Words, 100, "", "u_1_w_bits"},
+      },
+    outputs[] = {
+        // Written to a channel at once, and unused: the member itself.
+        {"q", VerilatorPortCopy::InPlace, 8, "", ""},
+        {"n", VerilatorPortCopy::InPlace, 8, "", ""},
+        {"c", VerilatorPortCopy::Plain, 8, "u_1_c", ""},
+        {"x", VerilatorPortCopy::Converted, 12, "u_1_x", ""},
+        {"v", VerilatorPortCopy::Words, 100, "u_1_v", "u_1_v_bits"},
+    };
+  auto check = [](ArrayRef<VerilatorPort> ports, ArrayRef<Case> cases) {
+    ASSERT_EQ(ports.size(), cases.size());
+    for (auto [port, c] : llvm::zip(ports, cases)) {
+      EXPECT_EQ(port.name.getValue(), c.name);
+      EXPECT_EQ(port.member, c.name);
+      EXPECT_EQ(port.copy, c.copy) << c.name;
+      EXPECT_EQ(port.held.getWidth(), c.heldWidth) << c.name;
+      EXPECT_EQ(port.copyName, c.copyName) << c.name;
+      EXPECT_EQ(port.wordsName, c.wordsName) << c.name;
+    }
+  };
+  check(wrapper->inputs, inputs);
+  check(wrapper->outputs, outputs);
+  // A signed port passes as the unsigned number of its bits.
+  EXPECT_TRUE(wrapper->inputs[1].held.isUnsigned());
+
+  std::vector<std::array<unsigned, 3>> words;
+  wrapper->inputs[2].forEachWord([&](const VerilatorWord &word) {
+    words.push_back({word.index, word.low, word.high});
+  });
+  std::vector<std::array<unsigned, 3>> expected = {
+      {0, 0, 31}, {1, 32, 63}, {2, 64, 95}, {3, 96, 99}};
+  EXPECT_EQ(words, expected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 //===- ValueOpsTest.cpp - Computing on SystemC values ---------------------===//
 
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCDialect.h"
 #include "systemc/SystemCOps.h"

@@ -129,9 +129,13 @@ struct VerilatedInstanceSite {
 /// a builtin integer). Reports an error at `op` otherwise. With `symbols` null
 /// the operation is taken to have passed its symbol check (the IR verified),
 /// which is not made again.
+/// Without `checkModule`, the checks that depend only on the hardware module
+/// and its ports are left out: for an instance of a module whose instances
+/// passed them (the IR verified, so the ports are the module's).
 mlir::FailureOr<VerilatedInstanceSite>
 checkVerilatedInstance(InteropVerilatedOp op,
-                       mlir::SymbolTableCollection *symbols);
+                       mlir::SymbolTableCollection *symbols,
+                       bool checkModule = true);
 
 } // namespace systemc
 } // namespace trelm

@@ -1,6 +1,7 @@
 //===- ExportSystemC.cpp - SystemC C++ from the dialect, from C -----------===//
 
 #include "systemc-c/ExportSystemC.h"
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 
 #include "mlir/CAPI/IR.h"

@@ -7,7 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 #include "systemc/SystemCTypes.h"
@@ -254,10 +254,9 @@ struct ConvertRule : OpEmissionRuleBase<ConvertOp> {
                Target::Bool &&
            isNonzeroOr(op.getInput());
   }
-  ResultKind getResultKind(ConvertOp op) const override {
-    return isTrue(op) ? ResultKind::Constant : ResultKind::Expression;
+  OpTraits getTraits(ConvertOp op) const override {
+    return {isTrue(op) ? ResultKind::Constant : ResultKind::Expression};
   }
-  bool isEvaluationBarrier(ConvertOp) const override { return false; }
 
   /// The form of `op` where it stands; null for the identity.
   static const Form *getForm(ConvertOp op, EmissionPrinter &p) {

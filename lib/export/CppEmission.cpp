@@ -7,7 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
@@ -132,7 +132,9 @@ bool isScalar(Type type) {
 
 struct FuncRule : OpEmissionRuleBase<FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(FuncOp) const override { return true; }
+  OpTraits getTraits(FuncOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
 
   /// Functions with C linkage keep their names: they are what the linker
   /// looks for. So does SystemC's entry point, which its library calls.
@@ -211,8 +213,10 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
 
 struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool evaluatesFirst(ReturnOp, unsigned) const override { return true; }
-  bool isEvaluationBarrier(ReturnOp) const override { return false; }
+  OpTraits getTraits(ReturnOp) const override { return {}; }
+  OperandUse getOperandUse(ReturnOp, unsigned) const override {
+    return OperandUse::First;
+  }
   LogicalResult emitStatement(ReturnOp op, EmissionPrinter &p) const override {
     p.stream() << "return";
     if (!op.getReturnValues().empty()) {
@@ -231,14 +235,14 @@ struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
 /// of its own.
 struct CallRule : OpEmissionRuleBase<CallOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(CallOp op) const override {
-    return op->getNumResults() > 1 ? ResultKind::Statement
-                                   : ResultKind::Expression;
+  OpTraits getTraits(CallOp op) const override {
+    return {op->getNumResults() > 1 ? ResultKind::Statement
+                                    : ResultKind::Expression,
+            Effects::MaySuspend};
   }
   Precedence getPrecedence(CallOp) const override {
     return Precedence::Postfix;
   }
-  bool isEvaluationBarrier(CallOp) const override { return true; }
   /// A function called before its place gets a prototype first.
   LogicalResult prepare(CallOp op, EmissionPreparation &prep) const override {
     prep.noteSymbolUse(op.getCallee());
@@ -267,14 +271,14 @@ struct CallRule : OpEmissionRuleBase<CallOp> {
 /// method call, `p->eval()`.
 struct CallIndirectRule : OpEmissionRuleBase<CallIndirectOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(CallIndirectOp op) const override {
-    return op->getNumResults() > 1 ? ResultKind::Statement
-                                   : ResultKind::Expression;
+  OpTraits getTraits(CallIndirectOp op) const override {
+    return {op->getNumResults() > 1 ? ResultKind::Statement
+                                    : ResultKind::Expression,
+            Effects::MaySuspend};
   }
   Precedence getPrecedence(CallIndirectOp) const override {
     return Precedence::Postfix;
   }
-  bool isEvaluationBarrier(CallIndirectOp) const override { return true; }
   LogicalResult emitExpression(CallIndirectOp op,
                                EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getCallee(), Precedence::Postfix)))
@@ -304,8 +308,10 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   /// Directly in a module, a data member.
   bool isClassMember(VariableOp) const override { return true; }
   /// Declaring a variable changes nothing that another expression reads.
-  bool isEvaluationBarrier(VariableOp) const override { return false; }
-  bool evaluatesFirst(VariableOp, unsigned) const override { return true; }
+  OpTraits getTraits(VariableOp) const override { return {}; }
+  OperandUse getOperandUse(VariableOp, unsigned) const override {
+    return OperandUse::First;
+  }
   LogicalResult emitStatement(VariableOp op,
                               EmissionPrinter &p) const override {
     if (auto module = dyn_cast<ModuleType>(stripTypeAliases(op.getType())))
@@ -344,14 +350,13 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
 
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(AssignOp) const override { return true; }
-  bool maySuspend(AssignOp) const override { return false; }
-  bool acceptsFoldedOperand(AssignOp, unsigned index) const override {
-    return index != 0;
+  OpTraits getTraits(AssignOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
   }
-  /// C++ evaluates an assignment's source before its target.
-  bool evaluatesFirst(AssignOp, unsigned index) const override {
-    return index == 1;
+  /// The target is a name; C++ evaluates an assignment's source before its
+  /// target.
+  OperandUse getOperandUse(AssignOp, unsigned index) const override {
+    return index == 0 ? OperandUse::Name : OperandUse::First;
   }
   LogicalResult emitStatement(AssignOp op, EmissionPrinter &p) const override {
     if (!denotesStorage(op.getDest()))
@@ -372,12 +377,10 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
 /// `new T(args)`: an expression, so that `p = new T(...)` is one statement.
 struct NewRule : OpEmissionRuleBase<NewOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(NewOp) const override {
-    return ResultKind::Expression;
+  OpTraits getTraits(NewOp) const override {
+    return {ResultKind::Expression, Effects::Changes};
   }
   Precedence getPrecedence(NewOp) const override { return Precedence::Unary; }
-  bool isEvaluationBarrier(NewOp) const override { return true; }
-  bool maySuspend(NewOp) const override { return false; }
   LogicalResult emitExpression(NewOp op, EmissionPrinter &p) const override {
     Type pointee = op.getPointer().getType().getPointee();
     if (auto module = dyn_cast<ModuleType>(stripTypeAliases(pointee));
@@ -405,8 +408,9 @@ struct NewRule : OpEmissionRuleBase<NewOp> {
 
 struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool maySuspend(DeleteOp) const override { return false; }
-  bool isEvaluationBarrier(DeleteOp) const override { return true; }
+  OpTraits getTraits(DeleteOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(DeleteOp op, EmissionPrinter &p) const override {
     p.stream() << "delete ";
     if (failed(p.emitValue(op.getPointer(), Precedence::Unary)))
@@ -419,9 +423,8 @@ struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
 /// A member access denotes the member: every use writes `p->m` again.
 struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(MemberAccessOp) const override { return false; }
-  ResultKind getResultKind(MemberAccessOp) const override {
-    return ResultKind::Reference;
+  OpTraits getTraits(MemberAccessOp) const override {
+    return {ResultKind::Reference};
   }
   Precedence getPrecedence(MemberAccessOp) const override {
     return Precedence::Postfix;

@@ -5,7 +5,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "hw/HWTypes.h"
 
@@ -38,8 +38,19 @@ bool trelm::systemc::hasSideEffects(Operation *op) {
   return !isMemoryEffectFree(op);
 }
 
-bool OpEmissionRule::isEvaluationBarrier(Operation *op) const {
-  return hasSideEffects(op);
+Effects OpEmissionRule::getMemoryEffects(Operation *op, bool maySuspend) {
+  if (!hasSideEffects(op))
+    return Effects::None;
+  return maySuspend ? Effects::MaySuspend : Effects::Changes;
+}
+
+OpTraits OpEmissionRule::getTraits(Operation *op) const {
+  return {ResultKind::Statement, getMemoryEffects(op)};
+}
+
+bool OpEmissionRule::isClassMember(Operation *op) const {
+  OpTraits traits = getTraits(op);
+  return !traits.isNamed() && !traits.isEvaluationBarrier();
 }
 
 LogicalResult
@@ -57,7 +68,8 @@ LogicalResult OpEmissionRule::emitExpression(Operation *op,
 
 LogicalResult OpEmissionRule::emitStatement(Operation *op,
                                             EmissionPrinter &printer) const {
-  switch (getResultKind(op)) {
+  OpTraits traits = getTraits(op);
+  switch (traits.kind) {
   case ResultKind::Reference:
   case ResultKind::Constant:
     return success();
@@ -67,7 +79,7 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
     if (llvm::none_of(op->getResults(), [&](Value result) {
           return printer.hasWrittenUse(result);
         })) {
-      if (!isEvaluationBarrier(op))
+      if (!traits.isEvaluationBarrier())
         return success();
     } else if (failed(printer.emitResultDeclaration(op))) {
       return failure();
@@ -77,6 +89,7 @@ LogicalResult OpEmissionRule::emitStatement(Operation *op,
     printer.stream() << ";\n";
     return success();
   case ResultKind::Statement:
+  case ResultKind::Local:
     break;
   }
   return op->emitError() << '\'' << op->getName() << "' has no C++ form here";
@@ -192,15 +205,6 @@ void trelm::systemc::emitEntryPointOverI8(EmissionPrinter &p) {
                 "}\n";
 }
 
-IntegerForm trelm::systemc::getIntegerForm(IntegerType type) {
-  unsigned width = type.getWidth();
-  if (width == 1 && !type.isSigned())
-    return IntegerForm::Bool;
-  if (width == 8 || width == 16 || width == 32 || width == 64)
-    return IntegerForm::CInteger;
-  return width <= 64 ? IntegerForm::SmallInt : IntegerForm::BigInt;
-}
-
 void trelm::systemc::populateSystemCEmissionRules(
     EmissionRuleSet &rules, const SystemCEmissionOptions &options) {
   populateSystemCOpRules(rules);
@@ -214,16 +218,4 @@ void trelm::systemc::populateSystemCEmissionRules(
   populateEmitCRules(rules, options);
   populateInteropRules(rules);
   populateSimulationRules(rules);
-}
-
-bool trelm::systemc::convertsModulo(Type target, unsigned width) {
-  if (!target)
-    return false;
-  target = stripTypeAliases(target);
-  if (auto integer = dyn_cast<IntegerType>(target))
-    return integer.getWidth() != 1 && integer.getWidth() <= width;
-  if (!isa<IntType, UIntType, BigIntType, BigUIntType>(target))
-    return false;
-  std::optional<uint64_t> bits = getBitWidth(target);
-  return bits && *bits <= width;
 }

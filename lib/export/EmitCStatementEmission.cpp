@@ -10,13 +10,14 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
 #include "EmitCEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 
 #include "mlir/Dialect/EmitC/IR/EmitC.h"
 #include "llvm/ADT/APInt.h"
+#include "llvm/ADT/TypeSwitch.h"
 
 #include <limits>
 #include <optional>
@@ -60,7 +61,7 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isClassMember(emitc::VariableOp) const override { return true; }
   /// Declaring a variable changes nothing that another expression reads.
-  bool isEvaluationBarrier(emitc::VariableOp) const override { return false; }
+  OpTraits getTraits(emitc::VariableOp) const override { return {}; }
   /// A data member is named before the class is written: a member function
   /// before it may use it.
   LogicalResult prepare(emitc::VariableOp op,
@@ -101,14 +102,13 @@ struct VariableRule : OpEmissionRuleBase<emitc::VariableOp> {
 
 struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(emitc::AssignOp) const override { return true; }
-  bool maySuspend(emitc::AssignOp) const override { return false; }
-  /// C++ evaluates an assignment's value before its place.
-  bool evaluatesFirst(emitc::AssignOp, unsigned index) const override {
-    return index == 1;
+  OpTraits getTraits(emitc::AssignOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
   }
-  bool acceptsFoldedOperand(emitc::AssignOp, unsigned index) const override {
-    return index != 0;
+  /// The place is a name; C++ evaluates an assignment's value before its
+  /// place.
+  OperandUse getOperandUse(emitc::AssignOp, unsigned index) const override {
+    return index == 0 ? OperandUse::Name : OperandUse::First;
   }
   LogicalResult emitStatement(emitc::AssignOp op,
                               EmissionPrinter &p) const override {
@@ -126,8 +126,8 @@ struct AssignRule : OpEmissionRuleBase<emitc::AssignOp> {
 struct IfRule : OpEmissionRuleBase<emitc::IfOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The condition is tested before either branch runs.
-  bool evaluatesFirst(emitc::IfOp, unsigned index) const override {
-    return index == 0;
+  OperandUse getOperandUse(emitc::IfOp, unsigned index) const override {
+    return index == 0 ? OperandUse::First : OperandUse::Any;
   }
   LogicalResult emitStatement(emitc::IfOp op,
                               EmissionPrinter &p) const override {
@@ -154,8 +154,8 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The bound and the step are evaluated at every iteration of a C++ loop,
   /// once in the IR: only the lower bound may be an expression there.
-  bool acceptsFoldedOperand(emitc::ForOp, unsigned index) const override {
-    return index == 0;
+  OperandUse getOperandUse(emitc::ForOp, unsigned index) const override {
+    return index == 0 ? OperandUse::Any : OperandUse::Name;
   }
   /// Whether a name written for `value` reads storage that the loop's body
   /// may change: a variable, a member, an lvalue, or what a host's rule
@@ -165,7 +165,7 @@ struct ForRule : OpEmissionRuleBase<emitc::ForOp> {
       return true;
     Operation *def = value.getDefiningOp();
     const OpEmissionRule *rule = def ? p.getRule(def) : nullptr;
-    return rule && rule->getResultKind(def) == ResultKind::Reference;
+    return rule && rule->getTraits(def).kind == ResultKind::Reference;
   }
 
   /// Whether the loop's bound `upper` is the smallest value of its type
@@ -265,7 +265,7 @@ struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
     auto yield = cast<emitc::YieldOp>(condition.getTerminator());
     Operation *expression = yield.getResult().getDefiningOp();
     const OpEmissionRule *rule = expression ? p.getRule(expression) : nullptr;
-    if (!rule || rule->getResultKind(expression) != ResultKind::Expression)
+    if (!rule || rule->getTraits(expression).kind != ResultKind::Expression)
       return op.emitError()
              << "the condition of '" << op->getName()
              << "' is written in its 'while', so its expression must be one "
@@ -287,7 +287,9 @@ struct DoRule : OpEmissionRuleBase<emitc::DoOp> {
 struct SwitchRule : OpEmissionRuleBase<emitc::SwitchOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The value switched on is evaluated before any case runs.
-  bool evaluatesFirst(emitc::SwitchOp, unsigned) const override { return true; }
+  OperandUse getOperandUse(emitc::SwitchOp, unsigned) const override {
+    return OperandUse::First;
+  }
   static LogicalResult emitCase(Region &region, EmissionPrinter &p) {
     p.stream() << "{\n";
     {
@@ -338,6 +340,79 @@ struct YieldRule : OpEmissionRuleBase<emitc::YieldOp> {
   }
 };
 } // namespace
+
+//===----------------------------------------------------------------------===//
+// Assignments
+//===----------------------------------------------------------------------===//
+
+/// The compound assignment (`-=`) of an EmitC binary operation, if it has one
+/// that means what assigning the operation means: a product or a shift of
+/// bools is written otherwise (`&&`, a comparison with zero), since g++
+/// takes `*=` and `<<=` on a bool for a mistake.
+static std::optional<StringRef> getCompoundAssignment(Operation *op) {
+  using namespace emitc;
+  if (isCppBool(op->getResult(0).getType()) &&
+      isa<emitc::MulOp, BitwiseLeftShiftOp>(op))
+    return std::nullopt;
+  return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(op)
+      .Case<emitc::AddOp>([](auto) { return "+="; })
+      .Case<emitc::SubOp>([](auto) { return "-="; })
+      .Case<emitc::MulOp>([](auto) { return "*="; })
+      .Case<emitc::DivOp>([](auto) { return "/="; })
+      .Case<emitc::RemOp>([](auto) { return "%="; })
+      .Case<BitwiseAndOp>([](auto) { return "&="; })
+      .Case<BitwiseOrOp>([](auto) { return "|="; })
+      .Case<BitwiseXorOp>([](auto) { return "^="; })
+      .Case<BitwiseLeftShiftOp>([](auto) { return "<<="; })
+      .Case<BitwiseRightShiftOp>([](auto) { return ">>="; })
+      .Default([](auto) { return std::nullopt; });
+}
+
+bool trelm::systemc::isSelfAssignment(Value target, Value source,
+                                      EmissionPrinter &p) {
+  Operation *def = target.getDefiningOp();
+  return isa_and_nonnull<VariableOp, emitc::VariableOp, emitc::GetGlobalOp>(
+             def) &&
+         readsPlace(source, target, p);
+}
+
+bool trelm::systemc::readsPlace(Value value, Value place, EmissionPrinter &p) {
+  const EmissionRuleSet &rules = p.getRules();
+  value = getWrittenValue(value);
+  if (writtenAlike(value, place, rules, /*computed=*/false))
+    return true;
+  auto load = value.getDefiningOp<emitc::LoadOp>();
+  return load && p.isFolded(value) &&
+         writtenAlike(load.getOperand(), place, rules, /*computed=*/false);
+}
+
+LogicalResult trelm::systemc::emitAssignedValue(Value target, Value source,
+                                                EmissionPrinter &p) {
+  auto &os = p.stream();
+  // The target assigned an operation of itself: `b -= 2.8;`.
+  Operation *def = source.getDefiningOp();
+  std::optional<StringRef> compound;
+  if (def && p.isFolded(source) && def->getNumOperands() == 2 &&
+      readsPlace(def->getOperand(0), target, p))
+    compound = getCompoundAssignment(def);
+  if (compound) {
+    os << ' ' << *compound << ' ';
+    // The right operand converts to the result's type where only its low
+    // bits matter (`+=`), so that an 8- or 16-bit operand needs no
+    // conversion of its own.
+    Type conversion =
+        computesModulo(def, 1) ? def->getResult(0).getType() : Type();
+    if (failed(p.emitValue(def->getOperand(1), Precedence::Assignment,
+                           conversion)))
+      return failure();
+  } else {
+    os << " = ";
+    if (failed(p.emitValue(source, Precedence::Assignment, source.getType())))
+      return failure();
+  }
+  os << ";\n";
+  return success();
+}
 
 LogicalResult trelm::systemc::checkSwitchCases(emitc::SwitchOp op) {
   Type type = op.getArg().getType();

@@ -17,8 +17,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
 #include "EmitCEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 
@@ -32,6 +32,63 @@
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
+
+//===----------------------------------------------------------------------===//
+// Symbols and prototypes
+//===----------------------------------------------------------------------===//
+
+LogicalResult trelm::systemc::checkInBody(Operation *op) {
+  if (!isa<ModuleOp>(op->getParentOp()))
+    return success();
+  return op->emitError() << '\'' << op->getName()
+                         << "' is a statement: its place is a body, not the "
+                            "file scope";
+}
+
+void trelm::systemc::noteTopLevelSymbolUse(Operation *user, StringAttr symbol,
+                                           EmissionPreparation &prep) {
+  // A symbol of a nested table (an `emitc.class`, an `emitc.file`) is no
+  // name of the file scope, whatever a top-level symbol of the same name is.
+  Operation *table = SymbolTable::getNearestSymbolTable(user);
+  if (table && isa<ModuleOp>(table) && !table->getParentOp())
+    prep.noteSymbolUse(symbol.getValue());
+}
+
+LogicalResult trelm::systemc::emitPrototype(ArrayRef<StringRef> specifiers,
+                                            StringRef name, FunctionType type,
+                                            Location loc, EmissionPrinter &p) {
+  if (llvm::any_of(type.getResults(), llvm::IsaPred<emitc::ArrayType>))
+    return emitError(loc) << "function '" << name
+                          << "' has no C++ form: a C++ function returns no "
+                             "array";
+  auto &os = p.stream();
+  for (StringRef specifier : specifiers)
+    os << specifier << ' ';
+  if (type.getNumResults() == 0) {
+    os << "void";
+  } else if (type.getNumResults() == 1) {
+    if (failed(p.emitType(type.getResult(0), loc)))
+      return failure();
+  } else {
+    os << "std::tuple<";
+    for (auto [index, result] : llvm::enumerate(type.getResults())) {
+      if (index)
+        os << ", ";
+      if (failed(p.emitType(result, loc)))
+        return failure();
+    }
+    os << '>';
+  }
+  os << ' ' << name << '(';
+  for (auto [index, input] : llvm::enumerate(type.getInputs())) {
+    if (index)
+      os << ", ";
+    if (failed(p.emitType(input, loc)))
+      return failure();
+  }
+  os << ");\n";
+  return success();
+}
 
 namespace {
 /// The type of `op` where it is a function of SystemC's entry point's
@@ -211,7 +268,9 @@ void emitEntryPointAfter(Operation *op, EmissionPrinter &p) {
 /// symbol there.
 template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  bool isEvaluationBarrier(OpTy) const override { return true; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   bool isClassMember(OpTy) const override { return false; }
   LogicalResult declareSymbols(OpTy op, FileDeclarations &file) const override {
     return declareVerbatimSymbol(op, file);
@@ -421,8 +480,8 @@ struct VerbatimRule : OpEmissionRuleBase<emitc::VerbatimOp> {
     return success();
   }
   // Where an operand stands in the text is unknown: only names go there.
-  bool acceptsFoldedOperand(emitc::VerbatimOp, unsigned) const override {
-    return false;
+  OperandUse getOperandUse(emitc::VerbatimOp, unsigned) const override {
+    return OperandUse::Name;
   }
   LogicalResult emitStatement(emitc::VerbatimOp op,
                               EmissionPrinter &p) const override {

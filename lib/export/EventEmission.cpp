@@ -9,8 +9,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
 #include "ProcessEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 
@@ -27,7 +27,9 @@ namespace {
 /// the module's signals do.
 struct EventRule : OpEmissionRuleBase<EventOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(EventOp) const override { return true; }
+  OpTraits getTraits(EventOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   bool isClassMember(EventOp) const override { return true; }
   LogicalResult prepare(EventOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getEvent(), op.getName());
@@ -46,8 +48,8 @@ struct EventRule : OpEmissionRuleBase<EventOp> {
 template <typename OpTy, ChannelEvent event>
 struct ChannelEventRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  ResultKind getResultKind(OpTy) const override {
-    return ResultKind::Reference;
+  OpTraits getTraits(OpTy op) const override {
+    return {ResultKind::Reference, this->getMemoryEffects(op)};
   }
   Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
@@ -64,8 +66,9 @@ struct ChannelEventRule : OpEmissionRuleBase<OpTy> {
 template <typename OpTy> struct NotifyRule : OpEmissionRuleBase<OpTy> {
   NotifyRule(MLIRContext *context, StringRef call)
       : OpEmissionRuleBase<OpTy>(context), call(call) {}
-  bool isEvaluationBarrier(OpTy) const override { return true; }
-  bool maySuspend(OpTy) const override { return false; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getEvent(), Precedence::Postfix)))
       return failure();
@@ -88,8 +91,9 @@ struct EventCancelRule : NotifyRule<EventCancelOp> {
 
 struct EventNotifyTimeRule : OpEmissionRuleBase<EventNotifyTimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(EventNotifyTimeOp) const override { return true; }
-  bool maySuspend(EventNotifyTimeOp) const override { return false; }
+  OpTraits getTraits(EventNotifyTimeOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(EventNotifyTimeOp op,
                               EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getEvent(), Precedence::Postfix)))
@@ -114,8 +118,10 @@ template <typename OpTy> struct EventListRule : OpEmissionRuleBase<OpTy> {
                 bool suspends)
       : OpEmissionRuleBase<OpTy>(context), function(function), joint(joint),
         suspends(suspends) {}
-  bool isEvaluationBarrier(OpTy) const override { return true; }
-  bool maySuspend(OpTy) const override { return suspends; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement,
+            suspends ? Effects::MaySuspend : Effects::Changes};
+  }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     auto &os = p.stream();
     os << function << '(';
@@ -175,11 +181,9 @@ struct NextTriggerAllRule : TriggerListRule<NextTriggerAllOp> {
 /// `done.triggered()`: what the last wait left, which only a wait changes.
 struct EventTriggeredRule : OpEmissionRuleBase<EventTriggeredOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(EventTriggeredOp) const override {
-    return ResultKind::Expression;
+  OpTraits getTraits(EventTriggeredOp) const override {
+    return {ResultKind::Expression, Effects::ReadsStableState};
   }
-  bool isEvaluationBarrier(EventTriggeredOp) const override { return false; }
-  bool readsOnlyStableState(EventTriggeredOp) const override { return true; }
   Precedence getPrecedence(EventTriggeredOp) const override {
     return Precedence::Postfix;
   }
@@ -195,8 +199,9 @@ struct EventTriggeredRule : OpEmissionRuleBase<EventTriggeredOp> {
 /// `sensitive << done << clk.pos();`
 struct SensitiveEventRule : OpEmissionRuleBase<SensitiveEventOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SensitiveEventOp) const override { return true; }
-  bool maySuspend(SensitiveEventOp) const override { return false; }
+  OpTraits getTraits(SensitiveEventOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(SensitiveEventOp op,
                               EmissionPrinter &p) const override {
     if (op.getSensitivities().empty())

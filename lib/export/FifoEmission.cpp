@@ -7,7 +7,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 
@@ -20,7 +20,9 @@ namespace {
 /// name as the module's signals do.
 struct FifoRule : OpEmissionRuleBase<FifoOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(FifoOp) const override { return true; }
+  OpTraits getTraits(FifoOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   bool isClassMember(FifoOp) const override { return true; }
   LogicalResult prepare(FifoOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getFifo(), op.getName());
@@ -46,8 +48,9 @@ template <typename OpTy> struct FifoCallRule : OpEmissionRuleBase<OpTy> {
                bool barrier)
       : OpEmissionRuleBase<OpTy>(context), call(call), kind(kind),
         barrier(barrier) {}
-  ResultKind getResultKind(OpTy) const override { return kind; }
-  bool isEvaluationBarrier(OpTy) const override { return barrier; }
+  OpTraits getTraits(OpTy) const override {
+    return {kind, barrier ? Effects::MaySuspend : Effects::None};
+  }
   Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getFifo(), Precedence::Postfix)))
@@ -91,10 +94,12 @@ struct FifoDataReadEventRule : FifoCallRule<FifoDataReadEventOp> {
 template <typename OpTy> struct FifoWriteRuleBase : OpEmissionRuleBase<OpTy> {
   FifoWriteRuleBase(MLIRContext *context, StringRef call, bool suspends)
       : OpEmissionRuleBase<OpTy>(context), call(call), suspends(suspends) {}
-  bool isEvaluationBarrier(OpTy) const override { return true; }
-  bool maySuspend(OpTy) const override { return suspends; }
-  bool evaluatesFirst(OpTy, unsigned index) const override {
-    return index == 1;
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement,
+            suspends ? Effects::MaySuspend : Effects::Changes};
+  }
+  OperandUse getOperandUse(OpTy, unsigned index) const override {
+    return index == 1 ? OperandUse::First : OperandUse::Any;
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     if (op->getNumResults() && p.hasWrittenUse(op->getResult(0)) &&
@@ -126,8 +131,9 @@ struct FifoNbWriteRule : FifoWriteRuleBase<FifoNbWriteOp> {
 /// place, which keeps its value-initialised value when nothing was read.
 struct FifoNbReadRule : OpEmissionRuleBase<FifoNbReadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(FifoNbReadOp) const override { return true; }
-  bool maySuspend(FifoNbReadOp) const override { return false; }
+  OpTraits getTraits(FifoNbReadOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   /// The results take the names of the IR's text (`%ok, %c`) rather than
   /// those of the operation's results, which every read shares.
   LogicalResult prepare(FifoNbReadOp op,

@@ -13,11 +13,11 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
-#include "systemc/VerilatorModels.h"
+#include "systemc/VerilatorWrapper.h"
 
 #include "hw/HWOps.h"
 #include "hw/HWTypes.h"
@@ -32,23 +32,37 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
-/// The classes of the models, by hardware module, kept for the emission
+/// The wrappers of the instances, described once in their preparation, and
+/// the classes of the models, by hardware module, kept for the emission
 /// (what `EmissionPrinter::getFileScopeReference` refers to must last).
-struct ModelClassNames : EmissionState {
-  StringRef get(InteropVerilatedOp op) {
-    StringRef &name = names[op.getModuleNameAttr().getAttr()];
+struct ModelWrappers : EmissionState {
+  StringRef getClassName(InteropVerilatedOp op) {
+    StringRef &name = classNames[op.getModuleNameAttr().getAttr()];
     if (name.empty())
       name = saver.save(getVerilatorClassName(op.getModuleName()));
     return name;
   }
-  llvm::DenseMap<StringAttr, StringRef> names;
+  const VerilatorWrapper &get(InteropVerilatedOp op) const {
+    return wrappers.find(op.getOperation())->second;
+  }
+  /// The wrappers of the instances in the module being emitted, the class
+  /// that `prepare` stood in last: a module is prepared and written before
+  /// the next one is prepared.
+  llvm::DenseMap<Operation *, VerilatorWrapper> wrappers;
+  Operation *module = nullptr;
+  VerilatorWrapper::Cache cache;
+  llvm::DenseMap<StringAttr, StringRef> classNames;
   llvm::BumpPtrAllocator allocator;
   llvm::StringSaver saver{allocator};
 };
 
 struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(InteropVerilatedOp) const override { return true; }
+  /// Evaluating the model never suspends the process, and what the inputs
+  /// are written from cannot read the model.
+  OpTraits getTraits(InteropVerilatedOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
 
   /// The model is a member of the module, created in its constructor and
   /// deleted in its destructor; the outputs are locals of the member that
@@ -56,64 +70,48 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   LogicalResult prepare(InteropVerilatedOp op,
                         EmissionPreparation &prep) const override {
     // The IR verified: the instance matches its hardware module.
-    FailureOr<VerilatedInstanceSite> site =
-        checkVerilatedInstance(op, /*symbols=*/nullptr);
-    if (failed(site))
+    ModelWrappers &wrappers = prep.getState<ModelWrappers>();
+    FailureOr<VerilatorWrapper> wrapper =
+        VerilatorWrapper::build(op, /*symbols=*/nullptr, &wrappers.cache);
+    if (failed(wrapper))
       return failure();
-    if (site->module.getOperation() != prep.getEnclosingClass())
+    if (wrapper->site.module.getOperation() != prep.getEnclosingClass())
       return op.emitOpError() << "is not evaluated in the class of its "
                                  "'systemc.module'";
-    prep.requireInclude(getVerilatorHeaderName(op.getModuleName()));
-    StringRef instance = op.getInstanceName();
+    if (wrappers.module != prep.getEnclosingClass()) {
+      wrappers.wrappers.clear();
+      wrappers.module = prep.getEnclosingClass();
+    }
+    prep.requireInclude(wrapper->header);
     if (failed(prep.declareClassMemberName(op.getOperation(),
-                                           getModelMemberName(instance))) ||
+                                           wrapper->modelMember)) ||
         failed(prep.addClassPart(ClassPart::Member)) ||
         failed(prep.addClassPart(ClassPart::ConstructorStatement)) ||
         failed(prep.addClassPart(ClassPart::DestructorStatement)))
       return failure();
     prepareVerilatorModelTraces(prep);
-    for (auto [name, result] :
-         llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
-                   op.getResults()))
-      if (!isOutputReadInPlace(op, result.getResultNumber()))
-        prep.declareMadeUpName(result, getModelOutputName(instance, name));
+    for (const VerilatorPort &output : wrapper->outputs)
+      if (!output.copyName.empty())
+        prep.declareMadeUpName(output.value, output.copyName);
+    wrappers.wrappers[op] = std::move(*wrapper);
     return success();
   }
-
-  /// An output that nothing changes before its one use is the model's
-  /// member itself there (`y.write(a_model->q);`).
-  bool isResultReference(InteropVerilatedOp op, unsigned index) const override {
-    return isOutputReadInPlace(op, index);
-  }
-  Precedence getPrecedence(InteropVerilatedOp) const override {
-    return Precedence::Postfix;
-  }
-  LogicalResult emitResultReference(InteropVerilatedOp op, unsigned index,
-                                    EmissionPrinter &p) const override {
-    p.stream() << p.getName(op.getOperation()) << "->"
-               << getVerilatorMemberName(
-                      cast<StringAttr>(op.getResultNames()[index]).getValue());
-    return success();
-  }
-
-  /// Evaluating the model never suspends the process, and what the inputs
-  /// are written from cannot read the model.
-  bool maySuspend(InteropVerilatedOp) const override { return false; }
 
   /// A value copied word by word is written once per word: it must be a
   /// name.
-  bool acceptsFoldedOperand(InteropVerilatedOp op,
-                            unsigned index) const override {
+  OperandUse getOperandUse(InteropVerilatedOp op,
+                           unsigned index) const override {
     auto type = hw::type_dyn_cast<IntegerType>(op.getInputs()[index].getType());
-    return !type || !isVerilatorWidePort(type.getWidth());
+    return type && isVerilatorWidePort(type.getWidth()) ? OperandUse::Name
+                                                        : OperandUse::Any;
   }
 
   LogicalResult emitClassPart(InteropVerilatedOp op, ClassPart part,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();
+    ModelWrappers &wrappers = p.getState<ModelWrappers>();
     // A member of the module may hide the model's class.
-    std::string className =
-        p.getFileScopeReference(p.getState<ModelClassNames>().get(op));
+    std::string className = p.getFileScopeReference(wrappers.getClassName(op));
     StringRef model = p.getName(op.getOperation());
     switch (part) {
     case ClassPart::Member:
@@ -123,13 +121,13 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
       // Named after the instance, so that the model's own messages (`%m`)
       // tell the models apart.
       os << model << " = new " << className << '(';
-      writeStringLiteral(os, op.getInstanceName());
+      writeStringLiteral(os, wrappers.get(op).instanceName);
       os << ");\n";
       emitVerilatorModelTraces(model, p);
       return success();
     }
     case ClassPart::DestructorStatement:
-      os << model << "->final();\n"
+      os << model << "->" << VerilatorWrapper::kFinal << "();\n"
          << "delete " << model << ";\n";
       return success();
     }
@@ -138,97 +136,90 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
 
   /// Drives the inputs, evaluates, copies the outputs that are not read in
   /// place: each is copied before a later evaluation of the same model can
-  /// change it.
+  /// change it. An output that nothing changes before its one use is the
+  /// model's member itself there (`y.write(a_model->q);`).
   LogicalResult emitStatement(InteropVerilatedOp op,
                               EmissionPrinter &p) const override {
     auto &os = p.stream();
+    const VerilatorWrapper &wrapper = p.getState<ModelWrappers>().get(op);
     StringRef model = p.getName(op.getOperation());
-    for (auto [name, input] :
-         llvm::zip(op.getInputNames().getAsValueRange<StringAttr>(),
-                   op.getInputs())) {
-      std::string member = (model + "->" + getVerilatorMemberName(name)).str();
-      if (failed(emitInput(member, input, op.getLoc(), p)))
+    for (const VerilatorPort &input : wrapper.inputs)
+      if (failed(emitInput((model + "->" + input.member).str(), input,
+                           op.getLoc(), p)))
         return failure();
-    }
-    os << model << "->eval();\n";
-    for (auto [name, result] :
-         llvm::zip(op.getResultNames().getAsValueRange<StringAttr>(),
-                   op.getResults())) {
-      // An output that nothing written reads needs no copy.
-      if (isOutputReadInPlace(op, result.getResultNumber()) ||
-          !p.hasWrittenUse(result))
+    os << model << "->" << VerilatorWrapper::kEval << "();\n";
+    for (const VerilatorPort &output : wrapper.outputs) {
+      if (output.copy == VerilatorPortCopy::InPlace) {
+        p.writeAs(output.value, (model + "->" + output.member).str());
         continue;
-      std::string member = (model + "->" + getVerilatorMemberName(name)).str();
-      if (failed(emitOutput(member, result, op.getLoc(), p)))
+      }
+      // An output that nothing written reads needs no copy.
+      if (!p.hasWrittenUse(output.value))
+        continue;
+      if (failed(emitOutput((model + "->" + output.member).str(), output,
+                            op.getLoc(), p)))
         return failure();
     }
     return success();
-  }
-
-  /// The port's integer type; the instance has been checked.
-  static IntegerType getPortType(Value port) {
-    return hw::type_cast<IntegerType>(port.getType());
   }
 
   /// `member = input;`, with the input's bits above its width clear: a
   /// signed value as the unsigned number of its bits, a wide one a word at a
   /// time (as the lowering pass does through the words of an `sc_bv`).
-  static LogicalResult emitInput(StringRef member, Value input, Location loc,
-                                 EmissionPrinter &p) {
+  static LogicalResult emitInput(StringRef member, const VerilatorPort &input,
+                                 Location loc, EmissionPrinter &p) {
     auto &os = p.stream();
-    IntegerType type = getPortType(input);
-    unsigned width = type.getWidth();
-    if (isVerilatorWidePort(width)) {
-      for (unsigned word = 0, e = getVerilatorWordCount(width); word != e;
-           ++word) {
-        unsigned low = word * kVerilatorWordBits;
-        unsigned high = std::min(low + kVerilatorWordBits, width) - 1;
-        os << member << '[' << word << "] = ";
-        if (failed(p.emitValue(input, Precedence::Postfix)))
-          return failure();
-        os << ".range(" << high << ", " << low << ").to_uint();\n";
-      }
-      return success();
+    switch (input.copy) {
+    case VerilatorPortCopy::Words: {
+      LogicalResult result = success();
+      input.forEachWord([&](const VerilatorWord &word) {
+        if (failed(result))
+          return;
+        os << member << '[' << word.index << "] = ";
+        if (failed(result = p.emitValue(input.value, Precedence::Postfix)))
+          return;
+        os << ".range(" << word.high << ", " << word.low << ").to_uint();\n";
+      });
+      return result;
     }
-    os << member << " = ";
-    IntegerType held = getVerilatorHeldType(type);
-    if (held == type) {
-      if (failed(p.emitValue(input, Precedence::Assignment)))
-        return failure();
-    } else {
-      if (failed(p.emitType(held, loc)))
+    case VerilatorPortCopy::Converted:
+      os << member << " = ";
+      if (failed(p.emitType(input.held, loc)))
         return failure();
       os << '(';
-      if (failed(p.emitValue(input, Precedence::Assignment)))
+      if (failed(p.emitValue(input.value, Precedence::Assignment)))
         return failure();
-      os << ')';
+      os << ");\n";
+      return success();
+    case VerilatorPortCopy::Plain:
+    case VerilatorPortCopy::InPlace:
+      os << member << " = ";
+      if (failed(p.emitValue(input.value, Precedence::Assignment)))
+        return failure();
+      os << ";\n";
+      return success();
     }
-    os << ";\n";
-    return success();
+    llvm_unreachable("unknown port copy");
   }
 
   /// `T result = member;`, as the value of the result's type: C++ converts a
   /// member of at most 64 bits with SystemC's own sign extension; a wide one
   /// is copied a word at a time.
-  static LogicalResult emitOutput(StringRef member, Value result, Location loc,
-                                  EmissionPrinter &p) {
+  static LogicalResult emitOutput(StringRef member, const VerilatorPort &output,
+                                  Location loc, EmissionPrinter &p) {
     auto &os = p.stream();
-    if (failed(p.emitType(result.getType(), loc)))
+    if (failed(p.emitType(output.value.getType(), loc)))
       return failure();
-    StringRef name = p.getName(result);
-    unsigned width = getPortType(result).getWidth();
-    if (!isVerilatorWidePort(width)) {
+    StringRef name = p.getName(output.value);
+    if (output.copy != VerilatorPortCopy::Words) {
       os << ' ' << name << " = " << member << ";\n";
       return success();
     }
     os << ' ' << name << ";\n";
-    for (unsigned word = 0, e = getVerilatorWordCount(width); word != e;
-         ++word) {
-      unsigned low = word * kVerilatorWordBits;
-      unsigned high = std::min(low + kVerilatorWordBits, width) - 1;
-      os << name << ".range(" << high << ", " << low << ") = " << member << '['
-         << word << "];\n";
-    }
+    output.forEachWord([&](const VerilatorWord &word) {
+      os << name << ".range(" << word.high << ", " << word.low
+         << ") = " << member << '[' << word.index << "];\n";
+    });
     return success();
   }
 };
@@ -237,7 +228,9 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
 /// header calls `sc_time_stamp()` unqualified once SystemC is included.
 struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(hw::HWModuleExternOp) const override { return true; }
+  OpTraits getTraits(hw::HWModuleExternOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult declareSymbols(hw::HWModuleExternOp op,
                                FileDeclarations &file) const override {
     file.reserveName(getVerilatorClassName(op.getSymName()));

@@ -5,8 +5,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
 #include "EmitCEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 
@@ -32,7 +32,9 @@ template <typename OpTy> struct LoopExitRule : OpEmissionRuleBase<OpTy> {
   LoopExitRule(MLIRContext *context, StringRef text)
       : OpEmissionRuleBase<OpTy>(context), text(text) {}
   /// Leaving a loop lets no other process run.
-  bool maySuspend(OpTy) const override { return false; }
+  OpTraits getTraits(OpTy op) const override {
+    return {ResultKind::Statement, this->getMemoryEffects(op, false)};
+  }
   LogicalResult emitStatement(OpTy, EmissionPrinter &p) const override {
     p.stream() << text;
     return success();

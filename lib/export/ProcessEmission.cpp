@@ -13,7 +13,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "ProcessEmission.h"
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 
@@ -26,8 +26,9 @@ namespace {
 template <typename OpTy, ChannelEvent edge>
 struct EdgeSensitiveRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  bool isEvaluationBarrier(OpTy) const override { return true; }
-  bool maySuspend(OpTy) const override { return false; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     if (op.getSensitivities().empty())
       return success();
@@ -47,8 +48,10 @@ struct EdgeSensitiveRule : OpEmissionRuleBase<OpTy> {
 template <typename OpTy> struct FixedStatementRule : OpEmissionRuleBase<OpTy> {
   FixedStatementRule(MLIRContext *context, StringRef text, bool suspends)
       : OpEmissionRuleBase<OpTy>(context), text(text), suspends(suspends) {}
-  bool isEvaluationBarrier(OpTy) const override { return true; }
-  bool maySuspend(OpTy) const override { return suspends; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement,
+            suspends ? Effects::MaySuspend : Effects::Changes};
+  }
   LogicalResult emitStatement(OpTy, EmissionPrinter &p) const override {
     p.stream() << text;
     return success();
@@ -75,7 +78,9 @@ struct StopRule : FixedStatementRule<StopOp> {
 /// `wait(delay, sc_core::SC_NS);`
 struct WaitTimeRule : OpEmissionRuleBase<WaitTimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(WaitTimeOp) const override { return true; }
+  OpTraits getTraits(WaitTimeOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(WaitTimeOp op,
                               EmissionPrinter &p) const override {
     p.stream() << "wait(";
@@ -89,7 +94,9 @@ struct WaitTimeRule : OpEmissionRuleBase<WaitTimeOp> {
 /// `wait(n);`: `sc_core::sc_module::wait(int)`.
 struct WaitCyclesRule : OpEmissionRuleBase<WaitCyclesOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(WaitCyclesOp) const override { return true; }
+  OpTraits getTraits(WaitCyclesOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(WaitCyclesOp op,
                               EmissionPrinter &p) const override {
     p.stream() << "wait(";
@@ -105,7 +112,9 @@ struct WaitCyclesRule : OpEmissionRuleBase<WaitCyclesOp> {
 template <typename OpTy, ChannelEvent edge>
 struct WaitEdgeRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  bool isEvaluationBarrier(OpTy) const override { return true; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     p.stream() << "wait(";
     if (failed(emitChannelEvent(p, op.getChannel(), edge, /*finder=*/false)))
@@ -119,8 +128,9 @@ struct WaitEdgeRule : OpEmissionRuleBase<OpTy> {
 /// a signal, whose rising edge it clocks the thread on.
 struct CThreadRule : OpEmissionRuleBase<CThreadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(CThreadOp) const override { return true; }
-  bool maySuspend(CThreadOp) const override { return false; }
+  OpTraits getTraits(CThreadOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(CThreadOp op, EmissionPrinter &p) const override {
     Value clock = op.getClock();
     bool port = isa<InputType, InOutType>(clock.getType());
@@ -144,8 +154,9 @@ struct CThreadRule : OpEmissionRuleBase<CThreadOp> {
 template <typename OpTy> struct ResetRule : OpEmissionRuleBase<OpTy> {
   ResetRule(MLIRContext *context, StringRef function)
       : OpEmissionRuleBase<OpTy>(context), function(function) {}
-  bool isEvaluationBarrier(OpTy) const override { return true; }
-  bool maySuspend(OpTy) const override { return false; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     p.stream() << function << '(';
     if (failed(p.emitValue(op.getChannel(), Precedence::Assignment)))
@@ -174,8 +185,9 @@ struct NextTriggerRule : FixedStatementRule<NextTriggerOp> {
 
 struct NextTriggerTimeRule : OpEmissionRuleBase<NextTriggerTimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(NextTriggerTimeOp) const override { return true; }
-  bool maySuspend(NextTriggerTimeOp) const override { return false; }
+  OpTraits getTraits(NextTriggerTimeOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult emitStatement(NextTriggerTimeOp op,
                               EmissionPrinter &p) const override {
     p.stream() << "next_trigger(";

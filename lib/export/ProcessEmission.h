@@ -8,7 +8,7 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_PROCESSEMISSION_H
 #define TRELM_SYSTEMC_LIB_EXPORT_PROCESSEMISSION_H
 
-#include "systemc/ExportSystemC.h"
+#include "systemc/EmissionRules.h"
 #include "systemc/SystemCEnums.h"
 
 #include "mlir/IR/Value.h"

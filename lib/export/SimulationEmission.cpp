@@ -10,8 +10,8 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
 #include "ProcessEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
@@ -66,7 +66,9 @@ void writeTime(raw_ostream &os, const APFloat &value, TimeUnit unit) {
 /// start time and first edge where they differ from SystemC's defaults.
 struct ClockRule : OpEmissionRuleBase<ClockOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(ClockOp) const override { return true; }
+  OpTraits getTraits(ClockOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   bool isClassMember(ClockOp) const override { return true; }
   LogicalResult prepare(ClockOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getClock(), op.getName());
@@ -96,15 +98,13 @@ struct ClockRule : OpEmissionRuleBase<ClockOp> {
 /// ratio of two times, exact for times of whole units.
 struct TimeRule : OpEmissionRuleBase<TimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(TimeOp) const override {
-    return ResultKind::Expression;
+  /// The time changes only while the process waits.
+  OpTraits getTraits(TimeOp) const override {
+    return {ResultKind::Expression, Effects::ReadsStableState};
   }
   Precedence getPrecedence(TimeOp) const override {
     return Precedence::Multiplicative;
   }
-  /// The time changes only while the process waits.
-  bool isEvaluationBarrier(TimeOp) const override { return false; }
-  bool readsOnlyStableState(TimeOp) const override { return true; }
   LogicalResult emitExpression(TimeOp op, EmissionPrinter &p) const override {
     p.stream() << "sc_core::sc_time_stamp() / sc_core::sc_time(1, sc_core::"
                << getTimeUnitName(op.getUnit()) << ')';
@@ -252,7 +252,9 @@ void emitTraceFile(TraceFileOp op, EmissionPrinter &p) {
 
 struct TraceFileRule : OpEmissionRuleBase<TraceFileOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(TraceFileOp) const override { return true; }
+  OpTraits getTraits(TraceFileOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   bool isClassMember(TraceFileOp) const override { return false; }
   LogicalResult declareSymbols(TraceFileOp op,
                                FileDeclarations &file) const override {
@@ -285,8 +287,9 @@ struct TraceFileRule : OpEmissionRuleBase<TraceFileOp> {
 /// its own.
 struct TraceRule : OpEmissionRuleBase<TraceOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(TraceOp) const override { return true; }
-  bool maySuspend(TraceOp) const override { return false; }
+  OpTraits getTraits(TraceOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult prepare(TraceOp op, EmissionPreparation &prep) const override {
     prep.noteSymbolUse(op.getFile());
     return success();
@@ -326,8 +329,9 @@ void emitModelTraceCall(StringRef file, EmissionPrinter &p) {
 
 struct TraceVerilatedRule : OpEmissionRuleBase<TraceVerilatedOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(TraceVerilatedOp) const override { return true; }
-  bool maySuspend(TraceVerilatedOp) const override { return false; }
+  OpTraits getTraits(TraceVerilatedOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
+  }
   LogicalResult prepare(TraceVerilatedOp op,
                         EmissionPreparation &prep) const override {
     prep.noteSymbolUse(op.getFile());
@@ -352,7 +356,9 @@ struct TraceVerilatedRule : OpEmissionRuleBase<TraceVerilatedOp> {
 /// return, which ends the Verilator models with their `final()`.
 struct MainRule : OpEmissionRuleBase<MainOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(MainOp) const override { return true; }
+  OpTraits getTraits(MainOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   bool isClassMember(MainOp) const override { return false; }
 
   LogicalResult declareSymbols(MainOp op,

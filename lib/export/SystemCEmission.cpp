@@ -9,7 +9,7 @@
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "RuleFamilies.h"
 
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
@@ -344,7 +344,9 @@ LogicalResult emitDestructor(EmissionPrinter &p, SCModuleOp module,
 
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SCModuleOp) const override { return true; }
+  OpTraits getTraits(SCModuleOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
 
   LogicalResult declareSymbols(SCModuleOp op,
                                FileDeclarations &file) const override {
@@ -469,7 +471,9 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
 
 struct CtorRule : OpEmissionRuleBase<CtorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(CtorOp) const override { return true; }
+  OpTraits getTraits(CtorOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(CtorOp, EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
     return success();
@@ -482,7 +486,9 @@ struct CtorRule : OpEmissionRuleBase<CtorOp> {
 
 struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(DestructorOp) const override { return true; }
+  OpTraits getTraits(DestructorOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(DestructorOp,
                         EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
@@ -497,7 +503,9 @@ struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
 
 struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SCFuncOp) const override { return true; }
+  OpTraits getTraits(SCFuncOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(SCFuncOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getHandle(), op.getName());
     prep.openScope(ScopeKind::Body);
@@ -515,7 +523,9 @@ struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
 
 struct SignalRule : OpEmissionRuleBase<SignalOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SignalOp) const override { return true; }
+  OpTraits getTraits(SignalOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(SignalOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getSignal(), op.getName());
     return success();
@@ -528,7 +538,9 @@ struct SignalRule : OpEmissionRuleBase<SignalOp> {
 
 struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(InstanceDeclOp) const override { return true; }
+  OpTraits getTraits(InstanceDeclOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult prepare(InstanceDeclOp op,
                         EmissionPreparation &prep) const override {
     prep.declareName(op.getInstanceHandle(), op.getName());
@@ -544,7 +556,9 @@ struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
 
 struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(BindPortOp) const override { return true; }
+  OpTraits getTraits(BindPortOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(BindPortOp op,
                               EmissionPrinter &p) const override {
     auto type = cast<ModuleType>(op.getInstance().getType());
@@ -574,7 +588,9 @@ template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
   ProcessRule(MLIRContext *context, StringRef macro, StringRef declaration)
       : OpEmissionRuleBase<OpTy>(context), macro(macro),
         declaration(declaration) {}
-  bool isEvaluationBarrier(OpTy) const override { return true; }
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     StringRef name = p.getName(op.getFuncHandle());
     auto func = op.getFuncHandle().template getDefiningOp<SCFuncOp>();
@@ -605,7 +621,9 @@ struct ThreadRule : ProcessRule<ThreadOp> {
 
 struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool isEvaluationBarrier(SensitiveOp) const override { return true; }
+  OpTraits getTraits(SensitiveOp) const override {
+    return {ResultKind::Statement, Effects::MaySuspend};
+  }
   LogicalResult emitStatement(SensitiveOp op,
                               EmissionPrinter &p) const override {
     if (op.getSensitivities().empty())
@@ -629,10 +647,8 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// A channel's value changes at SystemC's next update, never within an
   /// evaluation of the process that reads it.
-  bool readsOnlyStableState(SignalReadOp) const override { return true; }
-  bool isEvaluationBarrier(SignalReadOp) const override { return false; }
-  ResultKind getResultKind(SignalReadOp) const override {
-    return ResultKind::Expression;
+  OpTraits getTraits(SignalReadOp) const override {
+    return {ResultKind::Expression, Effects::ReadsStableState};
   }
   Precedence getPrecedence(SignalReadOp) const override {
     return Precedence::Postfix;
@@ -648,11 +664,12 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
 
 struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  bool maySuspend(SignalWriteOp) const override { return false; }
-  bool evaluatesFirst(SignalWriteOp, unsigned index) const override {
-    return index == 1;
+  OpTraits getTraits(SignalWriteOp) const override {
+    return {ResultKind::Statement, Effects::Changes};
   }
-  bool isEvaluationBarrier(SignalWriteOp) const override { return true; }
+  OperandUse getOperandUse(SignalWriteOp, unsigned index) const override {
+    return index == 1 ? OperandUse::First : OperandUse::Any;
+  }
   LogicalResult emitStatement(SignalWriteOp op,
                               EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getDest(), Precedence::Postfix)))
@@ -666,108 +683,6 @@ struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
   }
 };
 
-//===----------------------------------------------------------------------===//
-// Types
-//===----------------------------------------------------------------------===//
-
-/// A type spelled by a fixed word.
-template <typename TypeTy> struct FixedTypeRule : TypeEmissionRuleBase<TypeTy> {
-  FixedTypeRule(StringRef spelling) : spelling(spelling) {}
-  LogicalResult emitType(TypeTy, Location, EmissionPrinter &p) const override {
-    p.stream() << spelling;
-    return success();
-  }
-  StringRef spelling;
-};
-
-/// `sc_dt::sc_int<W>` and the other SystemC types with a width. The
-/// `int`/`uint` classes hold at most 64 bits; no class holds zero.
-template <typename TypeTy> struct WidthTypeRule : TypeEmissionRuleBase<TypeTy> {
-  WidthTypeRule(StringRef spelling, unsigned maxWidth = 0)
-      : spelling(spelling), maxWidth(maxWidth) {}
-  LogicalResult emitType(TypeTy type, Location loc,
-                         EmissionPrinter &p) const override {
-    unsigned width = type.getWidth();
-    if (width == 0)
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: SystemC holds no value of "
-                               "zero bits";
-    if (width > static_cast<unsigned>(std::numeric_limits<int>::max()))
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: SystemC takes a width as an "
-                               "int, which holds at most "
-                            << std::numeric_limits<int>::max();
-    if (maxWidth && width > maxWidth)
-      return emitError(loc)
-             << "type " << type << " has no C++ form: sc_dt::" << spelling
-             << " holds at most " << maxWidth << " bits";
-    p.stream() << "sc_dt::" << spelling << '<' << width << '>';
-    return success();
-  }
-  StringRef spelling;
-  unsigned maxWidth;
-};
-
-/// `sc_core::sc_in<T>` and the other ports and channels.
-template <typename TypeTy>
-struct ChannelTypeRule : TypeEmissionRuleBase<TypeTy> {
-  ChannelTypeRule(StringRef spelling) : spelling(spelling) {}
-  LogicalResult emitType(TypeTy type, Location loc,
-                         EmissionPrinter &p) const override {
-    if (failed(checkCarriedType(type, type.getBaseType(), loc)))
-      return failure();
-    p.stream() << "sc_core::" << spelling << '<';
-    if (failed(p.emitType(type.getBaseType(), loc)))
-      return failure();
-    p.stream() << '>';
-    return success();
-  }
-  StringRef spelling;
-};
-
-/// The class of the module.
-struct ModuleTypeRule : TypeEmissionRuleBase<ModuleType> {
-  ModuleTypeRule(MLIRContext *) {}
-  void collectSymbolUses(ModuleType type,
-                         SmallVectorImpl<StringRef> &symbols) const override {
-    symbols.push_back(type.getModuleName().getValue());
-  }
-  LogicalResult emitType(ModuleType type, Location loc,
-                         EmissionPrinter &p) const override {
-    std::string name = p.getSymbolName(type.getModuleName().getValue());
-    if (name.empty())
-      return emitError(loc) << "type " << type
-                            << " has no C++ form: there is no 'systemc.module' "
-                            << type.getModuleName();
-    p.stream() << name;
-    return success();
-  }
-};
-
-void populateTypeRules(EmissionRuleSet &rules) {
-  rules.add<ModuleTypeRule>();
-  auto add = [&](auto rule) {
-    rules.addTypeRule(std::make_unique<decltype(rule)>(rule));
-  };
-  add(WidthTypeRule<IntType>("sc_int", 64));
-  add(WidthTypeRule<UIntType>("sc_uint", 64));
-  add(WidthTypeRule<BigIntType>("sc_bigint"));
-  add(WidthTypeRule<BigUIntType>("sc_biguint"));
-  add(WidthTypeRule<BitVectorType>("sc_bv"));
-  add(WidthTypeRule<LogicVectorType>("sc_lv"));
-  add(FixedTypeRule<IntBaseType>("sc_dt::sc_int_base"));
-  add(FixedTypeRule<UIntBaseType>("sc_dt::sc_uint_base"));
-  add(FixedTypeRule<SignedType>("sc_dt::sc_signed"));
-  add(FixedTypeRule<UnsignedType>("sc_dt::sc_unsigned"));
-  add(FixedTypeRule<BitVectorBaseType>("sc_dt::sc_bv_base"));
-  add(FixedTypeRule<LogicVectorBaseType>("sc_dt::sc_lv_base"));
-  add(FixedTypeRule<LogicType>("sc_dt::sc_logic"));
-
-  add(ChannelTypeRule<InputType>("sc_in"));
-  add(ChannelTypeRule<OutputType>("sc_out"));
-  add(ChannelTypeRule<InOutType>("sc_inout"));
-  add(ChannelTypeRule<SignalType>("sc_signal"));
-}
 } // namespace
 
 std::string trelm::systemc::getSystemCObjectName(StringRef irName) {
@@ -779,22 +694,6 @@ ArrayRef<StringRef> trelm::systemc::getModulePortNames(EmissionSession &session,
   auto &portNames = session.getState<SystemCState>().portNames;
   auto it = portNames.find(module);
   return it == portNames.end() ? ArrayRef<StringRef>() : it->second;
-}
-
-LogicalResult trelm::systemc::checkCarriedType(Type channel, Type carried,
-                                               Location loc) {
-  // SystemC's channels trace what they carry, and `sc_trace` has no
-  // overload for `_Float16` that is better than the others.
-  if (isa<Float16Type>(stripTypeAliases(carried)))
-    return emitError(loc) << "type " << channel
-                          << " has no C++ form: SystemC cannot trace "
-                             "_Float16, which a port or signal must";
-  // A channel copies what it carries, which a C array cannot be.
-  if (isa<emitc::ArrayType>(stripTypeAliases(carried)))
-    return emitError(loc) << "type " << channel
-                          << " has no C++ form: a port or signal carries "
-                             "values, and C++ copies no array";
-  return success();
 }
 
 void trelm::systemc::emitObjectName(EmissionPrinter &p, StringRef irName) {
@@ -828,5 +727,5 @@ void trelm::systemc::populateSystemCOpRules(EmissionRuleSet &rules) {
   rules.add<SCModuleRule, CtorRule, DestructorRule, SCFuncRule, SignalRule,
             InstanceDeclRule, BindPortRule, MethodRule, ThreadRule,
             SensitiveRule, SignalReadRule, SignalWriteRule>();
-  populateTypeRules(rules);
+  populateSystemCTypeRules(rules);
 }

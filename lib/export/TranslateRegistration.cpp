@@ -6,6 +6,7 @@
 //
 //===----------------------------------------------------------------------===//
 
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/Registration.h"
 

@@ -1,4 +1,4 @@
-//===- ValueEmission.cpp - Arithmetic, bits, ranges and fixed point -------===//
+//===- ValueEmission.cpp - Arithmetic, bits, ranges and reductions --------===//
 //
 // A value operation is SystemC's operator (`a + b`, `x[i]`, `x.range(7, 4)`,
 // `(a, b)`, `x.and_reduce()`), whose value is of a class of its own:
@@ -9,14 +9,14 @@
 // converts. An operator that takes only the value of its operand (an exact
 // integer's, a vector's) says so where it writes the operand, so that an
 // operand whose own type is SystemC's class needs no conversion there.
-// Constants are written at their uses, as literals where C++ takes them so,
-// through SystemC's string constructor where no literal holds them. A header
-// with a fixed-point type defines `SC_INCLUDE_FX` before `<systemc>`.
+// Constants and fixed point are in ValueConstantEmission.cpp.
 //
 //===----------------------------------------------------------------------===//
 
-#include "EmissionRules.h"
+#include "ValueEmission.h"
+
 #include "EmitCEmission.h"
+#include "RuleFamilies.h"
 
 #include "systemc/SystemCOps.h"
 #include "systemc/SystemCTypes.h"
@@ -31,27 +31,21 @@
 using namespace mlir;
 using namespace trelm;
 using namespace trelm::systemc;
+using namespace trelm::systemc::values;
 
 namespace {
-/// What `<systemc>` reads to bring in its fixed-point types.
-constexpr const char *kFixedPointPrologue =
-    "#ifndef SC_INCLUDE_FX\n#define SC_INCLUDE_FX\n#endif\n";
-
 //===----------------------------------------------------------------------===//
 // What is written where
 //===----------------------------------------------------------------------===//
 
-/// Whether `type` holds `bool` in C++ (`i1`, `ui1`).
-bool isBoolForm(Type type) {
+} // namespace
+
+bool values::isBoolForm(Type type) {
   auto integer = dyn_cast<IntegerType>(stripTypeAliases(type));
   return integer && getIntegerForm(integer) == IntegerForm::Bool;
 }
 
-/// What an operator that takes its operand's value passes for it: the class
-/// C++ binds the operand to there. An exact integer binds as `sc_signed` or
-/// `sc_unsigned`, an `sc_int` converts to its `int64`, a vector binds as a
-/// proxy of its bits. None for what is taken as it is.
-Type getValueHint(Type type) {
+Type values::getValueHint(Type type) {
   Type stripped = stripTypeAliases(type);
   MLIRContext *context = type.getContext();
   if (isVectorValueType(stripped))
@@ -69,9 +63,7 @@ Type getValueHint(Type type) {
   return {};
 }
 
-/// Whether `hint`, where a value of class `cls` is written, says that its
-/// operator takes only its value, as that class holds it.
-bool takesValueAs(Type cls, Type hint) {
+bool values::takesValueAs(Type cls, Type hint) {
   if (!hint)
     return false;
   if (isa<SignedType, UnsignedType>(cls))
@@ -80,6 +72,8 @@ bool takesValueAs(Type cls, Type hint) {
   return cls.getTypeID() == TypeID::get<LogicVectorBaseType>() &&
          hint.getTypeID() == TypeID::get<LogicVectorBaseType>();
 }
+
+namespace {
 
 /// Whether C++ converts a value of class `cls` to `to` in an initialisation
 /// or assignment as the explicit conversion does.
@@ -117,25 +111,6 @@ bool isConvertedByUser(Value value, EmissionPrinter &p) {
   return type && type.getNumResults() == 1 &&
          type.getResult(0) == value.getType();
 }
-
-/// SystemC's value of an operation: its class (a type of the IR standing
-/// for it; null for `sc_fxval`), the IR type that holds every value of it
-/// (null where none), how tightly its expression binds, and how to write it.
-struct Natural {
-  Type cls;
-  Type type;
-  Precedence precedence;
-  std::function<LogicalResult(EmissionPrinter &)> write;
-  /// Whether the class is the C++ type of the expression itself, so that an
-  /// operator that takes the value may take it as it is.
-  bool exactClass = true;
-  /// Whether an initialisation or assignment converts it as the explicit
-  /// conversion does (a range's proxy converts to no SystemC integer there).
-  bool implicit = true;
-  /// Whether g++ takes the C++ integer, tested as a bool, for a mistyped
-  /// logical operator (a product, a left shift: -Wint-in-bool-context).
-  bool looksLikeLogic = false;
-};
 
 /// Whether every value of exact integer type `from` is one of `to`.
 bool holdsEveryValue(Type to, Type from) {
@@ -181,8 +156,10 @@ LogicalResult writeIn(const Natural &natural, EmissionPrinter &p,
   return success();
 }
 
-Precedence getPrecedenceOf(const Natural &natural, Value result,
-                           EmissionPrinter &p) {
+} // namespace
+
+Precedence values::getPrecedenceOf(const Natural &natural, Value result,
+                                   EmissionPrinter &p) {
   if (writesBare(natural, result, p))
     return natural.precedence;
   if (!natural.cls)
@@ -191,6 +168,8 @@ Precedence getPrecedenceOf(const Natural &natural, Value result,
     return Precedence::Equality;
   return getConversionPrecedence(natural.cls, result.getType());
 }
+
+namespace {
 
 /// A proxy of an `sc_unsigned` (a range, a concatenation) that is tested
 /// as a bool: the `sc_unsigned` it stands for, whose `iszero()` the test
@@ -209,9 +188,10 @@ void unwrapUnsignedProxy(Natural &natural, Type resultType) {
   natural.exactClass = true;
 }
 
-/// Writes `natural` as the value of `result`, converted where it must be.
-LogicalResult emitNatural(const Natural &natural, Value result, Location loc,
-                          EmissionPrinter &p) {
+} // namespace
+
+LogicalResult values::emitNatural(const Natural &natural, Value result,
+                                  Location loc, EmissionPrinter &p) {
   if (writesBare(natural, result, p))
     return natural.write(p);
   // A fixed-point result fits its type's modes to the `sc_fxval`.
@@ -236,6 +216,8 @@ LogicalResult emitNatural(const Natural &natural, Value result, Location loc,
       p, natural.cls, result.getType(), loc,
       [&](Precedence context) { return writeIn(natural, p, context); });
 }
+
+namespace {
 
 /// What operand `index` of `op` is told of where it stands (`getValueHint`).
 /// A constant whose operator is SystemC's only through another operand
@@ -343,33 +325,6 @@ LogicalResult emitPrefixOperand(EmissionPrinter &p, Operation *op) {
                            : Precedence::Unary;
   return p.emitValue(value, context, hint);
 }
-
-/// A rule whose operation is SystemC's value, converted to its result type
-/// where that is another.
-template <typename OpTy> struct ValueRule : OpEmissionRuleBase<OpTy> {
-  using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  /// Fixed-point operands need `SC_INCLUDE_FX` whether or not their type is
-  /// spelled where they are used.
-  LogicalResult prepare(OpTy op, EmissionPreparation &prep) const override {
-    if (llvm::any_of(op->getOperandTypes(), isFixedPointValueType) ||
-        llvm::any_of(op->getResultTypes(), isFixedPointValueType))
-      prep.requirePrologue(kFixedPointPrologue);
-    return success();
-  }
-  ResultKind getResultKind(OpTy) const override {
-    return ResultKind::Expression;
-  }
-  /// A value operation reads its operands where it is evaluated; what
-  /// writes them is an evaluation barrier of its own.
-  bool isEvaluationBarrier(OpTy) const override { return false; }
-  Precedence getPrecedenceWhere(OpTy op, EmissionPrinter &p) const override {
-    return getPrecedenceOf(getNatural(op), op->getResult(0), p);
-  }
-  LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
-    return emitNatural(getNatural(op), op->getResult(0), op.getLoc(), p);
-  }
-  virtual Natural getNatural(OpTy op) const = 0;
-};
 
 //===----------------------------------------------------------------------===//
 // Operators
@@ -690,14 +645,16 @@ struct ReduceRule : ValueRule<ReduceOp> {
 /// `x[i] = b;` and `x.range(hi, lo) = v;` on a variable or member.
 template <typename OpTy> struct SetRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  bool isEvaluationBarrier(OpTy) const override { return true; }
-  bool maySuspend(OpTy) const override { return false; }
-  bool acceptsFoldedOperand(OpTy op, unsigned index) const override {
-    return index != 0;
+  OpTraits getTraits(OpTy) const override {
+    return {ResultKind::Statement, Effects::Changes};
   }
-  /// C++17 evaluates an assignment's source before its target.
-  bool evaluatesFirst(OpTy op, unsigned index) const override {
-    return index == op->getNumOperands() - 1;
+  /// The target is a name; C++17 evaluates an assignment's source before
+  /// its target.
+  OperandUse getOperandUse(OpTy op, unsigned index) const override {
+    if (index == 0)
+      return OperandUse::Name;
+    return index == op->getNumOperands() - 1 ? OperandUse::First
+                                             : OperandUse::Any;
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     if (!denotesStorage(op.getDest()))
@@ -731,256 +688,6 @@ template <typename OpTy> struct SetRule : OpEmissionRuleBase<OpTy> {
   }
 };
 
-//===----------------------------------------------------------------------===//
-// Constants
-//===----------------------------------------------------------------------===//
-
-/// The digits of `bits` in hexadecimal, at least one.
-std::string toHex(const APInt &bits) {
-  llvm::SmallString<64> text;
-  bits.toString(text, 16, /*Signed=*/false);
-  return std::string(text);
-}
-
-struct ConstantRule : OpEmissionRuleBase<ConstantOp> {
-  using OpEmissionRuleBase::OpEmissionRuleBase;
-  ResultKind getResultKind(ConstantOp) const override {
-    return ResultKind::Constant;
-  }
-
-  /// How the constant is written where it stands.
-  enum class Spelling {
-    /// A C++ literal of the value's own type (a builtin integer's).
-    Literal,
-    /// A literal where C++ converts it to the constant's type, or takes only
-    /// its value.
-    Plain,
-    /// A literal of the C++ integer an `sc_int` or `sc_uint` converts to
-    /// (`5L`), where it takes part as that.
-    Native,
-    /// The type's constructor (`sc_dt::sc_uint<8>(200)`).
-    Construct,
-  };
-
-  static Spelling getSpelling(ConstantOp op, EmissionPrinter &p) {
-    Type type = stripTypeAliases(op.getType());
-    Type converted = p.getConvertedType();
-    bool ownType = converted && stripTypeAliases(converted) == type;
-    if (auto integer = dyn_cast<IntegerType>(type);
-        integer && getIntegerForm(integer) != IntegerForm::SmallInt &&
-        getIntegerForm(integer) != IntegerForm::BigInt)
-      return ownType ? Spelling::Plain : Spelling::Literal;
-    if (!isIntegerValueType(type))
-      return ownType && !isa<BitVectorType, LogicVectorType, LogicType>(type)
-                 ? Spelling::Plain
-                 : Spelling::Construct;
-    if (ownType || takesValueAs(SignedType::get(op.getContext()), converted))
-      return Spelling::Plain;
-    std::optional<IntegerClass> c = classifyInteger(type);
-    if (converted && converted == getValueHint(type) && !c->exact)
-      return Spelling::Native;
-    return Spelling::Construct;
-  }
-
-  /// Whether an integer constant's value needs SystemC's string constructor:
-  /// no C++ integer literal holds it.
-  static bool needsString(ConstantOp op) {
-    auto integer = dyn_cast<IntegerAttr>(op.getValue());
-    if (!integer)
-      return false;
-    std::optional<IntegerClass> c = classifyInteger(op.getType());
-    const APInt &bits = integer.getValue();
-    bool isSigned = !c || c->isSigned;
-    return isSigned ? bits.getSignificantBits() > 64
-                    : bits.getActiveBits() > 64;
-  }
-
-  /// The integer attribute of a builtin type that writes the constant's
-  /// value as a literal: of its own type, or of the C++ integer of 64 bits
-  /// that holds it.
-  static IntegerAttr getLiteral(ConstantOp op, bool ownType) {
-    auto integer = cast<IntegerAttr>(op.getValue());
-    Type type = stripTypeAliases(op.getType());
-    if (ownType)
-      if (auto builtin = dyn_cast<IntegerType>(type))
-        return IntegerAttr::get(builtin, integer.getValue());
-    std::optional<IntegerClass> c = classifyInteger(type);
-    bool isSigned = !c || c->isSigned;
-    APInt value = isSigned ? integer.getValue().sextOrTrunc(64)
-                           : integer.getValue().zextOrTrunc(64);
-    return IntegerAttr::get(IntegerType::get(op.getContext(), 64,
-                                             isSigned ? IntegerType::Signless
-                                                      : IntegerType::Unsigned),
-                            value);
-  }
-
-  Precedence getPrecedenceWhere(ConstantOp op,
-                                EmissionPrinter &p) const override {
-    Spelling spelling = getSpelling(op, p);
-    if (spelling == Spelling::Construct ||
-        (needsString(op) && isIntegerValueType(op.getType())))
-      return Precedence::Postfix;
-    auto integer = dyn_cast<IntegerAttr>(op.getValue());
-    if (integer && !isBoolForm(op.getType())) {
-      std::optional<IntegerClass> c = classifyInteger(op.getType());
-      if (c && c->isSigned && integer.getValue().isNegative())
-        return Precedence::Unary;
-    }
-    if (auto real = dyn_cast<FloatAttr>(op.getValue());
-        real && real.getValue().isNegative())
-      return Precedence::Unary;
-    return Precedence::Primary;
-  }
-
-  LogicalResult emitExpression(ConstantOp op,
-                               EmissionPrinter &p) const override {
-    auto &os = p.stream();
-    Type type = stripTypeAliases(op.getType());
-    Attribute value = op.getValue();
-    if (isFixedPointValueType(type))
-      p.requirePrologue(kFixedPointPrologue);
-    Spelling spelling = getSpelling(op, p);
-    // SystemC's named values of `sc_logic`.
-    if (isa<LogicType>(type)) {
-      os << "sc_dt::SC_LOGIC_" << cast<StringAttr>(value).getValue();
-      return success();
-    }
-    // The most significant bit first, as SystemC reads a vector's string;
-    // one that begins as a hexadecimal number does (`0X...`) is written as
-    // the binary number that it is, after a leading zero.
-    if (auto string = dyn_cast<StringAttr>(value)) {
-      if (failed(p.emitType(op.getType(), op.getLoc())))
-        return failure();
-      StringRef bits = string.getValue();
-      os << "(\"" << (bits.starts_with("0X") ? "0b0" : "") << bits << "\")";
-      return success();
-    }
-    if (isa<BitVectorType>(type)) {
-      if (failed(p.emitType(op.getType(), op.getLoc())))
-        return failure();
-      os << "(\"" << *getConstantBits(value, type) << "\")";
-      return success();
-    }
-    bool construct = spelling == Spelling::Construct;
-    if (construct || (needsString(op) && isIntegerValueType(type))) {
-      if (failed(p.emitType(op.getType(), op.getLoc())))
-        return failure();
-      os << '(';
-    }
-    LogicalResult result = success();
-    if (auto real = dyn_cast<FloatAttr>(value)) {
-      result = emitLiteral(real, op.getLoc(), p, /*typed=*/false);
-    } else if (needsString(op)) {
-      // SystemC reads a hexadecimal string as a two's complement number,
-      // negative where its first digit is 8 or more; after a 0 it is the
-      // type's bits, which the type wraps to a negative value where its
-      // sign bit is set.
-      auto integer = cast<IntegerAttr>(value);
-      os << "\"0x0" << toHex(integer.getValue()) << '"';
-    } else {
-      bool ownType = spelling == Spelling::Literal ||
-                     (spelling == Spelling::Plain && isa<IntegerType>(type));
-      result = emitLiteral(getLiteral(op, ownType), op.getLoc(), p,
-                           /*typed=*/spelling == Spelling::Literal ||
-                               spelling == Spelling::Native);
-    }
-    if (failed(result))
-      return failure();
-    if (construct || (needsString(op) && isIntegerValueType(type)))
-      os << ')';
-    return success();
-  }
-};
-
-//===----------------------------------------------------------------------===//
-// Fixed point
-//===----------------------------------------------------------------------===//
-
-struct FixedConvertRule : ValueRule<FixedConvertOp> {
-  using ValueRule::ValueRule;
-  Natural getNatural(FixedConvertOp op) const override {
-    Value input = op.getInput();
-    Type to = stripTypeAliases(op.getType());
-    MLIRContext *context = op.getContext();
-    // Into a fixed-point type: its constructor, with its modes.
-    if (isFixedPointValueType(to)) {
-      Natural natural{to, to, Precedence::Postfix, nullptr};
-      natural.write = [op, input](EmissionPrinter &p) mutable -> LogicalResult {
-        if (failed(p.emitType(op.getType(), op.getLoc())))
-          return failure();
-        p.stream() << '(';
-        if (failed(p.emitValue(input, Precedence::Assignment,
-                               getValueHint(input.getType()))))
-          return failure();
-        p.stream() << ')';
-        return success();
-      };
-      return natural;
-    }
-    // Out of one: a float or a C++ integer through SystemC's members, a
-    // SystemC integer through its constructor.
-    auto member = [&](StringRef name, Type cls) {
-      Natural natural{cls, cls, Precedence::Postfix, nullptr};
-      natural.write = [input,
-                       name](EmissionPrinter &p) mutable -> LogicalResult {
-        if (failed(p.emitValue(input, Precedence::Postfix)))
-          return failure();
-        p.stream() << '.' << name << "()";
-        return success();
-      };
-      return natural;
-    };
-    if (isa<Float32Type>(to))
-      return member("to_float", to);
-    if (isa<Float64Type>(to))
-      return member("to_double", to);
-    auto integer = dyn_cast<IntegerType>(to);
-    if (integer && getIntegerForm(integer) != IntegerForm::SmallInt &&
-        getIntegerForm(integer) != IntegerForm::BigInt) {
-      if (integer.isUnsigned() && integer.getWidth() == 64)
-        return member("to_uint64", to);
-      return member("to_int64", IntegerType::get(context, 64));
-    }
-    Natural natural{to, to, Precedence::Postfix, nullptr};
-    natural.write = [op, input](EmissionPrinter &p) mutable -> LogicalResult {
-      if (failed(p.emitType(op.getType(), op.getLoc())))
-        return failure();
-      p.stream() << '(';
-      if (failed(p.emitValue(input, Precedence::Assignment)))
-        return failure();
-      p.stream() << ')';
-      return success();
-    };
-    return natural;
-  }
-};
-
-/// `sc_dt::sc_fixed<W, I, Q, O, N>`, leaving out the modes at the end that
-/// have SystemC's default values, as the IR does.
-template <typename TypeTy>
-struct FixedPointTypeRule : TypeEmissionRuleBase<TypeTy> {
-  FixedPointTypeRule(StringRef spelling) : spelling(spelling) {}
-  LogicalResult emitType(TypeTy type, Location loc,
-                         EmissionPrinter &p) const override {
-    p.requirePrologue(kFixedPointPrologue);
-    auto &os = p.stream();
-    os << "sc_dt::" << spelling << '<' << type.getWidth() << ", "
-       << type.getIntegerWidth();
-    bool saturated = type.getSaturatedBits() != 0;
-    bool overflow = saturated || type.getOverflow() != FixedOverflow::wrap;
-    if (overflow || type.getQuantization() != FixedQuantization::trn)
-      os << ", sc_dt::SC_"
-         << stringifyFixedQuantization(type.getQuantization()).upper();
-    if (overflow)
-      os << ", sc_dt::SC_"
-         << stringifyFixedOverflow(type.getOverflow()).upper();
-    if (saturated)
-      os << ", " << type.getSaturatedBits();
-    os << '>';
-    return success();
-  }
-  StringRef spelling;
-};
 } // namespace
 
 void trelm::systemc::populateValueRules(EmissionRuleSet &rules) {
@@ -1001,10 +708,6 @@ void trelm::systemc::populateValueRules(EmissionRuleSet &rules) {
   add(PrefixRule<NegOp>(context, '-'));
   add(PrefixRule<NotOp>(context, '~'));
   rules.add<CmpRule, BitRule, RangeRule, ConcatRule, ReduceRule,
-            SetRule<BitSetOp>, SetRule<RangeSetOp>, ConstantRule,
-            FixedConvertRule>();
-  rules.addTypeRule(
-      std::make_unique<FixedPointTypeRule<FixedType>>("sc_fixed"));
-  rules.addTypeRule(
-      std::make_unique<FixedPointTypeRule<UFixedType>>("sc_ufixed"));
+            SetRule<BitSetOp>, SetRule<RangeSetOp>>();
+  populateValueConstantRules(rules);
 }

@@ -1,6 +1,6 @@
 //===- ValueNames.cpp - The SSA names of parsed IR ------------------------===//
 
-#include "systemc/ExportSystemC.h"
+#include "systemc/ValueNames.h"
 
 #include "mlir/AsmParser/AsmParserState.h"
 #include "mlir/IR/Block.h"

@@ -14,7 +14,7 @@
 #include "systemc/NameScopes.h"
 #include "systemc/Passes.h"
 #include "systemc/SystemCOps.h"
-#include "systemc/VerilatorModels.h"
+#include "systemc/VerilatorWrapper.h"
 
 #include "hw/HWTypes.h"
 
@@ -37,10 +37,10 @@ using namespace trelm;
 using namespace trelm::systemc;
 
 namespace {
-/// One operation to lower, with where it stands.
+/// One operation to lower, with the wrapper it becomes.
 struct Instance {
   InteropVerilatedOp op;
-  VerilatedInstanceSite site;
+  VerilatorWrapper wrapper;
 };
 } // namespace
 
@@ -132,51 +132,51 @@ static BitVectorType getWordsType(IntegerType type) {
 /// Writes `input` into the model's words, one at a time: `bits.get_word(i)`
 /// of a copy of the input as an `sc_bv`.
 static void lowerWideInput(OpBuilder &builder, Location loc, Value model,
-                           StringAttr member, Value input, StringRef bitsName) {
-  auto type = hw::type_cast<IntegerType>(input.getType());
-  BitVectorType wordsType = getWordsType(type);
+                           StringAttr member, Value value,
+                           const VerilatorPort &input, StringRef bitsName) {
+  BitVectorType wordsType = getWordsType(input.type);
   Value bits =
       VariableOp::create(builder, loc, wordsType, bitsName,
-                         ConvertOp::create(builder, loc, wordsType, input));
+                         ConvertOp::create(builder, loc, wordsType, value));
   auto wordType = builder.getIntegerType(kVerilatorWordBits, false);
   Value getWord = MemberAccessOp::create(
       builder, loc, builder.getFunctionType({builder.getI32Type()}, {wordType}),
       bits, "get_word", MemberAccessKind::dot);
-  Value port = accessWidePort(builder, loc, model, member, type.getWidth());
-  for (unsigned word = 0, e = getVerilatorWordCount(type.getWidth()); word != e;
-       ++word) {
-    Value index = emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
-                                            builder.getI32IntegerAttr(word));
-    Value value =
+  Value port = accessWidePort(builder, loc, model, member, input.getWidth());
+  input.forEachWord([&](const VerilatorWord &word) {
+    Value index =
+        emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
+                                  builder.getI32IntegerAttr(word.index));
+    Value part =
         CallIndirectOp::create(builder, loc, getWord, index).getResult(0);
-    emitc::AssignOp::create(builder, loc, accessWord(builder, loc, port, word),
-                            value);
-  }
+    emitc::AssignOp::create(builder, loc,
+                            accessWord(builder, loc, port, word.index), part);
+  });
 }
 
 /// Reads the model's words into an `sc_bv` of the port's width, one at a
-/// time (`bits.set_word(i, ...)`), and yields it converted to `type`: a
-/// signed value is sign-extended from its top bit.
+/// time (`bits.set_word(i, ...)`), and yields it converted to the port's
+/// type: a signed value is sign-extended from its top bit.
 static Value lowerWideOutput(OpBuilder &builder, Location loc, Value model,
-                             StringAttr member, IntegerType type,
+                             StringAttr member, const VerilatorPort &output,
                              StringRef bitsName) {
-  BitVectorType wordsType = getWordsType(type);
+  BitVectorType wordsType = getWordsType(output.type);
   Value bits = VariableOp::create(builder, loc, wordsType, bitsName, Value());
   auto wordType = builder.getIntegerType(kVerilatorWordBits, false);
   Value setWord = MemberAccessOp::create(
       builder, loc,
       builder.getFunctionType({builder.getI32Type(), wordType}, {}), bits,
       "set_word", MemberAccessKind::dot);
-  Value port = accessWidePort(builder, loc, model, member, type.getWidth());
-  for (unsigned word = 0, e = getVerilatorWordCount(type.getWidth()); word != e;
-       ++word) {
-    Value value = emitc::LoadOp::create(builder, loc, wordType,
-                                        accessWord(builder, loc, port, word));
-    Value index = emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
-                                            builder.getI32IntegerAttr(word));
+  Value port = accessWidePort(builder, loc, model, member, output.getWidth());
+  output.forEachWord([&](const VerilatorWord &word) {
+    Value value = emitc::LoadOp::create(
+        builder, loc, wordType, accessWord(builder, loc, port, word.index));
+    Value index =
+        emitc::ConstantOp::create(builder, loc, builder.getI32Type(),
+                                  builder.getI32IntegerAttr(word.index));
     CallIndirectOp::create(builder, loc, setWord, ValueRange{index, value});
-  }
-  return ConvertOp::create(builder, loc, type, bits);
+  });
+  return ConvertOp::create(builder, loc, output.type, bits);
 }
 
 namespace {
@@ -185,18 +185,18 @@ namespace {
 struct Shared {
   explicit Shared(MLIRContext *context)
       : arrow(MemberAccessKindAttr::get(context, MemberAccessKind::arrow)),
-        eval(StringAttr::get(context, "eval")),
-        final(StringAttr::get(context, "final")),
+        eval(StringAttr::get(context, VerilatorWrapper::kEval)),
+        final(StringAttr::get(context, VerilatorWrapper::kFinal)),
         methodType(FunctionType::get(context, {}, {})),
         charPointer(emitc::PointerType::get(
             emitc::OpaqueType::get(context, "const char"))) {}
 
-  /// The member of a port named `portName`.
-  StringAttr memberName(StringAttr portName) {
+  /// The member of a port named `portName`, which Verilator names
+  /// `member`.
+  StringAttr memberName(StringAttr portName, StringRef member) {
     StringAttr &name = memberNames[portName];
     if (!name)
-      name = StringAttr::get(portName.getContext(),
-                             getVerilatorMemberName(portName.getValue()));
+      name = StringAttr::get(portName.getContext(), member);
     return name;
   }
 
@@ -211,22 +211,22 @@ struct Shared {
 static void lowerInstance(const Instance &instance, ModuleState &state,
                           Shared &shared) {
   InteropVerilatedOp op = instance.op;
-  SCModuleOp module = instance.site.module;
+  const VerilatorWrapper &wrapper = instance.wrapper;
+  SCModuleOp module = wrapper.site.module;
   Location loc = op.getLoc();
   MLIRContext *context = op.getContext();
   OpBuilder builder(context);
 
   auto pointerType = emitc::PointerType::get(
-      emitc::OpaqueType::get(context, instance.site.className));
+      emitc::OpaqueType::get(context, wrapper.site.className));
   FunctionType methodType = shared.methodType;
-  auto memberName = [&](StringAttr portName) {
-    return shared.memberName(portName);
+  auto memberName = [&](const VerilatorPort &port) {
+    return shared.memberName(port.name, port.member);
   };
 
   // The member that holds the model, before the member that uses it.
-  builder.setInsertionPoint(instance.site.member);
-  std::string modelName =
-      state.names.claim(getModelMemberName(op.getInstanceName()));
+  builder.setInsertionPoint(wrapper.site.member);
+  std::string modelName = state.names.claim(wrapper.modelMember);
   Value model =
       VariableOp::create(builder, loc, pointerType, modelName, Value())
           .getResult();
@@ -241,7 +241,7 @@ static void lowerInstance(const Instance &instance, ModuleState &state,
   else
     builder.setInsertionPointToStart(&ctor.getBody().front());
   Value name = emitc::LiteralOp::create(builder, loc, shared.charPointer,
-                                        cStringLiteral(op.getInstanceName()));
+                                        cStringLiteral(wrapper.instanceName));
   Value created = NewOp::create(builder, loc, pointerType, name);
   state.lastCreation = AssignOp::create(builder, loc, model, created);
   // Into the trace files that take the models' signals, as the emitter
@@ -266,61 +266,56 @@ static void lowerInstance(const Instance &instance, ModuleState &state,
   // evaluation of the same model can change it, unless nothing can come
   // between the evaluation and its one use.
   builder.setInsertionPoint(op);
-  for (auto [portName, input] :
-       llvm::zip(op.getInputNames().getAsRange<StringAttr>(), op.getInputs())) {
-    auto type = hw::type_cast<IntegerType>(input.getType());
-    if (isVerilatorWidePort(type.getWidth())) {
-      std::string bitsName = state.names.claim(
-          getModelWordsName(op.getInstanceName(), portName.getValue()));
-      lowerWideInput(builder, loc, model, memberName(portName), input,
-                     bitsName);
+  for (auto [input, operand] : llvm::zip(wrapper.inputs, op.getInputs())) {
+    // The operand as it is now: the output of an instance lowered before is
+    // its copy by now.
+    if (input.copy == VerilatorPortCopy::Words) {
+      lowerWideInput(builder, loc, model, memberName(input), operand, input,
+                     state.names.claim(input.wordsName));
       continue;
     }
     // A signed value goes in as the unsigned number of its bits.
-    Value value = input;
-    IntegerType held = getVerilatorHeldType(type);
-    if (held != type)
-      value = ConvertOp::create(builder, loc, held, input);
+    Value value = operand;
+    if (input.copy == VerilatorPortCopy::Converted)
+      value = ConvertOp::create(builder, loc, input.held, operand);
     Value port = MemberAccessOp::create(builder, loc, value.getType(), model,
-                                        memberName(portName), shared.arrow);
+                                        memberName(input), shared.arrow);
     AssignOp::create(builder, loc, port, value);
   }
   Value eval = MemberAccessOp::create(builder, loc, methodType, model,
                                       shared.eval, shared.arrow);
   CallIndirectOp::create(builder, loc, eval);
-  for (auto [portName, result] : llvm::zip(
-           op.getResultNames().getAsRange<StringAttr>(), op.getResults())) {
+  for (const VerilatorPort &output : wrapper.outputs) {
+    Value result = output.value;
     if (result.use_empty())
       continue;
-    auto type = hw::type_cast<IntegerType>(result.getType());
     Value value;
-    if (isOutputReadInPlace(op, result.getResultNumber())) {
+    switch (output.copy) {
+    case VerilatorPortCopy::InPlace:
       // A plain integer, used once by a write before anything evaluates
       // the model again: the member itself.
       value = MemberAccessOp::create(builder, loc, result.getType(), model,
-                                     memberName(portName), shared.arrow);
+                                     memberName(output), shared.arrow);
       result.replaceAllUsesWith(value);
       continue;
-    }
-    if (isVerilatorWidePort(type.getWidth())) {
-      std::string bitsName = state.names.claim(
-          getModelWordsName(op.getInstanceName(), portName.getValue()));
-      value = lowerWideOutput(builder, loc, model, memberName(portName), type,
-                              bitsName);
-    } else {
+    case VerilatorPortCopy::Words:
+      value = lowerWideOutput(builder, loc, model, memberName(output), output,
+                              state.names.claim(output.wordsName));
+      break;
+    case VerilatorPortCopy::Plain:
+      value = MemberAccessOp::create(builder, loc, result.getType(), model,
+                                     memberName(output), shared.arrow);
+      break;
+    case VerilatorPortCopy::Converted:
       // The unsigned number of a signed output's bits is read as the value
       // of its type.
-      IntegerType held = getVerilatorHeldType(type);
-      value = MemberAccessOp::create(builder, loc,
-                                     held == type ? result.getType() : held,
-                                     model, memberName(portName), shared.arrow);
-      if (held != type)
-        value = ConvertOp::create(builder, loc, type, value);
+      value = MemberAccessOp::create(builder, loc, output.held, model,
+                                     memberName(output), shared.arrow);
+      value = ConvertOp::create(builder, loc, output.type, value);
+      break;
     }
-    std::string copyName = state.names.claim(
-        getModelOutputName(op.getInstanceName(), portName.getValue()));
-    Value copy =
-        VariableOp::create(builder, loc, result.getType(), copyName, value);
+    Value copy = VariableOp::create(builder, loc, result.getType(),
+                                    state.names.claim(output.copyName), value);
     result.replaceAllUsesWith(copy);
   }
   op.erase();
@@ -358,15 +353,14 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   // Everything is checked before anything changes, so that a failure leaves
   // the module as it was and every bad instance is reported.
   SymbolTableCollection symbols;
-  SmallVector<Instance> instances;
+  std::vector<Instance> instances;
   bool failed = false;
   module.walk([&](InteropVerilatedOp op) {
-    FailureOr<VerilatedInstanceSite> site =
-        checkVerilatedInstance(op, &symbols);
-    if (mlir::failed(site))
+    FailureOr<VerilatorWrapper> wrapper = VerilatorWrapper::build(op, &symbols);
+    if (mlir::failed(wrapper))
       failed = true;
     else
-      instances.push_back({op, std::move(*site)});
+      instances.push_back({op, std::move(*wrapper)});
   });
   if (failed)
     return failure();
@@ -384,11 +378,11 @@ LogicalResult trelm::systemc::lowerInteropVerilated(ModuleOp module) {
   llvm::DenseMap<Operation *, std::unique_ptr<ModuleState>> states;
   Shared shared(module.getContext());
   for (const Instance &instance : instances) {
-    std::unique_ptr<ModuleState> &state = states[instance.site.module];
+    std::unique_ptr<ModuleState> &state = states[instance.wrapper.site.module];
     if (!state)
-      state = std::make_unique<ModuleState>(instance.site.module);
-    headers[instance.site.module->getParentOp()].insert(
-        StringAttr::get(module.getContext(), instance.site.className)
+      state = std::make_unique<ModuleState>(instance.wrapper.site.module);
+    headers[instance.wrapper.site.module->getParentOp()].insert(
+        StringAttr::get(module.getContext(), instance.wrapper.site.className)
             .getValue());
     lowerInstance(instance, *state, shared);
   }

@@ -206,7 +206,7 @@ def hw_modules(source):
 # scripts/generate-verilator-words.py asked of Verilator.
 def _verilator_reserved():
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                        "..", "lib", "transforms", "VerilatorReservedWords.inc")
+                        "..", "lib", "support", "VerilatorReservedWords.inc")
     with open(path) as f:
         return set(re.findall(r'^"(\w+)",$', f.read(), re.M))
 

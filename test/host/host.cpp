@@ -7,6 +7,7 @@
 //===----------------------------------------------------------------------===//
 
 #include "hw/HWDialect.h"
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/Passes.h"
 #include "systemc/SystemC.h"

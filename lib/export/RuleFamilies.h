@@ -1,13 +1,16 @@
-//===- EmissionRules.h - The emitter's own rule families --------*- C++ -*-===//
+//===- RuleFamilies.h - The emitter's own rule families ---------*- C++ -*-===//
 //
 // The families of emission rules this library brings, one file each, and the
 // few facts they share.
 //
 //===----------------------------------------------------------------------===//
 
-#ifndef TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
-#define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
+#ifndef TRELM_SYSTEMC_LIB_EXPORT_RULEFAMILIES_H
+#define TRELM_SYSTEMC_LIB_EXPORT_RULEFAMILIES_H
 
+#include "CppSemantics.h"
+
+#include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCEnums.h"
 #include "systemc/SystemCTypes.h"
@@ -19,9 +22,11 @@
 namespace trelm {
 namespace systemc {
 
-/// Modules, their members, signals, processes and the SystemC types
+/// Modules, their members, signals and processes
 /// (SystemCEmission.cpp), and conversions (ConversionEmission.cpp).
 void populateSystemCOpRules(EmissionRuleSet &rules);
+/// SystemC's types and the module classes (SystemCTypeEmission.cpp).
+void populateSystemCTypeRules(EmissionRuleSet &rules);
 void populateConversionRules(EmissionRuleSet &rules);
 /// Free functions, calls, variables and heap objects (CppEmission.cpp).
 void populateCppOpRules(EmissionRuleSet &rules);
@@ -38,6 +43,11 @@ void populateInteropRules(EmissionRuleSet &rules);
 void populateEventRules(EmissionRuleSet &rules);
 void populateFifoRules(EmissionRuleSet &rules);
 void populateLoopRules(EmissionRuleSet &rules);
+
+/// Checks that a value of `type`, of `width` bits, has some: an error at
+/// `loc` otherwise, since C++ and SystemC hold no value of zero bits.
+mlir::LogicalResult checkNonzeroWidth(mlir::Type type, unsigned width,
+                                      mlir::Location loc);
 
 /// Checks that a channel of type `channel` can carry `carried`, which it
 /// copies and traces: an error at `loc` otherwise.
@@ -77,12 +87,6 @@ bool hasSideEffects(mlir::Operation *op);
 
 /// Looks through hardware type aliases.
 mlir::Type stripTypeAliases(mlir::Type type);
-
-/// Whether C++, converting an int to `target`, keeps its low bits alone, no
-/// more than `width` of them: a builtin integer other than `bool`, or a
-/// SystemC integer, of at most `width` bits. The int of an 8- or 16-bit
-/// operation converted there needs no conversion to its own type first.
-bool convertsModulo(mlir::Type target, unsigned width);
 
 /// Whether g++ would take `value`, an integer tested as a bool, for a
 /// mistyped logical or relational operator (-Wint-in-bool-context): a
@@ -179,15 +183,6 @@ bool isModuleClassWritten(EmissionSession &session, ModuleType type);
 /// its preparation asks.
 void emitModuleClassDeclarations(mlir::Type type, EmissionPrinter &printer);
 
-/// How the header holds a builtin integer, so that a value always has
-/// exactly its type's bits: `bool` (`i1`, and `ui1`, whose values it holds
-/// alike), a `<cstdint>` integer (8, 16, 32 and 64 bits, as MLIR's own C++
-/// emitter spells them), `sc_dt::sc_int<N>` or `sc_uint<N>` (any other width
-/// up to 64, `si1` among them), `sc_dt::sc_bigint<N>` or `sc_biguint<N>`
-/// (wider). Signless integers are signed, as in MLIR's emitter.
-enum class IntegerForm { Bool, CInteger, SmallInt, BigInt };
-IntegerForm getIntegerForm(mlir::IntegerType type);
-
 /// The rule of a type that C++ spells as the type it stands for, given by
 /// `getInner` (an alias, a place that holds a value).
 template <typename TypeTy, mlir::Type (TypeTy::*getInner)() const>
@@ -207,4 +202,4 @@ struct TransparentTypeRule : TypeEmissionRuleBase<TypeTy> {
 } // namespace systemc
 } // namespace trelm
 
-#endif // TRELM_SYSTEMC_LIB_EXPORT_EMISSIONRULES_H
+#endif // TRELM_SYSTEMC_LIB_EXPORT_RULEFAMILIES_H

@@ -206,9 +206,8 @@ static LogicalResult checkPorts(InteropVerilatedOp op, StringRef moduleName,
   return success();
 }
 
-FailureOr<VerilatedInstanceSite>
-trelm::systemc::checkVerilatedInstance(InteropVerilatedOp op,
-                                       SymbolTableCollection *symbols) {
+FailureOr<VerilatedInstanceSite> trelm::systemc::checkVerilatedInstance(
+    InteropVerilatedOp op, SymbolTableCollection *symbols, bool checkModule) {
   StringAttr instanceNameAttr = op.getInstanceNameAttr();
   FlatSymbolRefAttr moduleNameAttr = op.getModuleNameAttr();
   if (!instanceNameAttr || !moduleNameAttr)
@@ -246,6 +245,9 @@ trelm::systemc::checkVerilatedInstance(InteropVerilatedOp op,
            << "' must be inside a constructor, destructor or member function "
               "of its 'systemc.module', where it is evaluated";
 
+  if (!checkModule)
+    return VerilatedInstanceSite{module, member,
+                                 getVerilatorClassName(moduleName)};
   // The ports must be those of the hardware module. Verified IR has been
   // checked already; a caller may hand over IR that has not.
   if (symbols && failed(op.verifySymbolUses(*symbols)))

@@ -564,7 +564,9 @@ void CppNameScope::reserve(StringRef name, StringRef what) {
 }
 
 void CppNameScope::takeForMadeUpNames(StringRef name) {
-  lookedUpByText.insert(hashed(saver.save(name)));
+  // Text is looked at once per use: most of its names are known already.
+  if (!lookedUpByText.contains(hashed(name)))
+    lookedUpByText.insert(hashed(saver.save(name)));
 }
 
 bool CppNameScope::isLookedUpByText(llvm::CachedHashStringRef name) const {

@@ -1,0 +1,25 @@
+//===- EmissionDriver.h - The C++ emitter's driver --------------*- C++ -*-===//
+
+#ifndef TRELM_SYSTEMC_LIB_EXPORT_EMISSIONDRIVER_H
+#define TRELM_SYSTEMC_LIB_EXPORT_EMISSIONDRIVER_H
+
+#include "systemc/ValueNames.h"
+
+#include "mlir/IR/BuiltinOps.h"
+
+namespace trelm {
+namespace systemc {
+
+class EmissionRuleSet;
+
+/// Writes the C++ of `module`, which verified, to `os` with `rules`; on any
+/// failure, reports the diagnostics and writes nothing.
+mlir::LogicalResult runEmissionDriver(mlir::ModuleOp module,
+                                      llvm::raw_ostream &os,
+                                      const EmissionRuleSet &rules,
+                                      const ValueNames *valueNames);
+
+} // namespace systemc
+} // namespace trelm
+
+#endif // TRELM_SYSTEMC_LIB_EXPORT_EMISSIONDRIVER_H
