@@ -91,6 +91,10 @@ void forEachLookedUpIdentifier(llvm::StringRef text,
 /// `std::abs`, `unsigned`, a number).
 llvm::StringRef getLeadingLookedUpName(llvm::StringRef text);
 
+/// `name` with the hash that scopes of names take of it, for a name asked
+/// about again and again (the names a kept spelling of a type refers to).
+llvm::CachedHashStringRef hashCppName(llvm::StringRef name);
+
 /// One scope of C++ names.
 class CppNameScope {
 public:
@@ -133,6 +137,8 @@ public:
   /// nearer name, or with `byBase` also by a name that this scope keeps free
   /// (a member of a base class). A reference to it must be qualified.
   bool hidesFileScopeName(llvm::StringRef name, bool byBase = true) const;
+  bool hidesFileScopeName(llvm::CachedHashStringRef name,
+                          bool byBase = true) const;
   /// Why `name` cannot stand as it is here, as a sentence ("'wait' is a
   /// member of sc_core::sc_module", "the name is no C++ identifier"); empty
   /// when it can.

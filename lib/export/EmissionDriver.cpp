@@ -548,8 +548,8 @@ LogicalResult Driver::Printer::emitType(Type type, Location loc) {
   Driver &d = driver;
   BodyStream &body = d.output.getBody();
   const TypeSpellings::Spelling *kept = d.spellings.find(type);
-  if (kept && llvm::none_of(kept->names, [&](StringRef name) {
-        return d.isHiddenHere(name);
+  if (kept && llvm::none_of(kept->names, [&](llvm::CachedHashStringRef name) {
+        return d.scopes.back()->hidesFileScopeName(name);
       })) {
     body << kept->text;
     d.spellings.noteReferences(kept->names);

@@ -84,19 +84,31 @@ void BodyStream::write_impl(const char *ptr, size_t size) {
   uint64_t offset = written;
   written += size;
   while (ptr != end) {
+    unsigned spaces = 0;
     if (atLineStart) {
       for (;
            nextChange != changes.size() && changes[nextChange].first <= offset;
            ++nextChange)
         indentation = 2 * changes[nextChange].second;
       if (*ptr != '\n')
-        appendSpaces(indentation);
+        spaces = indentation;
     }
     const char *newline =
         static_cast<const char *>(memchr(ptr, '\n', end - ptr));
     const char *stop = newline ? newline + 1 : end;
-    append(ptr, stop - ptr);
-    offset += stop - ptr;
+    size_t length = stop - ptr;
+    // Most lines fit in the last chunk, indentation and all.
+    if (!chunks.empty() && kChunkSize - chunks.back().size >= spaces + length) {
+      Chunk &chunk = chunks.back();
+      char *out = chunk.data.get() + chunk.size;
+      memset(out, ' ', spaces);
+      memcpy(out + spaces, ptr, length);
+      chunk.size += spaces + length;
+    } else {
+      appendSpaces(spaces);
+      append(ptr, length);
+    }
+    offset += length;
     ptr = stop;
     atLineStart = newline != nullptr;
   }

@@ -75,11 +75,13 @@ StringRef getClassName(SCModuleOp module, EmissionSession &session) {
 /// Whether SystemC rewrites character `c` of an object name (as `_`, with
 /// warning W506): white space, as the C library tells it, and the
 /// hierarchy's separator.
-bool isRewrittenInObjectName(char c) { return llvm::isSpace(c) || c == '.'; }
+inline bool isRewrittenInObjectName(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r') || c == '.';
+}
 
 /// Whether SystemC takes `name` as an object name as it is.
 bool isObjectName(StringRef name) {
-  return llvm::none_of(name, isRewrittenInObjectName);
+  return llvm::none_of(name, [](char c) { return isRewrittenInObjectName(c); });
 }
 
 /// The SystemC object name for an IR name, as SystemC would make it.

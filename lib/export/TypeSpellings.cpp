@@ -2,6 +2,8 @@
 
 #include "TypeSpellings.h"
 
+#include "systemc/CppNames.h"
+
 #include "llvm/ADT/STLExtras.h"
 
 using namespace trelm;
@@ -9,10 +11,21 @@ using namespace trelm::systemc;
 
 void TypeSpellings::keep(mlir::Type type, std::string text,
                          const Frame &frame) {
-  Spelling &spelling = spellings[type];
+  auto [it, inserted] = index.try_emplace(type, spellings.size());
+  if (inserted)
+    spellings.emplace_back();
+  Spelling &spelling = spellings[it->second];
   spelling.text = std::move(text);
-  for (llvm::StringRef name :
-       llvm::ArrayRef<llvm::StringRef>(names).drop_front(frame.firstName))
-    if (!llvm::is_contained(spelling.names, name))
+  for (llvm::CachedHashStringRef name :
+       llvm::ArrayRef<llvm::CachedHashStringRef>(names).drop_front(
+           frame.firstName))
+    if (llvm::none_of(spelling.names, [&](llvm::CachedHashStringRef kept) {
+          return kept.val() == name.val();
+        }))
       spelling.names.push_back(name);
+}
+
+void TypeSpellings::noteReference(llvm::StringRef name) {
+  if (depth)
+    names.push_back(hashCppName(name));
 }

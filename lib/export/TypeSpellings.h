@@ -12,10 +12,13 @@
 #define TRELM_SYSTEMC_LIB_EXPORT_TYPESPELLINGS_H
 
 #include "mlir/IR/Types.h"
+#include "llvm/ADT/CachedHashString.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringRef.h"
 
+#include <array>
+#include <deque>
 #include <string>
 
 namespace trelm {
@@ -23,15 +26,24 @@ namespace systemc {
 
 class TypeSpellings {
 public:
-  /// A spelling kept, with the names of file scope it refers to.
+  /// A spelling kept, with the names of file scope it refers to (hashed as
+  /// scopes of names hash them: each is looked up wherever it is written).
   struct Spelling {
     std::string text;
-    llvm::SmallVector<llvm::StringRef, 1> names;
+    llvm::SmallVector<llvm::CachedHashStringRef, 1> names;
   };
   /// The spelling kept for `type`; null if there is none.
-  const Spelling *find(mlir::Type type) const {
-    auto it = spellings.find(type);
-    return it == spellings.end() ? nullptr : &it->second;
+  const Spelling *find(mlir::Type type) {
+    // The same few types come back all the time: a small table by the
+    // type's address answers for most of them.
+    Recent &recent = recentSlot(type);
+    if (recent.type == type.getAsOpaquePointer())
+      return recent.spelling;
+    auto it = index.find(type);
+    if (it == index.end())
+      return nullptr;
+    recent = {type.getAsOpaquePointer(), &spellings[it->second]};
+    return recent.spelling;
   }
 
   /// What `begin` saves of the spelling around.
@@ -60,11 +72,8 @@ public:
 
   /// Notes that what is being spelled refers to `name` of file scope (or to
   /// `kept`, the names of a kept spelling written within it).
-  void noteReference(llvm::StringRef name) {
-    if (depth)
-      names.push_back(name);
-  }
-  void noteReferences(llvm::ArrayRef<llvm::StringRef> kept) {
+  void noteReference(llvm::StringRef name);
+  void noteReferences(llvm::ArrayRef<llvm::CachedHashStringRef> kept) {
     if (depth)
       names.append(kept.begin(), kept.end());
   }
@@ -73,8 +82,20 @@ public:
   void noteQualified() { qualified = true; }
 
 private:
-  llvm::DenseMap<mlir::Type, Spelling> spellings;
-  llvm::SmallVector<llvm::StringRef, 4> names;
+  struct Recent {
+    const void *type = nullptr;
+    const Spelling *spelling = nullptr;
+  };
+  Recent &recentSlot(mlir::Type type) {
+    auto bits = reinterpret_cast<uintptr_t>(type.getAsOpaquePointer());
+    return recent[((bits >> 4) ^ (bits >> 12)) % recent.size()];
+  }
+
+  /// Kept where they are: `recent` points into them.
+  std::deque<Spelling> spellings;
+  llvm::DenseMap<mlir::Type, unsigned> index;
+  std::array<Recent, 256> recent;
+  llvm::SmallVector<llvm::CachedHashStringRef, 4> names;
   bool qualified = false;
   unsigned depth = 0;
 };

@@ -19,13 +19,29 @@ bool trelm::systemc::isCppIdentifier(StringRef name) {
                       [](char c) { return llvm::isAlnum(c) || c == '_'; });
 }
 
+namespace {
+/// The characters a string literal holds as they are, but `?` (which two of
+/// would begin a trigraph): printable, and neither a quote nor a backslash.
+struct PlainLiteralCharacters {
+  constexpr PlainLiteralCharacters() {
+    for (unsigned c = ' '; c <= '~'; ++c)
+      plain[c] = c != '"' && c != '\\' && c != '?';
+  }
+  bool plain[256] = {};
+};
+constexpr PlainLiteralCharacters kPlainLiteralCharacters;
+} // namespace
+
 void trelm::systemc::writeStringLiteral(llvm::raw_ostream &os, StringRef text) {
-  // Most names need no escape.
-  if (llvm::all_of(text,
-                   [](unsigned char c) {
-                     return llvm::isPrint(c) && c != '"' && c != '\\';
-                   }) &&
-      !text.contains("??")) {
+  // Most names need no escape: one look at each character tells.
+  if (llvm::all_of(
+          text,
+          [](unsigned char c) { return kPlainLiteralCharacters.plain[c]; }) ||
+      (llvm::all_of(text,
+                    [](unsigned char c) {
+                      return kPlainLiteralCharacters.plain[c] || c == '?';
+                    }) &&
+       !text.contains("??"))) {
     os << '"' << text << '"';
     return;
   }
@@ -502,15 +518,23 @@ bool CppNameScope::isTakenHere(StringRef name) const {
   return names.contains(hashed(name));
 }
 
+llvm::CachedHashStringRef trelm::systemc::hashCppName(StringRef name) {
+  return hashed(name);
+}
+
 bool CppNameScope::hidesFileScopeName(StringRef name, bool byBase) const {
-  llvm::CachedHashStringRef key = hashed(name);
+  return hidesFileScopeName(hashed(name), byBase);
+}
+
+bool CppNameScope::hidesFileScopeName(llvm::CachedHashStringRef key,
+                                      bool byBase) const {
   if (isTakenBelow(key, outermost))
     return true;
   if (!byBase || !taken)
     return false;
   if (taken == &isSCModuleMemberName)
     return getNameTable().lookup(key) & SCModuleMember;
-  return taken(name);
+  return taken(key.val());
 }
 
 std::string CppNameScope::explainTaken(StringRef name) const {
