@@ -22,6 +22,7 @@
 #include "FileScopeOrder.h"
 #include "FoldingAnalysis.h"
 #include "NamingPlan.h"
+#include "RecentTable.h"
 #include "RuleFamilies.h"
 #include "RuleTable.h"
 #include "TypeSpellings.h"
@@ -34,6 +35,7 @@
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SetVector.h"
 
+#include <deque>
 #include <optional>
 
 using namespace mlir;
@@ -222,10 +224,9 @@ private:
   /// The same for one identifier that text looks up.
   void takeTextName(StringRef name, NameScope &scope);
   CppNameScope &currentScope() { return *scopes.back(); }
-  /// Whether a reference to `name` of file scope is written qualified here.
-  bool isHiddenHere(StringRef name, bool byBase = true) {
-    return scopes.back()->hidesFileScopeName(name, byBase);
-  }
+  /// How a reference to `name` of file scope is written here.
+  std::string getFileScopeReference(llvm::CachedHashStringRef name,
+                                    bool byBase);
 
   ModuleOp module;
   const EmissionRuleSet &ruleSet;
@@ -276,7 +277,11 @@ private:
     SmallVector<Operation *, 1> definitions;
     SmallVector<StringRef, 1> names;
   };
-  llvm::DenseMap<Type, TypeUses> typeUses;
+  /// Kept where they are: `recentTypeUses` points into them.
+  std::deque<TypeUses> typeUses;
+  llvm::DenseMap<Type, unsigned> typeUseIndex;
+  RecentTable<TypeUses *> recentTypeUses;
+  TypeUses &getTypeUses(Type type);
   TypeSpellings spellings;
 
   Declarations declarations;
@@ -418,12 +423,14 @@ void Driver::visitForPreparation(Operation *op) {
     classStack.push_back({op, opened, nullptr, 0});
 }
 
-void Driver::noteTypeUses(Type type, NameScope &scope) {
-  auto [it, inserted] = typeUses.try_emplace(type);
-  TypeUses &uses = it->second;
+Driver::TypeUses &Driver::getTypeUses(Type type) {
+  if (TypeUses **uses = recentTypeUses.find(type.getAsOpaquePointer()))
+    return **uses;
+  auto [it, inserted] = typeUseIndex.try_emplace(type, typeUses.size());
   if (inserted) {
     // Found once per type: the definitions of the symbols it names, and
     // the identifiers its text looks up (which the type keeps).
+    TypeUses &uses = typeUses.emplace_back();
     SmallVector<StringRef, 2> symbols, texts;
     type.walk([&](Type nested) {
       if (const TypeEmissionRule *rule = ruleSet.lookup(nested.getTypeID())) {
@@ -440,6 +447,12 @@ void Driver::noteTypeUses(Type type, NameScope &scope) {
           uses.names.push_back(name);
       });
   }
+  return *recentTypeUses.insert(type.getAsOpaquePointer(),
+                                &typeUses[it->second]);
+}
+
+void Driver::noteTypeUses(Type type, NameScope &scope) {
+  TypeUses &uses = getTypeUses(type);
   for (Operation *definition : uses.definitions)
     if (!declared.contains(definition))
       forwardDeclarations.insert(definition);
@@ -636,22 +649,27 @@ LogicalResult Driver::Printer::emitValue(Value value, Precedence context,
 }
 
 std::string Driver::Printer::getSymbolName(StringRef symbol) {
-  StringRef name = driver.plan.getSymbolName(symbol);
-  if (name.empty())
+  std::optional<llvm::CachedHashStringRef> name =
+      driver.plan.getHashedSymbolName(symbol);
+  if (!name)
     return {};
-  return getFileScopeReference(name, /*byBase=*/true);
+  return driver.getFileScopeReference(*name, /*byBase=*/true);
 }
 
 std::string Driver::Printer::getFileScopeReference(StringRef name,
                                                    bool byBase) {
-  Driver &d = driver;
-  d.spellings.noteReference(name);
+  return driver.getFileScopeReference(hashCppName(name), byBase);
+}
+
+std::string Driver::getFileScopeReference(llvm::CachedHashStringRef name,
+                                          bool byBase) {
+  spellings.noteReference(name);
   // A member or local of the same name hides it, and so may a name that the
   // scope keeps free (a member of a base class).
-  if (!d.isHiddenHere(name, byBase))
-    return name.str();
-  d.spellings.noteQualified();
-  return ("::" + name).str();
+  if (!scopes.back()->hidesFileScopeName(name, byBase))
+    return name.val().str();
+  spellings.noteQualified();
+  return ("::" + name.val()).str();
 }
 
 LogicalResult Driver::Printer::emitResultDeclaration(Operation *op, Type type) {

@@ -35,13 +35,13 @@ void NamingPlan::reserveAtFileScope(CppNameScope::TakenNames taken) {
 
 void NamingPlan::declareSymbol(StringAttr symbol, Operation *op,
                                CppNameScope::TakenNames alsoTaken) {
-  symbolOps[symbol.getValue()] = op;
+  symbolTable[symbol.getValue()].op = op;
   symbols.push_back({symbol, op, {}, alsoTaken});
 }
 
 void NamingPlan::declareExactSymbol(StringAttr symbol, Operation *op,
                                     StringRef takenMessage) {
-  symbolOps[symbol.getValue()] = op;
+  symbolTable[symbol.getValue()].op = op;
   exactSymbols.push_back({symbol, op, takenMessage.str()});
 }
 
@@ -61,7 +61,7 @@ LogicalResult NamingPlan::nameFileScope() {
     if (taken)
       return request.op->emitError() << request.takenMessage;
     global.reserve(name);
-    symbolNames[name] = name;
+    setSymbolName(name, name);
   }
   // The names that can stand as they are first, then the others.
   SmallVector<SymbolRequest *> rest;
@@ -71,12 +71,18 @@ LogicalResult NamingPlan::nameFileScope() {
     if (exact.empty())
       rest.push_back(&request);
     else
-      symbolNames[name] = exact;
+      setSymbolName(name, exact);
   }
   for (SymbolRequest *request : rest)
-    symbolNames[request->symbol.getValue()] =
-        global.claim(request->symbol.getValue(), request->alsoTaken);
+    setSymbolName(request->symbol.getValue(),
+                  global.claim(request->symbol.getValue(), request->alsoTaken));
   return success();
+}
+
+void NamingPlan::setSymbolName(StringRef symbol, StringRef name) {
+  Symbol &entry = symbolTable[symbol];
+  entry.name = name;
+  entry.hash = hashCppName(name).hash();
 }
 
 //===----------------------------------------------------------------------===//
@@ -106,8 +112,8 @@ void NamingPlan::requestName(NameScope &scope, const void *key,
     names[key] = scope.names.claim(irName);
     return;
   }
-  scope.requests.push_back(
-      {key, saver.save(irName), /*madeUp=*/false, saver.save(what)});
+  scope.requests.push_back({key, saver.save(irName), /*madeUp=*/false,
+                            what.empty() ? StringRef() : saver.save(what)});
 }
 
 void NamingPlan::requestMadeUpName(NameScope &scope, const void *key,

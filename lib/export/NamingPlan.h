@@ -25,6 +25,7 @@
 #include "llvm/Support/StringSaver.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,11 +95,20 @@ public:
 
   /// The operation that declared `symbol`; null if none did.
   mlir::Operation *lookupSymbol(llvm::StringRef symbol) const {
-    return symbolOps.lookup(symbol);
+    return symbolTable.lookup(symbol).op;
   }
   /// The C++ name of `symbol`; empty if no operation declared it.
   llvm::StringRef getSymbolName(llvm::StringRef symbol) const {
-    return symbolNames.lookup(symbol);
+    return symbolTable.lookup(symbol).name;
+  }
+  /// The same, hashed as scopes of names hash it (it is looked up wherever
+  /// it is written); none if no operation declared it.
+  std::optional<llvm::CachedHashStringRef>
+  getHashedSymbolName(llvm::StringRef symbol) const {
+    auto it = symbolTable.find(symbol);
+    if (it == symbolTable.end() || it->second.name.empty())
+      return std::nullopt;
+    return llvm::CachedHashStringRef(it->second.name, it->second.hash);
   }
 
   //===--------------------------------------------------------------------===//
@@ -154,8 +164,14 @@ private:
 
   // The file scope.
   NameScope fileScope;
-  llvm::StringMap<mlir::Operation *> symbolOps;
-  llvm::StringMap<llvm::StringRef> symbolNames;
+  /// Each symbol's definition and C++ name, with the name's hash.
+  struct Symbol {
+    mlir::Operation *op = nullptr;
+    llvm::StringRef name;
+    unsigned hash = 0;
+  };
+  llvm::StringMap<Symbol> symbolTable;
+  void setSymbolName(llvm::StringRef symbol, llvm::StringRef name);
   struct SymbolRequest {
     mlir::StringAttr symbol;
     mlir::Operation *op;

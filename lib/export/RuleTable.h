@@ -1,19 +1,20 @@
 //===- RuleTable.h - The rule of each operation, found once -----*- C++ -*-===//
 //
-// The rules of the operation names an emission meets, in a direct-mapped
-// table: a rule is looked up by name once per operation name, unless two
-// names take turns in one slot.
+// The rules of the operation names an emission meets: a rule is looked up
+// by name once per operation name, and found again in a small table of
+// recent names in front of a table by the name's address.
 //
 //===----------------------------------------------------------------------===//
 
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_RULETABLE_H
 #define TRELM_SYSTEMC_LIB_EXPORT_RULETABLE_H
 
+#include "RecentTable.h"
+
 #include "systemc/EmissionRules.h"
 
 #include "mlir/IR/OpImplementation.h"
-
-#include <array>
+#include "llvm/ADT/DenseMap.h"
 
 namespace trelm {
 namespace systemc {
@@ -25,26 +26,26 @@ public:
   const EmissionRuleSet &getRuleSet() const { return rules; }
 
   struct Entry {
-    void *name = nullptr;
     const OpEmissionRule *rule = nullptr;
     /// Whether operations of the name suggest names for their results.
     bool suggestsNames = false;
   };
   const Entry &lookup(mlir::Operation *op) {
     void *name = op->getName().getAsOpaquePointer();
-    auto bits = reinterpret_cast<uintptr_t>(name);
-    Entry &entry = entries[((bits >> 4) ^ (bits >> 12)) % entries.size()];
-    if (entry.name != name)
-      entry = {name, rules.lookup(op->getName()),
-               llvm::isa<mlir::OpAsmOpInterface>(op)};
-    return entry;
+    if (const Entry *entry = recent.find(name))
+      return *entry;
+    return lookupMissed(op);
   }
   /// The rule of `op`; null when there is none.
   const OpEmissionRule *getRule(mlir::Operation *op) { return lookup(op).rule; }
 
 private:
+  /// What `lookup` answers when the small table does not hold `op`'s name.
+  const Entry &lookupMissed(mlir::Operation *op);
+
   const EmissionRuleSet &rules;
-  std::array<Entry, 256> entries;
+  llvm::DenseMap<void *, Entry> entries;
+  RecentTable<Entry> recent;
 };
 
 } // namespace systemc

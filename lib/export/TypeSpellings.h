@@ -11,13 +11,14 @@
 #ifndef TRELM_SYSTEMC_LIB_EXPORT_TYPESPELLINGS_H
 #define TRELM_SYSTEMC_LIB_EXPORT_TYPESPELLINGS_H
 
+#include "RecentTable.h"
+
 #include "mlir/IR/Types.h"
 #include "llvm/ADT/CachedHashString.h"
 #include "llvm/ADT/DenseMap.h"
 #include "llvm/ADT/SmallVector.h"
 #include "llvm/ADT/StringRef.h"
 
-#include <array>
 #include <deque>
 #include <string>
 
@@ -36,14 +37,12 @@ public:
   const Spelling *find(mlir::Type type) {
     // The same few types come back all the time: a small table by the
     // type's address answers for most of them.
-    Recent &recent = recentSlot(type);
-    if (recent.type == type.getAsOpaquePointer())
-      return recent.spelling;
+    if (const Spelling **kept = recent.find(type.getAsOpaquePointer()))
+      return *kept;
     auto it = index.find(type);
     if (it == index.end())
       return nullptr;
-    recent = {type.getAsOpaquePointer(), &spellings[it->second]};
-    return recent.spelling;
+    return recent.insert(type.getAsOpaquePointer(), &spellings[it->second]);
   }
 
   /// What `begin` saves of the spelling around.
@@ -73,6 +72,10 @@ public:
   /// Notes that what is being spelled refers to `name` of file scope (or to
   /// `kept`, the names of a kept spelling written within it).
   void noteReference(llvm::StringRef name);
+  void noteReference(llvm::CachedHashStringRef name) {
+    if (depth)
+      names.push_back(name);
+  }
   void noteReferences(llvm::ArrayRef<llvm::CachedHashStringRef> kept) {
     if (depth)
       names.append(kept.begin(), kept.end());
@@ -82,19 +85,10 @@ public:
   void noteQualified() { qualified = true; }
 
 private:
-  struct Recent {
-    const void *type = nullptr;
-    const Spelling *spelling = nullptr;
-  };
-  Recent &recentSlot(mlir::Type type) {
-    auto bits = reinterpret_cast<uintptr_t>(type.getAsOpaquePointer());
-    return recent[((bits >> 4) ^ (bits >> 12)) % recent.size()];
-  }
-
   /// Kept where they are: `recent` points into them.
   std::deque<Spelling> spellings;
   llvm::DenseMap<mlir::Type, unsigned> index;
-  std::array<Recent, 256> recent;
+  RecentTable<const Spelling *> recent;
   llvm::SmallVector<llvm::CachedHashStringRef, 4> names;
   bool qualified = false;
   unsigned depth = 0;
