@@ -97,11 +97,15 @@ void BodyStream::write_impl(const char *ptr, size_t size) {
         static_cast<const char *>(memchr(ptr, '\n', end - ptr));
     const char *stop = newline ? newline + 1 : end;
     size_t length = stop - ptr;
-    // Most lines fit in the last chunk, indentation and all.
-    if (!chunks.empty() && kChunkSize - chunks.back().size >= spaces + length) {
+    // Most lines fit in the last chunk, indentation and all. The blanks go
+    // eight at a time, the last eight perhaps in part: the line's text
+    // writes over what is too many.
+    if (!chunks.empty() &&
+        kChunkSize - chunks.back().size >= spaces + length + 8) {
       Chunk &chunk = chunks.back();
       char *out = chunk.data.get() + chunk.size;
-      memset(out, ' ', spaces);
+      for (unsigned i = 0; i < spaces; i += 8)
+        memcpy(out + i, "        ", 8);
       memcpy(out + spaces, ptr, length);
       chunk.size += spaces + length;
     } else {

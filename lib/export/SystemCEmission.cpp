@@ -21,6 +21,7 @@
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/StringExtras.h"
 #include "llvm/ADT/StringMap.h"
+#include "llvm/ADT/TypeSwitch.h"
 
 #include <algorithm>
 #include <limits>
@@ -136,15 +137,16 @@ struct ModuleMembers {
 
   explicit ModuleMembers(SCModuleOp op) {
     for (Operation &member : op.getBody().front()) {
-      if (isa<SignalOp, ClockOp, EventOp, FifoOp>(member)) {
-        rewritesObjectName |=
-            !isObjectName(cast<SystemCNameDeclOpInterface>(member).getName());
-      } else if (auto instance = dyn_cast<InstanceDeclOp>(member)) {
-        rewritesObjectName |= !isObjectName(instance.getName());
+      // Each operation's own accessor: the interface costs a lookup.
+      rewritesObjectName |= !isObjectName(
+          llvm::TypeSwitch<Operation *, StringRef>(&member)
+              .Case<SignalOp, ClockOp, EventOp, FifoOp, InstanceDeclOp>(
+                  [](auto named) { return named.getName(); })
+              .Default([](Operation *) { return StringRef(); }));
+      if (auto instance = dyn_cast<InstanceDeclOp>(member))
         instances.push_back(instance);
-      } else if (auto ctor = dyn_cast<CtorOp>(member)) {
+      else if (auto ctor = dyn_cast<CtorOp>(member))
         ctors.push_back(ctor);
-      }
     }
   }
 };
