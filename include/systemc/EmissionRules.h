@@ -35,6 +35,7 @@
 #include "llvm/ADT/StringRef.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,12 @@ public:
   /// effects that MLIR's memory effects of the operation say (which may
   /// suspend the process).
   virtual OpTraits getTraits(mlir::Operation *op) const;
+  /// What every operation of the rule's name is, for a rule whose answer
+  /// does not depend on the operation: the driver then asks once per name,
+  /// and `getTraits` answers the same. None by default.
+  virtual std::optional<OpTraits> getTraitsOfName() const {
+    return std::nullopt;
+  }
   /// The effects that MLIR's memory effects of `op` say: none, or some that
   /// may suspend the process unless `maySuspend` is false.
   static Effects getMemoryEffects(mlir::Operation *op, bool maySuspend = true);

@@ -132,8 +132,8 @@ bool isScalar(Type type) {
 
 struct FuncRule : OpEmissionRuleBase<FuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(FuncOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
 
   /// Functions with C linkage keep their names: they are what the linker
@@ -213,7 +213,9 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
 
 struct ReturnRule : OpEmissionRuleBase<ReturnOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(ReturnOp) const override { return {}; }
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{};
+  }
   OperandUse getOperandUse(ReturnOp, unsigned) const override {
     return OperandUse::First;
   }
@@ -308,7 +310,9 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
   /// Directly in a module, a data member.
   bool isClassMember(VariableOp) const override { return true; }
   /// Declaring a variable changes nothing that another expression reads.
-  OpTraits getTraits(VariableOp) const override { return {}; }
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{};
+  }
   OperandUse getOperandUse(VariableOp, unsigned) const override {
     return OperandUse::First;
   }
@@ -350,8 +354,8 @@ struct VariableRule : OpEmissionRuleBase<VariableOp> {
 
 struct AssignRule : OpEmissionRuleBase<AssignOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(AssignOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   /// The target is a name; C++ evaluates an assignment's source before its
   /// target.
@@ -377,8 +381,8 @@ struct AssignRule : OpEmissionRuleBase<AssignOp> {
 /// `new T(args)`: an expression, so that `p = new T(...)` is one statement.
 struct NewRule : OpEmissionRuleBase<NewOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(NewOp) const override {
-    return {ResultKind::Expression, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Expression, Effects::Changes};
   }
   Precedence getPrecedence(NewOp) const override { return Precedence::Unary; }
   LogicalResult emitExpression(NewOp op, EmissionPrinter &p) const override {
@@ -408,8 +412,8 @@ struct NewRule : OpEmissionRuleBase<NewOp> {
 
 struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(DeleteOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(DeleteOp op, EmissionPrinter &p) const override {
     p.stream() << "delete ";
@@ -423,8 +427,8 @@ struct DeleteRule : OpEmissionRuleBase<DeleteOp> {
 /// A member access denotes the member: every use writes `p->m` again.
 struct MemberAccessRule : OpEmissionRuleBase<MemberAccessOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(MemberAccessOp) const override {
-    return {ResultKind::Reference};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Reference};
   }
   Precedence getPrecedence(MemberAccessOp) const override {
     return Precedence::Postfix;

@@ -622,10 +622,12 @@ LogicalResult Driver::Printer::emitValue(Value value, Precedence context,
     if (Value bound = d.boundArguments.lookup(value))
       return emitValue(bound, context, convertedTo);
   Operation *op = value.getDefiningOp();
-  const OpEmissionRule *rule = op ? d.rules.getRule(op) : nullptr;
+  const RuleTable::Entry *entry = op ? &d.rules.lookup(op) : nullptr;
+  const OpEmissionRule *rule = entry ? entry->rule : nullptr;
   // A folded value, a constant or a reference is the operation's
   // expression, written at the use.
-  ResultKind kind = rule ? rule->getTraits(op).kind : ResultKind::Statement;
+  ResultKind kind =
+      rule ? RuleTable::getTraits(op, *entry).kind : ResultKind::Statement;
   if (!rule || !(kind == ResultKind::Constant ||
                  kind == ResultKind::Reference || d.folding.isFolded(value))) {
     // Only a value whose definition was not written yet gets here: a use

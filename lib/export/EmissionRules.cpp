@@ -45,6 +45,8 @@ Effects OpEmissionRule::getMemoryEffects(Operation *op, bool maySuspend) {
 }
 
 OpTraits OpEmissionRule::getTraits(Operation *op) const {
+  if (std::optional<OpTraits> traits = getTraitsOfName())
+    return *traits;
   return {ResultKind::Statement, getMemoryEffects(op)};
 }
 

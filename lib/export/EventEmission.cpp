@@ -27,8 +27,8 @@ namespace {
 /// the module's signals do.
 struct EventRule : OpEmissionRuleBase<EventOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(EventOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   bool isClassMember(EventOp) const override { return true; }
   LogicalResult prepare(EventOp op, EmissionPreparation &prep) const override {
@@ -66,8 +66,8 @@ struct ChannelEventRule : OpEmissionRuleBase<OpTy> {
 template <typename OpTy> struct NotifyRule : OpEmissionRuleBase<OpTy> {
   NotifyRule(MLIRContext *context, StringRef call)
       : OpEmissionRuleBase<OpTy>(context), call(call) {}
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     if (failed(p.emitValue(op.getEvent(), Precedence::Postfix)))
@@ -91,8 +91,8 @@ struct EventCancelRule : NotifyRule<EventCancelOp> {
 
 struct EventNotifyTimeRule : OpEmissionRuleBase<EventNotifyTimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(EventNotifyTimeOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(EventNotifyTimeOp op,
                               EmissionPrinter &p) const override {
@@ -118,9 +118,9 @@ template <typename OpTy> struct EventListRule : OpEmissionRuleBase<OpTy> {
                 bool suspends)
       : OpEmissionRuleBase<OpTy>(context), function(function), joint(joint),
         suspends(suspends) {}
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement,
-            suspends ? Effects::MaySuspend : Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement,
+                    suspends ? Effects::MaySuspend : Effects::Changes};
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     auto &os = p.stream();
@@ -181,8 +181,8 @@ struct NextTriggerAllRule : TriggerListRule<NextTriggerAllOp> {
 /// `done.triggered()`: what the last wait left, which only a wait changes.
 struct EventTriggeredRule : OpEmissionRuleBase<EventTriggeredOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(EventTriggeredOp) const override {
-    return {ResultKind::Expression, Effects::ReadsStableState};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Expression, Effects::ReadsStableState};
   }
   Precedence getPrecedence(EventTriggeredOp) const override {
     return Precedence::Postfix;
@@ -199,8 +199,8 @@ struct EventTriggeredRule : OpEmissionRuleBase<EventTriggeredOp> {
 /// `sensitive << done << clk.pos();`
 struct SensitiveEventRule : OpEmissionRuleBase<SensitiveEventOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(SensitiveEventOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(SensitiveEventOp op,
                               EmissionPrinter &p) const override {

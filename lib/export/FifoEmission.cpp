@@ -20,8 +20,8 @@ namespace {
 /// name as the module's signals do.
 struct FifoRule : OpEmissionRuleBase<FifoOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(FifoOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   bool isClassMember(FifoOp) const override { return true; }
   LogicalResult prepare(FifoOp op, EmissionPreparation &prep) const override {
@@ -48,8 +48,8 @@ template <typename OpTy> struct FifoCallRule : OpEmissionRuleBase<OpTy> {
                bool barrier)
       : OpEmissionRuleBase<OpTy>(context), call(call), kind(kind),
         barrier(barrier) {}
-  OpTraits getTraits(OpTy) const override {
-    return {kind, barrier ? Effects::MaySuspend : Effects::None};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{kind, barrier ? Effects::MaySuspend : Effects::None};
   }
   Precedence getPrecedence(OpTy) const override { return Precedence::Postfix; }
   LogicalResult emitExpression(OpTy op, EmissionPrinter &p) const override {
@@ -94,9 +94,9 @@ struct FifoDataReadEventRule : FifoCallRule<FifoDataReadEventOp> {
 template <typename OpTy> struct FifoWriteRuleBase : OpEmissionRuleBase<OpTy> {
   FifoWriteRuleBase(MLIRContext *context, StringRef call, bool suspends)
       : OpEmissionRuleBase<OpTy>(context), call(call), suspends(suspends) {}
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement,
-            suspends ? Effects::MaySuspend : Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement,
+                    suspends ? Effects::MaySuspend : Effects::Changes};
   }
   OperandUse getOperandUse(OpTy, unsigned index) const override {
     return index == 1 ? OperandUse::First : OperandUse::Any;
@@ -131,8 +131,8 @@ struct FifoNbWriteRule : FifoWriteRuleBase<FifoNbWriteOp> {
 /// place, which keeps its value-initialised value when nothing was read.
 struct FifoNbReadRule : OpEmissionRuleBase<FifoNbReadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(FifoNbReadOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   /// The results take the names of the IR's text (`%ok, %c`) rather than
   /// those of the operation's results, which every read shares.

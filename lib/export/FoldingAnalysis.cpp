@@ -20,12 +20,6 @@ using namespace trelm::systemc;
 /// between the expression and the place where its user is evaluated: the
 /// fold must not move the evaluation across anything that could change what
 /// it reads.
-OpTraits FoldingAnalysis::getTraits(Operation *op, const OpEmissionRule *rule) {
-  if (rule)
-    return rule->getTraits(op);
-  return {ResultKind::Statement, OpEmissionRule::getMemoryEffects(op)};
-}
-
 void FoldingAnalysis::analyzeBlock(Block &block,
                                    SmallVectorImpl<RuledOp> &toWrite) {
   // Every operation with what its rule says it is, asked once; the
@@ -34,8 +28,9 @@ void FoldingAnalysis::analyzeBlock(Block &block,
   ops.clear();
   bool anyCandidate = false;
   for (Operation &op : block) {
-    const OpEmissionRule *rule = rules.getRule(&op);
-    OpTraits traits = getTraits(&op, rule);
+    const RuleTable::Entry &entry = rules.lookup(&op);
+    const OpEmissionRule *rule = entry.rule;
+    OpTraits traits = RuleTable::getTraits(&op, entry);
     bool candidate =
         rule && traits.kind == ResultKind::Expression &&
         op.getNumResults() == 1 && op.getResult(0).hasOneUse() &&
@@ -141,10 +136,10 @@ void FoldingAnalysis::analyzeBlock(Block &block,
 //===----------------------------------------------------------------------===//
 
 FoldingAnalysis::Use FoldingAnalysis::classifyUser(Operation *user) {
-  const OpEmissionRule *rule = rules.getRule(user);
-  if (!rule)
+  const RuleTable::Entry &entry = rules.lookup(user);
+  if (!entry.rule)
     return Use::Written;
-  OpTraits traits = rule->getTraits(user);
+  OpTraits traits = RuleTable::getTraits(user, entry);
   if (traits.kind == ResultKind::Constant)
     return Use::Unwritten;
   return traits.isWrittenUnused() ? Use::Written : Use::IfTaken;
@@ -221,8 +216,7 @@ void FoldingAnalysis::print(llvm::raw_ostream &os, Operation *root) {
     os << "block in '" << block->getParentOp()->getName() << "':\n";
     for (Operation &op : *block) {
       os << "  '" << op.getName() << "': ";
-      const OpEmissionRule *rule = rules.getRule(&op);
-      ResultKind kind = getTraits(&op, rule).kind;
+      ResultKind kind = rules.getTraits(&op).kind;
       if (op.getNumResults() == 1 && isFolded(op.getResult(0)))
         os << "folded into '"
            << op.getResult(0).use_begin()->getOwner()->getName() << "'";

@@ -77,9 +77,6 @@ private:
   /// expression or reference, directly or through others.
   bool isTakenExpression(mlir::Operation *expression);
 
-  /// What `op`, of rule `rule` (null for none), is.
-  static OpTraits getTraits(mlir::Operation *op, const OpEmissionRule *rule);
-
   RuleTable &rules;
   llvm::DenseSet<mlir::Value> folded;
   /// The pure expressions asked about: whether a written use takes one of

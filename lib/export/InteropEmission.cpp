@@ -60,8 +60,8 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// Evaluating the model never suspends the process, and what the inputs
   /// are written from cannot read the model.
-  OpTraits getTraits(InteropVerilatedOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
 
   /// The model is a member of the module, created in its constructor and
@@ -228,8 +228,8 @@ struct InteropVerilatedRule : OpEmissionRuleBase<InteropVerilatedOp> {
 /// header calls `sc_time_stamp()` unqualified once SystemC is included.
 struct HWModuleExternRule : OpEmissionRuleBase<hw::HWModuleExternOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(hw::HWModuleExternOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult declareSymbols(hw::HWModuleExternOp op,
                                FileDeclarations &file) const override {

@@ -26,8 +26,8 @@ namespace {
 template <typename OpTy, ChannelEvent edge>
 struct EdgeSensitiveRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     if (op.getSensitivities().empty())
@@ -48,9 +48,9 @@ struct EdgeSensitiveRule : OpEmissionRuleBase<OpTy> {
 template <typename OpTy> struct FixedStatementRule : OpEmissionRuleBase<OpTy> {
   FixedStatementRule(MLIRContext *context, StringRef text, bool suspends)
       : OpEmissionRuleBase<OpTy>(context), text(text), suspends(suspends) {}
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement,
-            suspends ? Effects::MaySuspend : Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement,
+                    suspends ? Effects::MaySuspend : Effects::Changes};
   }
   LogicalResult emitStatement(OpTy, EmissionPrinter &p) const override {
     p.stream() << text;
@@ -78,8 +78,8 @@ struct StopRule : FixedStatementRule<StopOp> {
 /// `wait(delay, sc_core::SC_NS);`
 struct WaitTimeRule : OpEmissionRuleBase<WaitTimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(WaitTimeOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult emitStatement(WaitTimeOp op,
                               EmissionPrinter &p) const override {
@@ -94,8 +94,8 @@ struct WaitTimeRule : OpEmissionRuleBase<WaitTimeOp> {
 /// `wait(n);`: `sc_core::sc_module::wait(int)`.
 struct WaitCyclesRule : OpEmissionRuleBase<WaitCyclesOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(WaitCyclesOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult emitStatement(WaitCyclesOp op,
                               EmissionPrinter &p) const override {
@@ -112,8 +112,8 @@ struct WaitCyclesRule : OpEmissionRuleBase<WaitCyclesOp> {
 template <typename OpTy, ChannelEvent edge>
 struct WaitEdgeRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     p.stream() << "wait(";
@@ -128,8 +128,8 @@ struct WaitEdgeRule : OpEmissionRuleBase<OpTy> {
 /// a signal, whose rising edge it clocks the thread on.
 struct CThreadRule : OpEmissionRuleBase<CThreadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(CThreadOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(CThreadOp op, EmissionPrinter &p) const override {
     Value clock = op.getClock();
@@ -154,8 +154,8 @@ struct CThreadRule : OpEmissionRuleBase<CThreadOp> {
 template <typename OpTy> struct ResetRule : OpEmissionRuleBase<OpTy> {
   ResetRule(MLIRContext *context, StringRef function)
       : OpEmissionRuleBase<OpTy>(context), function(function) {}
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     p.stream() << function << '(';
@@ -185,8 +185,8 @@ struct NextTriggerRule : FixedStatementRule<NextTriggerOp> {
 
 struct NextTriggerTimeRule : OpEmissionRuleBase<NextTriggerTimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(NextTriggerTimeOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult emitStatement(NextTriggerTimeOp op,
                               EmissionPrinter &p) const override {

@@ -16,6 +16,8 @@
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/DenseMap.h"
 
+#include <optional>
+
 namespace trelm {
 namespace systemc {
 
@@ -29,6 +31,8 @@ public:
     const OpEmissionRule *rule = nullptr;
     /// Whether operations of the name suggest names for their results.
     bool suggestsNames = false;
+    /// What every operation of the name is, when the rule says so.
+    std::optional<OpTraits> traits;
   };
   const Entry &lookup(mlir::Operation *op) {
     void *name = op->getName().getAsOpaquePointer();
@@ -38,6 +42,16 @@ public:
   }
   /// The rule of `op`; null when there is none.
   const OpEmissionRule *getRule(mlir::Operation *op) { return lookup(op).rule; }
+  /// What `op` is, from the entry of its name: a statement with the effects
+  /// of MLIR's memory effects when it has no rule.
+  static OpTraits getTraits(mlir::Operation *op, const Entry &entry) {
+    if (entry.traits)
+      return *entry.traits;
+    if (entry.rule)
+      return entry.rule->getTraits(op);
+    return {ResultKind::Statement, OpEmissionRule::getMemoryEffects(op)};
+  }
+  OpTraits getTraits(mlir::Operation *op) { return getTraits(op, lookup(op)); }
 
 private:
   /// What `lookup` answers when the small table does not hold `op`'s name.

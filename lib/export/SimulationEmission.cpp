@@ -66,8 +66,8 @@ void writeTime(raw_ostream &os, const APFloat &value, TimeUnit unit) {
 /// start time and first edge where they differ from SystemC's defaults.
 struct ClockRule : OpEmissionRuleBase<ClockOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(ClockOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   bool isClassMember(ClockOp) const override { return true; }
   LogicalResult prepare(ClockOp op, EmissionPreparation &prep) const override {
@@ -99,8 +99,8 @@ struct ClockRule : OpEmissionRuleBase<ClockOp> {
 struct TimeRule : OpEmissionRuleBase<TimeOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// The time changes only while the process waits.
-  OpTraits getTraits(TimeOp) const override {
-    return {ResultKind::Expression, Effects::ReadsStableState};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Expression, Effects::ReadsStableState};
   }
   Precedence getPrecedence(TimeOp) const override {
     return Precedence::Multiplicative;
@@ -252,8 +252,8 @@ void emitTraceFile(TraceFileOp op, EmissionPrinter &p) {
 
 struct TraceFileRule : OpEmissionRuleBase<TraceFileOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(TraceFileOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   bool isClassMember(TraceFileOp) const override { return false; }
   LogicalResult declareSymbols(TraceFileOp op,
@@ -287,8 +287,8 @@ struct TraceFileRule : OpEmissionRuleBase<TraceFileOp> {
 /// its own.
 struct TraceRule : OpEmissionRuleBase<TraceOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(TraceOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult prepare(TraceOp op, EmissionPreparation &prep) const override {
     prep.noteSymbolUse(op.getFile());
@@ -329,8 +329,8 @@ void emitModelTraceCall(StringRef file, EmissionPrinter &p) {
 
 struct TraceVerilatedRule : OpEmissionRuleBase<TraceVerilatedOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(TraceVerilatedOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   LogicalResult prepare(TraceVerilatedOp op,
                         EmissionPreparation &prep) const override {
@@ -356,8 +356,8 @@ struct TraceVerilatedRule : OpEmissionRuleBase<TraceVerilatedOp> {
 /// return, which ends the Verilator models with their `final()`.
 struct MainRule : OpEmissionRuleBase<MainOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(MainOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   bool isClassMember(MainOp) const override { return false; }
 

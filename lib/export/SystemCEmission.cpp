@@ -348,8 +348,8 @@ LogicalResult emitDestructor(EmissionPrinter &p, SCModuleOp module,
 
 struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(SCModuleOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
 
   LogicalResult declareSymbols(SCModuleOp op,
@@ -475,8 +475,8 @@ struct SCModuleRule : OpEmissionRuleBase<SCModuleOp> {
 
 struct CtorRule : OpEmissionRuleBase<CtorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(CtorOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult prepare(CtorOp, EmissionPreparation &prep) const override {
     prep.openScope(ScopeKind::Body);
@@ -490,8 +490,8 @@ struct CtorRule : OpEmissionRuleBase<CtorOp> {
 
 struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(DestructorOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult prepare(DestructorOp,
                         EmissionPreparation &prep) const override {
@@ -507,8 +507,8 @@ struct DestructorRule : OpEmissionRuleBase<DestructorOp> {
 
 struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(SCFuncOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult prepare(SCFuncOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getHandle(), op.getName());
@@ -527,8 +527,8 @@ struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
 
 struct SignalRule : OpEmissionRuleBase<SignalOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(SignalOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult prepare(SignalOp op, EmissionPreparation &prep) const override {
     prep.declareName(op.getSignal(), op.getName());
@@ -542,8 +542,8 @@ struct SignalRule : OpEmissionRuleBase<SignalOp> {
 
 struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(InstanceDeclOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult prepare(InstanceDeclOp op,
                         EmissionPreparation &prep) const override {
@@ -560,8 +560,8 @@ struct InstanceDeclRule : OpEmissionRuleBase<InstanceDeclOp> {
 
 struct BindPortRule : OpEmissionRuleBase<BindPortOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(BindPortOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult emitStatement(BindPortOp op,
                               EmissionPrinter &p) const override {
@@ -592,8 +592,8 @@ template <typename OpTy> struct ProcessRule : OpEmissionRuleBase<OpTy> {
   ProcessRule(MLIRContext *context, StringRef macro, StringRef declaration)
       : OpEmissionRuleBase<OpTy>(context), macro(macro),
         declaration(declaration) {}
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult emitStatement(OpTy op, EmissionPrinter &p) const override {
     StringRef name = p.getName(op.getFuncHandle());
@@ -625,8 +625,8 @@ struct ThreadRule : ProcessRule<ThreadOp> {
 
 struct SensitiveRule : OpEmissionRuleBase<SensitiveOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(SensitiveOp) const override {
-    return {ResultKind::Statement, Effects::MaySuspend};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::MaySuspend};
   }
   LogicalResult emitStatement(SensitiveOp op,
                               EmissionPrinter &p) const override {
@@ -651,8 +651,8 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   /// A channel's value changes at SystemC's next update, never within an
   /// evaluation of the process that reads it.
-  OpTraits getTraits(SignalReadOp) const override {
-    return {ResultKind::Expression, Effects::ReadsStableState};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Expression, Effects::ReadsStableState};
   }
   Precedence getPrecedence(SignalReadOp) const override {
     return Precedence::Postfix;
@@ -668,8 +668,8 @@ struct SignalReadRule : OpEmissionRuleBase<SignalReadOp> {
 
 struct SignalWriteRule : OpEmissionRuleBase<SignalWriteOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
-  OpTraits getTraits(SignalWriteOp) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   OperandUse getOperandUse(SignalWriteOp, unsigned index) const override {
     return index == 1 ? OperandUse::First : OperandUse::Any;

@@ -645,8 +645,8 @@ struct ReduceRule : ValueRule<ReduceOp> {
 /// `x[i] = b;` and `x.range(hi, lo) = v;` on a variable or member.
 template <typename OpTy> struct SetRule : OpEmissionRuleBase<OpTy> {
   using OpEmissionRuleBase<OpTy>::OpEmissionRuleBase;
-  OpTraits getTraits(OpTy) const override {
-    return {ResultKind::Statement, Effects::Changes};
+  std::optional<OpTraits> getTraitsOfName() const override {
+    return OpTraits{ResultKind::Statement, Effects::Changes};
   }
   /// The target is a name; C++17 evaluates an assignment's source before
   /// its target.
