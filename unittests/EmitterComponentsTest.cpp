@@ -9,6 +9,7 @@
 #include "FileScopeOrder.h"
 #include "FoldingAnalysis.h"
 #include "NamingPlan.h"
+#include "RecentTable.h"
 #include "RuleTable.h"
 
 #include "hw/HWDialect.h"
@@ -341,13 +342,91 @@ TEST(FileScopeOrderTest, WaitingOnWhatNeverComes) {
 }
 
 //===----------------------------------------------------------------------===//
+// Rule table
+//===----------------------------------------------------------------------===//
+
+// Keys that meet in one pair of slots: the last two stay, an older one is
+// dropped, and none is ever answered with another's value.
+TEST(RecentTableTest, KeysInOnePairNeverAnswerForEachOther) {
+  RecentTable<int, 2> table;
+  int keys[3];
+  EXPECT_EQ(table.find(&keys[0]), nullptr);
+  table.insert(&keys[0], 0);
+  table.insert(&keys[1], 1);
+  EXPECT_EQ(*table.find(&keys[0]), 0);
+  EXPECT_EQ(*table.find(&keys[1]), 1);
+  table.insert(&keys[2], 2);
+  EXPECT_EQ(*table.find(&keys[2]), 2);
+  int kept = 0;
+  for (int i = 0; i < 2; ++i)
+    if (int *value = table.find(&keys[i])) {
+      EXPECT_EQ(*value, i);
+      ++kept;
+    }
+  EXPECT_EQ(kept, 1);
+}
+
+struct RulesFixture : ::testing::Test {
+  RulesFixture() : context(getRegistry()), rules(&context) {
+    populateSystemCEmissionRules(rules);
+  }
+  static DialectRegistry getRegistry() {
+    DialectRegistry registry;
+    registry.insert<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
+                    func::FuncDialect>();
+    return registry;
+  }
+  OwningOpRef<ModuleOp> parse(const char *ir) {
+    return parseSourceString<ModuleOp>(ir, &context);
+  }
+
+  MLIRContext context;
+  EmissionRuleSet rules;
+};
+
+// What the table keeps for a name is what the rule says of each operation
+// of it, for the rules that answer per name and those that do not.
+TEST_F(RulesFixture, TraitsOfANameAreEachOperations) {
+  OwningOpRef<ModuleOp> module = parse(R"mlir(
+    systemc.module @m(%in: !systemc.in<i32>, %out: !systemc.out<i32>) {
+      %s = systemc.signal : !systemc.signal<i32>
+      %f = systemc.func {
+        %a = systemc.signal.read %in : !systemc.in<i32>
+        %b = systemc.convert %a : (i32) -> i64
+        %c = systemc.convert %b : (i64) -> i32
+        systemc.signal.write %out, %c : !systemc.out<i32>
+        systemc.wait
+        %d = emitc.call_opaque "g"() : () -> i32
+        systemc.signal.write %s, %d : !systemc.signal<i32>
+      }
+      systemc.ctor {
+        systemc.thread %f
+      }
+    }
+  )mlir");
+  ASSERT_TRUE(module);
+  RuleTable table(rules);
+  unsigned byName = 0;
+  module->walk([&](Operation *op) {
+    const OpEmissionRule *rule = rules.lookup(op->getName());
+    if (!rule)
+      return;
+    OpTraits kept = table.getTraits(op), asked = rule->getTraits(op);
+    EXPECT_EQ(kept.kind, asked.kind) << op->getName().getStringRef().str();
+    EXPECT_EQ(kept.effects, asked.effects)
+        << op->getName().getStringRef().str();
+    if (table.lookup(op).traits)
+      ++byName;
+  });
+  EXPECT_GT(byName, 0u);
+}
+
+//===----------------------------------------------------------------------===//
 // Folding analysis
 //===----------------------------------------------------------------------===//
 
 std::string analyze(const char *ir) {
-  DialectRegistry registry;
-  registry.insert<SystemCDialect, hw::HWDialect, emitc::EmitCDialect,
-                  func::FuncDialect>();
+  DialectRegistry registry = RulesFixture::getRegistry();
   MLIRContext context(registry);
   OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(ir, &context);
   if (!module)
