@@ -84,9 +84,14 @@ private:
     EmissionState &getStateSlot(
         TypeID id,
         llvm::function_ref<std::unique_ptr<EmissionState>()> make) override {
+      // Rules ask for the same state again and again.
+      if (driver.lastState && id == driver.lastStateId)
+        return *driver.lastState;
       std::unique_ptr<EmissionState> &slot = driver.states[id];
       if (!slot)
         slot = make();
+      driver.lastStateId = id;
+      driver.lastState = slot.get();
       return *slot;
     }
 
@@ -240,6 +245,9 @@ private:
   /// `EmissionPrinter::getConvertedType`).
   Type convertedType;
   llvm::DenseMap<TypeID, std::unique_ptr<EmissionState>> states;
+  /// The state asked for last (kept in `states`).
+  TypeID lastStateId;
+  EmissionState *lastState = nullptr;
   /// Top-level operations written or declared ahead.
   llvm::DenseSet<Operation *> declared;
 
