@@ -157,6 +157,15 @@ TEST_F(NamingFixture, FileScopeNamesThatStandComeFirst) {
   EXPECT_NE(plan.getSymbolName("class"), "class");
   EXPECT_EQ(plan.lookupSymbol("counter"), op);
   EXPECT_EQ(plan.lookupSymbol("nothing"), nullptr);
+  // The name comes hashed as scopes hash it, a renamed one too.
+  for (StringRef name : {"taken", "counter"}) {
+    std::optional<llvm::CachedHashStringRef> hashed =
+        plan.getHashedSymbolName(name);
+    ASSERT_TRUE(hashed);
+    EXPECT_EQ(hashed->val(), plan.getSymbolName(name));
+    EXPECT_EQ(hashed->hash(), hashCppName(plan.getSymbolName(name)).hash());
+  }
+  EXPECT_FALSE(plan.getHashedSymbolName("nothing"));
 
   // A name asked for at file scope, where the names were handed out
   // already, is claimed at once, whether or not it names a block argument.
