@@ -34,6 +34,7 @@
 #include "mlir/IR/OpImplementation.h"
 #include "llvm/ADT/DenseSet.h"
 #include "llvm/ADT/SetVector.h"
+#include "llvm/ADT/SmallPtrSet.h"
 
 #include <deque>
 #include <optional>
@@ -431,6 +432,31 @@ void Driver::visitForPreparation(Operation *op) {
     classStack.push_back({op, opened, nullptr, 0});
 }
 
+namespace {
+/// Calls `fn` for a type and every type nested in it, attributes too, inner
+/// before outer and each once, as `Type::walk` does, without the callbacks
+/// and the table that its walker makes for each walk.
+struct NestedTypeWalk {
+  explicit NestedTypeWalk(llvm::function_ref<void(Type)> fn) : fn(fn) {}
+  void walk(Type type) {
+    if (!type || !visited.insert(type.getAsOpaquePointer()).second)
+      return;
+    type.walkImmediateSubElements([&](Attribute nested) { walk(nested); },
+                                  [&](Type nested) { walk(nested); });
+    fn(type);
+  }
+  void walk(Attribute attr) {
+    if (!attr || !visited.insert(attr.getAsOpaquePointer()).second)
+      return;
+    attr.walkImmediateSubElements([&](Attribute nested) { walk(nested); },
+                                  [&](Type nested) { walk(nested); });
+  }
+
+  llvm::function_ref<void(Type)> fn;
+  llvm::SmallPtrSet<const void *, 16> visited;
+};
+} // namespace
+
 Driver::TypeUses &Driver::getTypeUses(Type type) {
   if (TypeUses **uses = recentTypeUses.find(type.getAsOpaquePointer()))
     return **uses;
@@ -440,12 +466,12 @@ Driver::TypeUses &Driver::getTypeUses(Type type) {
     // the identifiers its text looks up (which the type keeps).
     TypeUses &uses = typeUses.emplace_back();
     SmallVector<StringRef, 2> symbols, texts;
-    type.walk([&](Type nested) {
+    NestedTypeWalk([&](Type nested) {
       if (const TypeEmissionRule *rule = ruleSet.lookup(nested.getTypeID())) {
         rule->collectSymbolUses(nested, symbols);
         rule->collectOpaqueText(nested, texts);
       }
-    });
+    }).walk(type);
     for (StringRef symbol : symbols)
       if (Operation *definition = plan.lookupSymbol(symbol))
         uses.definitions.push_back(definition);
