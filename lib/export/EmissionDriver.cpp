@@ -418,8 +418,8 @@ void Driver::visitForPreparation(Operation *op) {
   // The types of the values it defines may name symbols defined later, and
   // write text of the model's own.
   NameScope &scope = preparedScope();
-  for (Type type : op->getResultTypes())
-    noteTypeUses(type, scope);
+  for (unsigned i = 0, e = op->getNumResults(); i != e; ++i)
+    noteTypeUses(op->getResult(i).getType(), scope);
   for (Region &region : op->getRegions())
     if (!region.empty())
       for (Type type : region.front().getArgumentTypes())
