@@ -71,6 +71,9 @@ std::string getSourceText(StringRef header,
   text += "\n#include \"";
   text += header;
   text += "\"\n";
+  // Every definition after a blank line, as in the header.
+  if (!list.empty() && !StringRef(list.front()->text).starts_with("\n"))
+    text += '\n';
   for (const PlannedDefinition *definition : list)
     text += definition->text;
   return text;
@@ -145,13 +148,13 @@ trelm::systemc::planSplitFiles(StringRef header,
 
   // What builds the sources into a library, for CMake and for make.
   std::string cmake = std::string("# ") + (EmissionOutput::kFirstLine + 3) +
-                      "#\n# include() this file: it adds the static library " +
+                      "#\n# include() this file: it adds the target " + name +
+                      ", a static library of the\n# model's definitions "
+                      "(which need SystemC's and the Verilator models'\n# "
+                      "include directories), and sets " +
                       name +
-                      " of the model's definitions (given SystemC's and "
-                      "the Verilator\n# models' include directories), and " +
-                      name +
-                      "_ENTRY_POINT names the source file of\n# sc_main "
-                      "(empty when there is none).\n";
+                      "_ENTRY_POINT to the source file of\n# sc_main (empty "
+                      "when there is none).\n";
   if (sources.empty()) {
     cmake += "add_library(" + name + " INTERFACE)\n";
     cmake += "target_include_directories(" + name +
