@@ -74,6 +74,14 @@ trelm::systemc::writeSplitOutput(llvm::ArrayRef<SplitOutputFile> files,
   };
   for (const SplitOutputFile &file : files) {
     std::string target = pathOf(file.name);
+    // What cannot be replaced by a file fails the run before any file is.
+    fs::file_status status;
+    if (!fs::status(target, status) && fs::exists(status) &&
+        !fs::is_regular_file(status)) {
+      discardAll();
+      return makeError(std::make_error_code(std::errc::is_a_directory),
+                       "cannot replace '" + target + "'");
+    }
     auto existing = llvm::MemoryBuffer::getFile(
         target, /*IsText=*/false, /*RequiresNullTerminator=*/false);
     if (existing && (*existing)->getBuffer() == file.text)
