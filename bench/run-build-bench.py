@@ -121,6 +121,26 @@ main.o: out/model.h
 """
 
 
+def show(size, label, figures):
+    emit, build, memory, count = figures
+    total = emit + build
+    print(f"| {size:,} | {label} | {emit:.2f} | {build:.1f} | "
+          f"{total:.1f} | {100 * emit / total:.1f}% | "
+          f"{memory / 2**20:.0f} | {count} |", flush=True)
+
+
+class Figures(dict):
+    """The figures of one size, shown as they come."""
+
+    def __init__(self, size):
+        super().__init__()
+        self.size = size
+
+    def __setitem__(self, label, figures):
+        super().__setitem__(label, figures)
+        show(self.size, label, figures)
+
+
 def bench_size(args, size):
     work = os.path.join(args.work, str(size))
     shutil.rmtree(work, ignore_errors=True)
@@ -139,9 +159,16 @@ def bench_size(args, size):
     write_stubs(design, os.path.join(work, "stubs"))
     with open(os.path.join(work, "stubs", "prelude.h"), "w") as f:
         f.write(PRELUDE)
-    figures = {}
+    figures = Figures(size)
 
     # One header, one translation unit.
+    if "single" in args.builds:
+        single(work, translate, design, figures)
+    split_builds(args, work, translate, design, figures)
+    return figures
+
+
+def single(work, translate, design, figures):
     emit, _, _ = measured([translate, "--export-systemc", design, "-o",
                            os.path.join(work, "model.h")])
     with open(os.path.join(work, "single.cpp"), "w") as f:
@@ -162,6 +189,8 @@ def bench_size(args, size):
                               "-lsystemc", "-pthread"], cwd=work)
     figures["systemc-alone"] = (0.0, compile_, memory, 0)
 
+
+def split_builds(args, work, translate, design, figures):
     # Split output, with make on the cores given.
     split = [translate, "--export-systemc", design, "--split-output", "out",
              "--split-name", "model", "--split-file-size",
@@ -179,6 +208,8 @@ def bench_size(args, size):
 
     for label, cores, jobs in (("split", None, os.cpu_count()),
                                ("split-2", "0,1", 2)):
+        if label not in args.builds:
+            continue
         clean()
         emit, _, _ = measured(split, cwd=work)
         build, memory, _ = measured(["make", f"-j{jobs}", "sim"], cwd=work,
@@ -203,7 +234,7 @@ def bench_size(args, size):
         shutil.copy(design, edited)
 
     # Through ccache: from scratch into an empty cache, then again from it.
-    if shutil.which("ccache"):
+    if "ccache" in args.builds and shutil.which("ccache"):
         env = dict(os.environ, CCACHE_DIR=os.path.join(work, "ccache"),
                    CXX="ccache g++")
         for label in ("ccache-cold", "ccache-warm"):
@@ -215,7 +246,6 @@ def bench_size(args, size):
             hits = re.search(r"direct_cache_hit\t(\d+)", stats)
             figures[label] = (emit, build, memory,
                               int(hits.group(1)) if hits else 0)
-    return figures
 
 
 def main():
@@ -223,8 +253,12 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--size", type=int, action="append", required=True)
-    parser.add_argument("--file-size", type=int, default=256 * 1024)
+    parser.add_argument("--file-size", type=int, default=64 * 1024)
+    parser.add_argument("--builds", default="single,split,split-2,ccache",
+                        help="which of single, split, split-2 and ccache "
+                        "to run (all by default)")
     args = parser.parse_args()
+    args.builds = args.builds.split(",")
     load = os.getloadavg()
     print(f"{os.cpu_count()} cores; load before: "
           f"{load[0]:.1f} {load[1]:.1f} {load[2]:.1f}")
@@ -233,14 +267,7 @@ def main():
           "recompiled / ccache hits |")
     print("|---:|---|---:|---:|---:|---:|---:|---:|")
     for size in args.size:
-        for label, (emit, build, memory, count) in bench_size(args,
-                                                              size).items():
-            total = emit + build
-            if not total:
-                continue
-            print(f"| {size:,} | {label} | {emit:.2f} | {build:.1f} | "
-                  f"{total:.1f} | {100 * emit / total:.1f}% | "
-                  f"{memory / 2**20:.0f} | {count} |", flush=True)
+        bench_size(args, size)
     load = os.getloadavg()
     print(f"load after: {load[0]:.1f} {load[1]:.1f} {load[2]:.1f}")
 

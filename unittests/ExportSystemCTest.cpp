@@ -42,6 +42,17 @@ protected:
     return parseSourceString<ModuleOp>(text, &context);
   }
 
+  /// A module that does not verify, read without verifying it.
+  OwningOpRef<ModuleOp> parseInvalid() {
+    return parseSourceString<ModuleOp>(
+        R"mlir(
+        systemc.module @m () {
+          %s = systemc.signal "" : !systemc.signal<i1>
+        }
+        )mlir",
+        ParserConfig(&context, /*verifyAfterParse=*/false));
+  }
+
   MLIRContext context;
   std::vector<std::string> messages;
 };
@@ -234,13 +245,7 @@ TEST_F(ExportSystemCTest, HostTypeDeclaresItsNames) {
 }
 
 TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {
-  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(
-      R"mlir(
-      systemc.module @m () {
-        %s = systemc.signal "" : !systemc.signal<i1>
-      }
-      )mlir",
-      ParserConfig(&context, /*verifyAfterParse=*/false));
+  OwningOpRef<ModuleOp> module = parseInvalid();
   ASSERT_TRUE(module);
   std::string text;
   llvm::raw_string_ostream os(text);
@@ -473,13 +478,7 @@ TEST_F(ExportSystemCTest, SplitOutputThroughTheAPI) {
   EXPECT_NE(files[1].text.find("void m::run() {"), std::string::npos);
 
   // A failure leaves nothing, not even what an earlier call gave.
-  OwningOpRef<ModuleOp> invalid = parseSourceString<ModuleOp>(
-      R"mlir(
-      systemc.module @m () {
-        %s = systemc.signal "" : !systemc.signal<i1>
-      }
-      )mlir",
-      ParserConfig(&context, /*verifyAfterParse=*/false));
+  OwningOpRef<ModuleOp> invalid = parseInvalid();
   ASSERT_TRUE(invalid);
   EXPECT_TRUE(failed(exportSplitSystemC(*invalid, files, options)));
   EXPECT_TRUE(files.empty());

@@ -74,7 +74,7 @@ struct SplitOutputOptions {
   /// definitions of whole modules, classes and functions, except that one
   /// that alone exceeds the size has files of its own.
   size_t fileSize = kDefaultFileSize;
-  static constexpr size_t kDefaultFileSize = 256 * 1024;
+  static constexpr size_t kDefaultFileSize = 64 * 1024;
 };
 
 /// A file of split output: its name in the output directory and its text.
