@@ -11,6 +11,7 @@ SYSTEMC_PACKAGES=(
   llvm-22-dev llvm-22-tools libmlir-22-dev mlir-22-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libsystemc-dev libsystemc-doc verilator clang-22
+  ccache
 )
 
 # Installs the given Debian packages that are not installed yet.

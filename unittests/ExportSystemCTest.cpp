@@ -15,6 +15,10 @@
 #include "mlir/Parser/Parser.h"
 #include "systemc/CppNames.h"
 #include "systemc/SystemCOps.h"
+#include "llvm/Support/FileSystem.h"
+#include "llvm/Support/MemoryBuffer.h"
+#include "llvm/Support/Path.h"
+#include "llvm/Support/Process.h"
 #include "llvm/Support/SourceMgr.h"
 
 #include "gtest/gtest.h"
@@ -36,6 +40,17 @@ protected:
 
   OwningOpRef<ModuleOp> parse(StringRef text) {
     return parseSourceString<ModuleOp>(text, &context);
+  }
+
+  /// A module that does not verify, read without verifying it.
+  OwningOpRef<ModuleOp> parseInvalid() {
+    return parseSourceString<ModuleOp>(
+        R"mlir(
+        systemc.module @m () {
+          %s = systemc.signal "" : !systemc.signal<i1>
+        }
+        )mlir",
+        ParserConfig(&context, /*verifyAfterParse=*/false));
   }
 
   MLIRContext context;
@@ -230,13 +245,7 @@ TEST_F(ExportSystemCTest, HostTypeDeclaresItsNames) {
 }
 
 TEST_F(ExportSystemCTest, InvalidIRIsNeverEmitted) {
-  OwningOpRef<ModuleOp> module = parseSourceString<ModuleOp>(
-      R"mlir(
-      systemc.module @m () {
-        %s = systemc.signal "" : !systemc.signal<i1>
-      }
-      )mlir",
-      ParserConfig(&context, /*verifyAfterParse=*/false));
+  OwningOpRef<ModuleOp> module = parseInvalid();
   ASSERT_TRUE(module);
   std::string text;
   llvm::raw_string_ostream os(text);
@@ -443,3 +452,105 @@ TEST(CppNamesTest, IdentifiersThatTextLooksUp) {
 }
 
 } // namespace
+
+TEST_F(ExportSystemCTest, SplitOutputThroughTheAPI) {
+  OwningOpRef<ModuleOp> module = parse(R"mlir(
+    systemc.module @m () {
+      %run = systemc.func {
+      }
+      systemc.ctor {
+        systemc.method %run
+      }
+    }
+  )mlir");
+  ASSERT_TRUE(module);
+  std::vector<SplitOutputFile> files;
+  SplitOutputOptions options;
+  options.name = "design";
+  ASSERT_TRUE(succeeded(exportSplitSystemC(*module, files, options)));
+  std::vector<std::string> names;
+  for (const SplitOutputFile &file : files)
+    names.push_back(file.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"design.h", "design-0.cpp",
+                                             "design.cmake", "design.mk",
+                                             "design.files"}));
+  EXPECT_NE(files[0].text.find("  void run();\n"), std::string::npos);
+  EXPECT_NE(files[1].text.find("void m::run() {"), std::string::npos);
+
+  // A failure leaves nothing, not even what an earlier call gave.
+  OwningOpRef<ModuleOp> invalid = parseInvalid();
+  ASSERT_TRUE(invalid);
+  EXPECT_TRUE(failed(exportSplitSystemC(*invalid, files, options)));
+  EXPECT_TRUE(files.empty());
+}
+
+TEST(SplitOutputDirectoryTest, ChangedFilesReplacedAllOrNone) {
+  namespace fs = llvm::sys::fs;
+  llvm::SmallString<128> dir;
+  ASSERT_FALSE(fs::createUniqueDirectory("split-output", dir));
+  auto path = [&](StringRef name) {
+    llvm::SmallString<128> result(dir);
+    llvm::sys::path::append(result, name);
+    return std::string(result);
+  };
+  auto read = [&](StringRef name) {
+    auto buffer = llvm::MemoryBuffer::getFile(path(name));
+    return buffer ? (*buffer)->getBuffer().str() : std::string("<none>");
+  };
+  auto mtime = [&](StringRef name) {
+    fs::file_status status;
+    EXPECT_FALSE(fs::status(path(name), status));
+    return status.getLastModificationTime();
+  };
+  auto age = [&](StringRef name) {
+    int fd;
+    ASSERT_FALSE(fs::openFileForWrite(path(name), fd, fs::CD_OpenExisting,
+                                      fs::OF_Append));
+    EXPECT_FALSE(fs::setLastAccessAndModificationTime(
+        fd, llvm::sys::TimePoint<>(std::chrono::seconds(981173106))));
+    llvm::sys::Process::SafelyCloseFileDescriptor(fd);
+  };
+
+  std::vector<SplitOutputFile> files = {{"a.h", "header\n"},
+                                        {"a-0.cpp", "zero\n"},
+                                        {"a-1.cpp", "one\n"},
+                                        {"a.files", "a.h\na-0.cpp\na-1.cpp\n"}};
+  ASSERT_FALSE(llvm::errorToBool(writeSplitOutput(files, dir)));
+  EXPECT_EQ(read("a-1.cpp"), "one\n");
+  for (const SplitOutputFile &file : files)
+    age(file.name);
+
+  // The same again: nothing is written. One file changed: it alone is.
+  auto old = mtime("a.h");
+  files[1].text = "zero, changed\n";
+  ASSERT_FALSE(llvm::errorToBool(writeSplitOutput(files, dir)));
+  EXPECT_EQ(read("a-0.cpp"), "zero, changed\n");
+  EXPECT_EQ(mtime("a.h"), old);
+  EXPECT_EQ(mtime("a-1.cpp"), old);
+  EXPECT_NE(mtime("a-0.cpp"), old);
+
+  // A file that cannot be replaced fails the whole run: the file that
+  // changed before it keeps its text, and nothing is left beside them.
+  ASSERT_FALSE(fs::create_directory(path("a-2.cpp")));
+  files[1].text = "zero, changed again\n";
+  files.insert(files.begin() + 3, {"a-2.cpp", "two\n"});
+  llvm::Error error = writeSplitOutput(files, dir);
+  EXPECT_NE(llvm::toString(std::move(error)).find("cannot replace"),
+            std::string::npos);
+  EXPECT_EQ(read("a-0.cpp"), "zero, changed\n");
+  std::error_code ec;
+  unsigned entries = 0;
+  for (fs::directory_iterator it(dir, ec), end; it != end && !ec;
+       it.increment(ec))
+    ++entries;
+  EXPECT_EQ(entries, 5u);
+
+  // A file that the earlier list named and the new output lacks goes.
+  ASSERT_FALSE(fs::remove(path("a-2.cpp")));
+  files.erase(files.begin() + 2, files.begin() + 4);
+  files.back().text = "a.h\na-0.cpp\n";
+  ASSERT_FALSE(llvm::errorToBool(writeSplitOutput(files, dir)));
+  EXPECT_EQ(read("a-1.cpp"), "<none>");
+  EXPECT_EQ(read("a-0.cpp"), "zero, changed again\n");
+  ASSERT_FALSE(fs::remove_directories(dir));
+}

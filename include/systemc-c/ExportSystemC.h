@@ -1,7 +1,8 @@
 //===- ExportSystemC.h - SystemC C++ from the dialect, from C -----*- C -*-===//
 //
-// The C++ emitter's entry point, writing through a callback as MLIR's C
-// printing functions do.
+// The C++ emitter's entry points: one header, written through a callback as
+// MLIR's C printing functions do, or split output, written into a
+// directory.
 //
 //===----------------------------------------------------------------------===//
 
@@ -21,6 +22,17 @@ extern "C" {
 /// returns failure.
 MLIR_CAPI_EXPORTED MlirLogicalResult mlirExportSystemC(
     MlirModule module, MlirStringCallback callback, void *userData);
+
+/// Verifies `module` and writes it as split output into `directory` (made
+/// if missing): a header of declarations, source files of definitions of
+/// about `fileSize` bytes each (a default size when 0), a CMake and a make
+/// fragment and the list of the files, all named after `name` ("model"
+/// when empty). Only the files whose text changed are written. On any
+/// failure it reports the diagnostics to the module's context, leaves the
+/// directory's files as they were and returns failure.
+MLIR_CAPI_EXPORTED MlirLogicalResult
+mlirExportSplitSystemC(MlirModule module, MlirStringRef directory,
+                       MlirStringRef name, size_t fileSize);
 
 #ifdef __cplusplus
 }

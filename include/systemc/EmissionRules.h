@@ -20,7 +20,9 @@
 //  3. The operation is written (`emitStatement`, `emitExpression`), where
 //     what it is (`getTraits`) decides which values fold into their users.
 // The header's sections (its preamble, the includes, the body) are joined
-// when everything is written; on any failure nothing is.
+// when everything is written; on any failure nothing is. In split output the
+// definitions go apart, into source files that include the header
+// (`EmissionPrinter::Definition`).
 //
 //===----------------------------------------------------------------------===//
 
@@ -701,6 +703,39 @@ public:
     EmissionPrinter &printer;
   };
 
+  /// Whether definitions go apart from the declarations (split output,
+  /// `exportSplitSystemC`): the header declares, and source files that
+  /// include it define. A rule then declares a function where it stands (a
+  /// member function in its class, a prototype at file scope) and writes its
+  /// definition in a `Definition`; in the one header it writes the
+  /// definition where it stands, `inline` at file scope, so that any number
+  /// of files may include the header.
+  virtual bool splitsDefinitions() = 0;
+
+  /// While it lives, in split output, what is written is one definition, at
+  /// file scope: it goes into the source file that holds the definitions of
+  /// the top-level operation being written, and the header gets none of it.
+  /// `key` names it, unique in the model and the same from run to run (the
+  /// qualified C++ name of what it defines: `counter::update`), so that it
+  /// stays in its file when other definitions come and go. The program's
+  /// entry point (`entryPoint`) goes into a file of its own, beside the
+  /// model's library. One within another is part of it. In the one header
+  /// the text stays where it stands.
+  class Definition {
+  public:
+    Definition(EmissionPrinter &printer, llvm::StringRef key,
+               bool entryPoint = false)
+        : printer(printer) {
+      printer.enterDefinition(key, entryPoint);
+    }
+    ~Definition() { printer.leaveDefinition(); }
+    Definition(const Definition &) = delete;
+    Definition &operator=(const Definition &) = delete;
+
+  private:
+    EmissionPrinter &printer;
+  };
+
   /// Writes the C++ type of `type`; reports an error at `loc` when it has
   /// none.
   virtual mlir::LogicalResult emitType(mlir::Type type, mlir::Location loc) = 0;
@@ -814,6 +849,8 @@ protected:
   virtual void changeIndent(int levels) = 0;
   virtual void enterScope(mlir::Operation *op) = 0;
   virtual void leaveScope() = 0;
+  virtual void enterDefinition(llvm::StringRef key, bool entryPoint) = 0;
+  virtual void leaveDefinition() = 0;
 };
 
 } // namespace systemc

@@ -2,7 +2,8 @@
 //
 // `systemc.cpp.func` is a free function (`inline` in the header, `extern
 // "C"` with C linkage, a prototype when it is a declaration, and one ahead
-// of its first use before its place); calls, variables, assignments, `new`,
+// of its first use before its place; in split output a prototype in the
+// header and its definition apart); calls, variables, assignments, `new`,
 // `delete` and member access are what their C++ counterparts are.
 //
 //===----------------------------------------------------------------------===//
@@ -83,8 +84,9 @@ LogicalResult emitFunctionHead(FuncOp func, EmissionPrinter &p, bool named) {
     return success();
   }
   // Definitions live in a header that several files may include; their
-  // prototypes say so too.
-  if (!func.isDeclaration())
+  // prototypes say so too. Apart from the header, a definition is in one
+  // file only.
+  if (!func.isDeclaration() && !p.splitsDefinitions())
     os << "inline ";
   FunctionType type = func.getFunctionType();
   if (type.getNumResults() == 0)
@@ -195,6 +197,14 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
   LogicalResult emitStatement(FuncOp op, EmissionPrinter &p) const override {
     if (op.isDeclaration())
       return emitFunctionPrototype(op, p);
+    // Apart from the header, a function is declared there; the entry point,
+    // which SystemC's headers declare, is defined in a file of its own.
+    bool entryPoint = isCppEntryPointName(op.getSymName());
+    if (p.splitsDefinitions() && !entryPoint &&
+        failed(emitFunctionPrototype(op, p)))
+      return failure();
+    EmissionPrinter::Definition definition(
+        p, p.getDeclaredSymbolName(op.getSymName()), entryPoint);
     EmissionPrinter::Scope scope(p, op);
     p.stream() << '\n';
     if (failed(emitFunctionHead(op, p, /*named=*/true)))

@@ -47,15 +47,13 @@ using llvm::StringRef;
 namespace {
 class Driver {
 public:
-  Driver(ModuleOp module, const EmissionRuleSet &rules,
+  Driver(ModuleOp module, EmissionOutput &output, const EmissionRuleSet &rules,
          const ValueNames *valueNames)
       : module(module), ruleSet(rules), rules(rules), valueNames(valueNames),
-        folding(this->rules), declarations(*this), dependencies(*this),
-        preparation(*this), printer(*this) {}
+        output(output), folding(this->rules), declarations(*this),
+        dependencies(*this), preparation(*this), printer(*this) {}
 
   LogicalResult run();
-  /// The header, once `run` succeeded.
-  void print(raw_ostream &os) { output.print(os, ruleSet.getPreamble()); }
 
 private:
   /// The driver's face in each step of the emission; the state lives in the
@@ -196,6 +194,7 @@ private:
     void writeAs(Value value, StringRef text) override {
       driver.plan.setName(value, driver.plan.save(text));
     }
+    bool splitsDefinitions() override { return driver.output.isSplit(); }
 
   protected:
     void changeIndent(int levels) override {
@@ -203,6 +202,10 @@ private:
     }
     void enterScope(Operation *op) override;
     void leaveScope() override { driver.scopes.pop_back(); }
+    void enterDefinition(StringRef key, bool entryPoint) override {
+      driver.output.beginDefinition(key, entryPoint);
+    }
+    void leaveDefinition() override { driver.output.endDefinition(); }
   };
 
   /// The rule of `op`; null, with an error at `op`, when there is none.
@@ -240,7 +243,7 @@ private:
   /// The names the IR's text gave its values; null when there are none.
   const ValueNames *valueNames;
   NamingPlan plan;
-  EmissionOutput output;
+  EmissionOutput &output;
   FoldingAnalysis folding;
   /// What C++ converts the expression being written to (see
   /// `EmissionPrinter::getConvertedType`).
@@ -882,12 +885,19 @@ LogicalResult Driver::run() {
 }
 
 LogicalResult trelm::systemc::runEmissionDriver(ModuleOp module,
+                                                EmissionOutput &output,
+                                                const EmissionRuleSet &rules,
+                                                const ValueNames *valueNames) {
+  return Driver(module, output, rules, valueNames).run();
+}
+
+LogicalResult trelm::systemc::runEmissionDriver(ModuleOp module,
                                                 raw_ostream &os,
                                                 const EmissionRuleSet &rules,
                                                 const ValueNames *valueNames) {
-  Driver driver(module, rules, valueNames);
-  if (failed(driver.run()))
+  EmissionOutput output;
+  if (failed(runEmissionDriver(module, output, rules, valueNames)))
     return failure();
-  driver.print(os);
+  output.print(os, rules.getPreamble());
   return success();
 }

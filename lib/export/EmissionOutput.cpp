@@ -147,6 +147,27 @@ void EmissionOutput::beginTopLevel(mlir::Operation *op) {
   starts.push_back({op, body.end()});
 }
 
+void EmissionOutput::beginDefinition(StringRef key, bool entryPoint) {
+  if (!split || definitionDepth++)
+    return;
+  std::string unique = key.str();
+  for (unsigned n = 2; !definitionKeys.insert(unique).second; ++n)
+    unique = (key + "#" + llvm::Twine(n)).str();
+  definitions.push_back({starts.empty() ? nullptr : starts.back().first,
+                         std::move(unique),
+                         entryPoint,
+                         definitionText.end(),
+                         {}});
+  current = &definitionText;
+}
+
+void EmissionOutput::endDefinition() {
+  if (!split || --definitionDepth)
+    return;
+  definitions.back().end = definitionText.end();
+  current = &body;
+}
+
 llvm::SmallVector<EmissionOutput::Part> EmissionOutput::getParts() {
   llvm::SmallVector<Part> parts;
   BodyStream::Position last = body.end();
@@ -159,7 +180,7 @@ llvm::SmallVector<EmissionOutput::Part> EmissionOutput::getParts() {
 void EmissionOutput::print(llvm::raw_ostream &os,
                            llvm::ArrayRef<std::string> rulePreamble) {
   os << kFirstLine;
-  if (!program)
+  if (!program || split)
     os << "#pragma once\n";
   os << '\n';
   for (const std::string &text : prologue)

@@ -243,15 +243,6 @@ LogicalResult prepareWrittenByMLIR(Operation *op, EmissionPreparation &prep) {
   return failure(walk.wasInterrupted());
 }
 
-/// Writes `op` through MLIR's emitter. A function of several blocks has
-/// only the form whose locals are declared at its top.
-LogicalResult writeWithMLIR(Operation *op, EmissionPrinter &p) {
-  bool declareAtTop = false;
-  if (auto func = dyn_cast<FunctionOpInterface>(op))
-    declareAtTop = func.getFunctionBody().getBlocks().size() > 1;
-  return emitc::translateToCpp(op, p.stream(), declareAtTop);
-}
-
 bool isTopLevel(Operation *op) { return isa<ModuleOp>(op->getParentOp()); }
 
 /// After a definition of `sc_main` whose strings are `i8` (which MLIR's
@@ -262,6 +253,178 @@ void emitEntryPointAfter(Operation *op, EmissionPrinter &p) {
   if (type && isCppEntryPointName(SymbolTable::getSymbolName(op)) &&
       !isEntryPointSignature(type, /*i8IsChar=*/false))
     emitEntryPointOverI8(p);
+}
+
+/// The specifiers of an `emitc.func`, in the order MLIR writes them.
+SmallVector<StringRef> getSpecifiers(emitc::FuncOp op) {
+  SmallVector<StringRef> specifiers;
+  if (std::optional<ArrayAttr> attr = op.getSpecifiers())
+    for (Attribute specifier : *attr)
+      specifiers.push_back(cast<StringAttr>(specifier).getValue());
+  return specifiers;
+}
+
+/// How a function or global that MLIR's emitter writes at file scope comes
+/// out, so that the files that include the header link.
+enum class DefinitionForm {
+  /// As MLIR writes it: nothing that another file that includes it defines
+  /// again (a declaration, an `inline` or `constexpr` function, a `const`
+  /// or `extern` global, SystemC's entry point, which a program defines
+  /// once), or, in the one header, what is `static` (each file has its own,
+  /// as MLIR means).
+  AsWritten,
+  /// In the one header, MLIR's text after `inline`: one function or global
+  /// of the program, however many files include the header, as MLIR means.
+  Inline,
+  /// In split output, declared in the header and defined in one source
+  /// file, without `static`: the model's files together are the one file
+  /// of the IR, whose `static` function or global is one, and what the
+  /// header declares is defined where some file includes it.
+  Apart,
+};
+
+DefinitionForm getDefinitionForm(Operation *op, EmissionPrinter &p) {
+  bool split = p.splitsDefinitions();
+  if (auto func = dyn_cast<FunctionOpInterface>(op)) {
+    if (func.isExternal())
+      return DefinitionForm::AsWritten;
+    if (isCppEntryPointName(SymbolTable::getSymbolName(op)))
+      return split ? DefinitionForm::Apart : DefinitionForm::AsWritten;
+    if (auto emitcFunc = dyn_cast<emitc::FuncOp>(op)) {
+      SmallVector<StringRef> specifiers = getSpecifiers(emitcFunc);
+      if (llvm::any_of(specifiers, [](StringRef specifier) {
+            return specifier == "inline" || specifier == "constexpr";
+          }))
+        return DefinitionForm::AsWritten;
+      if (!split && llvm::is_contained(specifiers, "static"))
+        return DefinitionForm::AsWritten;
+    }
+    return split ? DefinitionForm::Apart : DefinitionForm::Inline;
+  }
+  auto global = cast<emitc::GlobalOp>(op);
+  if (global.getExternSpecifier() || global.getConstSpecifier())
+    return DefinitionForm::AsWritten;
+  if (split)
+    return DefinitionForm::Apart;
+  return global.getStaticSpecifier() ? DefinitionForm::AsWritten
+                                     : DefinitionForm::Inline;
+}
+
+/// The specifiers of a function or global in the form `form`, given those
+/// MLIR writes.
+SmallVector<StringRef> getSpecifiersIn(DefinitionForm form,
+                                       ArrayRef<StringRef> written) {
+  SmallVector<StringRef> specifiers;
+  if (form == DefinitionForm::Inline)
+    specifiers.push_back("inline");
+  for (StringRef specifier : written)
+    if (form != DefinitionForm::Apart || specifier != "static")
+      specifiers.push_back(specifier);
+  return specifiers;
+}
+
+/// Writes MLIR's text of `op`, which begins with the specifiers `written`
+/// (MLIR writes each followed by a blank), with those of `form` instead.
+LogicalResult writeWithMLIRIn(DefinitionForm form, Operation *op,
+                              ArrayRef<StringRef> written, EmissionPrinter &p,
+                              bool declareAtTop) {
+  if (form == DefinitionForm::AsWritten)
+    return emitc::translateToCpp(op, p.stream(), declareAtTop);
+  std::string text;
+  llvm::raw_string_ostream os(text);
+  if (failed(emitc::translateToCpp(op, os, declareAtTop)))
+    return failure();
+  StringRef rest = text;
+  for (StringRef specifier : written)
+    if (!rest.consume_front(specifier) || !rest.consume_front(" "))
+      return op->emitError() << '\'' << op->getName()
+                             << "' has no C++ form beside SystemC's: MLIR's "
+                                "C++ emitter writes it otherwise than "
+                                "expected";
+  for (StringRef specifier : getSpecifiersIn(form, written))
+    p.stream() << specifier << ' ';
+  p.stream() << rest;
+  return success();
+}
+
+/// The specifiers MLIR writes before a global: `extern`, or `static`, and
+/// `const`.
+SmallVector<StringRef> getSpecifiers(emitc::GlobalOp op) {
+  SmallVector<StringRef> specifiers;
+  if (op.getExternSpecifier())
+    specifiers.push_back("extern");
+  else if (op.getStaticSpecifier())
+    specifiers.push_back("static");
+  if (op.getConstSpecifier())
+    specifiers.push_back("const");
+  return specifiers;
+}
+
+/// Writes the prototype of a function that MLIR's emitter writes, as it
+/// writes prototypes, for its definition in `form`.
+LogicalResult emitFunctionPrototype(Operation *op, DefinitionForm form,
+                                    EmissionPrinter &p) {
+  SmallVector<StringRef> written;
+  if (auto func = dyn_cast<emitc::FuncOp>(op))
+    written = getSpecifiers(func);
+  auto func = cast<FunctionOpInterface>(op);
+  return emitPrototype(
+      getSpecifiersIn(form, written), SymbolTable::getSymbolName(op).getValue(),
+      cast<FunctionType>(func.getFunctionType()), op->getLoc(), p);
+}
+
+/// Writes `extern T name;`, the declaration of a global in `form` that its
+/// definition (there, or in another file) may follow.
+LogicalResult emitGlobalDeclaration(emitc::GlobalOp op, EmissionPrinter &p) {
+  p.stream() << "extern ";
+  if (op.getConstSpecifier())
+    p.stream() << "const ";
+  if (failed(p.emitDeclaration(op.getType(), op.getSymName(), op.getLoc())))
+    return failure();
+  p.stream() << ";\n";
+  return success();
+}
+
+/// Writes a function definition or a global that MLIR's emitter writes at
+/// file scope, in the form the output needs (`DefinitionForm`); at the top
+/// level a function after a blank line, as every function and class of ours
+/// (in an `emitc.file`, as MLIR lays out a file, none); after the definition
+/// of `sc_main`, the entry point it needs.
+LogicalResult writeDefinitionWithMLIR(Operation *op, EmissionPrinter &p,
+                                      bool declareAtTop, bool inFile = false) {
+  DefinitionForm form = getDefinitionForm(op, p);
+  bool function = isa<FunctionOpInterface>(op);
+  StringRef blankLine = function && !inFile ? "\n" : "";
+  StringRef name = SymbolTable::getSymbolName(op).getValue();
+  bool entryPoint = isCppEntryPointName(name);
+  SmallVector<StringRef> written;
+  if (auto func = dyn_cast<emitc::FuncOp>(op))
+    written = getSpecifiers(func);
+  else if (auto global = dyn_cast<emitc::GlobalOp>(op))
+    written = getSpecifiers(global);
+  if (form == DefinitionForm::Apart && !entryPoint) {
+    p.stream() << blankLine;
+    LogicalResult declared =
+        function ? emitFunctionPrototype(op, form, p)
+                 : emitGlobalDeclaration(cast<emitc::GlobalOp>(op), p);
+    if (failed(declared))
+      return failure();
+  }
+  std::optional<EmissionPrinter::Definition> definition;
+  if (form == DefinitionForm::Apart)
+    definition.emplace(p, name, entryPoint);
+  p.stream() << blankLine;
+  if (failed(writeWithMLIRIn(form, op, written, p, declareAtTop)))
+    return failure();
+  emitEntryPointAfter(op, p);
+  return success();
+}
+
+/// Whether MLIR's emitter writes `op`, a function, declaring its locals at
+/// its top: it has only that form for a function of several blocks.
+bool declaresAtTop(Operation *op) {
+  auto func = dyn_cast<FunctionOpInterface>(op);
+  return func && func.getFunctionBody().getBlocks().size() > 1;
 }
 
 /// A rule for what MLIR's emitter writes at file scope and that defines a
@@ -286,21 +449,9 @@ template <typename OpTy> struct WrittenByMLIRRule : OpEmissionRuleBase<OpTy> {
     if (!isTopLevel(op))
       return op.emitError()
              << '\'' << op->getName() << "' has a C++ form at file scope only";
-    return writeWithMLIR(op, p);
+    return emitc::translateToCpp(op, p.stream(), declaresAtTop(op));
   }
 };
-
-/// Writes a blank line before a definition with a body, as before every
-/// function and class of ours; after the definition of `sc_main`, the entry
-/// point it needs.
-template <typename OpTy>
-LogicalResult writeDefinitionWithMLIR(OpTy op, EmissionPrinter &p) {
-  p.stream() << '\n';
-  if (failed(writeWithMLIR(op, p)))
-    return failure();
-  emitEntryPointAfter(op, p);
-  return success();
-}
 
 struct EmitCFuncRule : WrittenByMLIRRule<emitc::FuncOp> {
   using WrittenByMLIRRule::WrittenByMLIRRule;
@@ -308,17 +459,12 @@ struct EmitCFuncRule : WrittenByMLIRRule<emitc::FuncOp> {
                               EmissionPrinter &p) const override {
     if (!isTopLevel(op) || op.isExternal())
       return WrittenByMLIRRule::emitStatement(op, p);
-    return writeDefinitionWithMLIR(op, p);
+    return writeDefinitionWithMLIR(op, p, declaresAtTop(op));
   }
   LogicalResult emitForwardDeclaration(emitc::FuncOp op,
                                        EmissionPrinter &p) const override {
-    SmallVector<StringRef> specifiers;
-    if (std::optional<ArrayAttr> attr = op.getSpecifiers())
-      for (Attribute specifier : *attr)
-        specifiers.push_back(cast<StringAttr>(specifier).getValue());
     p.stream() << '\n';
-    return emitPrototype(specifiers, op.getSymName(), op.getFunctionType(),
-                         op.getLoc(), p);
+    return emitFunctionPrototype(op, getDefinitionForm(op, p), p);
   }
 };
 
@@ -331,35 +477,37 @@ struct FuncFuncRule : WrittenByMLIRRule<func::FuncOp> {
                               EmissionPrinter &p) const override {
     if (op.isDeclaration())
       return emitForwardDeclaration(op, p);
-    return writeDefinitionWithMLIR(op, p);
+    return writeDefinitionWithMLIR(op, p, declaresAtTop(op));
   }
   LogicalResult emitForwardDeclaration(func::FuncOp op,
                                        EmissionPrinter &p) const override {
     p.stream() << '\n';
-    return emitPrototype({}, op.getSymName(), op.getFunctionType(), op.getLoc(),
-                         p);
+    return emitFunctionPrototype(op, getDefinitionForm(op, p), p);
   }
 };
 
 /// A global read or written by a model before its place is declared
-/// `extern` first; C++ cannot declare a `static` one ahead.
+/// `extern` first; C++ cannot declare a `static` one ahead (in split output
+/// it is `static` no more).
 struct GlobalRule : WrittenByMLIRRule<emitc::GlobalOp> {
   using WrittenByMLIRRule::WrittenByMLIRRule;
+  LogicalResult emitStatement(emitc::GlobalOp op,
+                              EmissionPrinter &p) const override {
+    if (!isTopLevel(op))
+      return WrittenByMLIRRule::emitStatement(op, p);
+    return writeDefinitionWithMLIR(op, p, /*declareAtTop=*/false);
+  }
   LogicalResult emitForwardDeclaration(emitc::GlobalOp op,
                                        EmissionPrinter &p) const override {
-    if (op.getStaticSpecifier())
+    if (op.getStaticSpecifier() &&
+        getDefinitionForm(op, p) != DefinitionForm::Apart)
       return op.emitError()
              << '\'' << op->getName() << "' "
              << FlatSymbolRefAttr::get(op.getSymNameAttr())
              << " is used before its place in the header, and C++ cannot "
                 "declare a static variable ahead of its definition";
-    p.stream() << "\nextern ";
-    if (op.getConstSpecifier())
-      p.stream() << "const ";
-    if (failed(p.emitDeclaration(op.getType(), op.getSymName(), op.getLoc())))
-      return failure();
-    p.stream() << ";\n";
-    return success();
+    p.stream() << '\n';
+    return emitGlobalDeclaration(op, p);
   }
 };
 
@@ -369,18 +517,27 @@ struct ClassRule : WrittenByMLIRRule<emitc::ClassOp> {
                               EmissionPrinter &p) const override {
     if (!isTopLevel(op))
       return WrittenByMLIRRule::emitStatement(op, p);
-    return writeDefinitionWithMLIR(op, p);
+    p.stream() << '\n';
+    return emitc::translateToCpp(op, p.stream());
   }
 };
 
 /// The prototype of an `emitc.func`, where the IR asks for it; a
-/// declaration in a body is one at block scope.
+/// declaration in a body is one at block scope. Of a function defined
+/// apart, it has the specifiers of that definition.
 struct DeclareFuncRule : OpEmissionRuleBase<emitc::DeclareFuncOp> {
   using OpEmissionRuleBase::OpEmissionRuleBase;
   bool isClassMember(emitc::DeclareFuncOp) const override { return false; }
   LogicalResult emitStatement(emitc::DeclareFuncOp op,
                               EmissionPrinter &p) const override {
-    return emitc::translateToCpp(op, p.stream());
+    auto func = SymbolTable::lookupNearestSymbolFrom<emitc::FuncOp>(
+        op, op.getSymNameAttr());
+    if (!func || !isTopLevel(op))
+      return emitc::translateToCpp(op, p.stream());
+    return writeWithMLIRIn(getDefinitionForm(func, p) == DefinitionForm::Apart
+                               ? DefinitionForm::Apart
+                               : DefinitionForm::AsWritten,
+                           op, getSpecifiers(func), p, /*declareAtTop=*/false);
   }
 };
 
@@ -392,7 +549,8 @@ struct FileNames : EmissionState {
 
 /// An `emitc.file` is a C++ file of its own: MLIR's emitter writes its body
 /// only where its id is the one asked for (`--file-id`), and here then at
-/// its place, its names taken at file scope as those beside it are.
+/// its place, its names taken at file scope as those beside it are, and its
+/// functions and globals in the forms the output needs, as those beside it.
 struct FileRule : OpEmissionRuleBase<emitc::FileOp> {
   FileRule(MLIRContext *context, StringRef fileId)
       : OpEmissionRuleBase(context), fileId(fileId.str()) {}
@@ -451,7 +609,21 @@ struct FileRule : OpEmissionRuleBase<emitc::FileOp> {
       declareAtTop |= func.getFunctionBody().getBlocks().size() > 1;
     });
     p.stream() << '\n';
-    return emitc::translateToCpp(op, p.stream(), declareAtTop, fileId);
+    // What MLIR writes for the file is what it writes for each operation in
+    // it, then a blank line.
+    for (Operation &nested : op.getBodyRegion().front()) {
+      bool definition = isa<emitc::GlobalOp>(nested) ||
+                        (isa<emitc::FuncOp, func::FuncOp>(nested) &&
+                         !cast<FunctionOpInterface>(nested).isExternal());
+      LogicalResult written =
+          definition ? writeDefinitionWithMLIR(&nested, p, declareAtTop,
+                                               /*inFile=*/true)
+                     : emitc::translateToCpp(&nested, p.stream(), declareAtTop);
+      if (failed(written))
+        return failure();
+    }
+    p.stream() << '\n';
+    return success();
   }
   std::string fileId;
 };

@@ -422,6 +422,7 @@ struct MainRule : OpEmissionRuleBase<MainOp> {
     });
     StringRef top = locals.claim("top", nullptr, /*hideNothing=*/true);
 
+    EmissionPrinter::Definition definition(p, "sc_main", /*entryPoint=*/true);
     auto &os = p.stream();
     os << "\nint sc_main(int argc, char *argv[]) {\n";
     {

@@ -321,25 +321,52 @@ LogicalResult emitMemberBody(EmissionPrinter &p, Operation *member,
   return success();
 }
 
+/// Writes a member function of the class of `module`: where definitions
+/// go apart, `declaration` (its head in the class, ending in `;`) and the
+/// definition `definitionHead` (the head out of the class: `void
+/// counter::update()`) with the body `emitBody` writes; otherwise the head
+/// `declaration` and the body in the class. `name` is the member's C++ name.
+LogicalResult emitMemberFunction(EmissionPrinter &p, SCModuleOp module,
+                                 const Twine &declaration, StringRef name,
+                                 const Twine &definitionHead,
+                                 function_ref<LogicalResult()> emitBody) {
+  if (!p.splitsDefinitions()) {
+    p.stream() << declaration << ' ';
+    return emitBody();
+  }
+  p.stream() << declaration << ";\n";
+  StringRef className = getClassName(module, p);
+  EmissionPrinter::Definition definition(p, (className + "::" + name).str());
+  p.stream() << '\n' << definitionHead << ' ';
+  return emitBody();
+}
+
 /// The constructor (`ctor`, or one for the parts operations add if null):
 /// the process macros need the class's name; the base class takes its
 /// object name from the `sc_module_name` being constructed.
 LogicalResult emitConstructor(EmissionPrinter &p, SCModuleOp module,
                               CtorOp ctor) {
   StringRef className = getClassName(module, p);
-  p.stream() << "\nSC_HAS_PROCESS(" << className << ");\n"
-             << className << "(sc_core::sc_module_name) ";
-  return emitMemberBody(p, ctor, ctor ? &ctor.getBody() : nullptr, module,
-                        ClassPart::ConstructorStatement);
+  p.stream() << "\nSC_HAS_PROCESS(" << className << ");\n";
+  return emitMemberFunction(
+      p, module, className + "(sc_core::sc_module_name)", className,
+      className + "::" + className + "(sc_core::sc_module_name)", [&] {
+        return emitMemberBody(p, ctor, ctor ? &ctor.getBody() : nullptr, module,
+                              ClassPart::ConstructorStatement);
+      });
 }
 
 LogicalResult emitDestructor(EmissionPrinter &p, SCModuleOp module,
                              DestructorOp destructor) {
   StringRef className = getClassName(module, p);
-  p.stream() << "\n~" << className << "() override ";
-  return emitMemberBody(p, destructor,
-                        destructor ? &destructor.getBody() : nullptr, module,
-                        ClassPart::DestructorStatement);
+  std::string name = ("~" + className).str();
+  return emitMemberFunction(p, module, "\n" + name + "() override", name,
+                            className + "::" + name + "()", [&] {
+                              return emitMemberBody(
+                                  p, destructor,
+                                  destructor ? &destructor.getBody() : nullptr,
+                                  module, ClassPart::DestructorStatement);
+                            });
 }
 
 //===----------------------------------------------------------------------===//
@@ -517,11 +544,16 @@ struct SCFuncRule : OpEmissionRuleBase<SCFuncOp> {
   }
   bool isClassMember(SCFuncOp) const override { return true; }
   LogicalResult emitStatement(SCFuncOp op, EmissionPrinter &p) const override {
-    p.stream() << "\nvoid " << p.getName(op.getHandle()) << "() ";
-    EmissionPrinter::Scope scope(p, op);
-    LogicalResult result = p.emitBracedRegion(op.getBody());
-    p.stream() << '\n';
-    return result;
+    auto module = op->getParentOfType<SCModuleOp>();
+    StringRef name = p.getName(op.getHandle());
+    return emitMemberFunction(
+        p, module, "\nvoid " + name + "()", name,
+        "void " + getClassName(module, p) + "::" + name + "()", [&] {
+          EmissionPrinter::Scope scope(p, op);
+          LogicalResult result = p.emitBracedRegion(op.getBody());
+          p.stream() << '\n';
+          return result;
+        });
   }
 };
 

@@ -16,7 +16,9 @@
 #include "mlir/IR/DialectRegistry.h"
 #include "mlir/Parser/Parser.h"
 #include "mlir/Tools/mlir-translate/Translation.h"
+#include "llvm/ADT/StringExtras.h"
 #include "llvm/Support/CommandLine.h"
+#include "llvm/Support/Path.h"
 #include "llvm/Support/SourceMgr.h"
 
 #include <optional>
@@ -61,11 +63,40 @@ static OwningOpRef<Operation *> parseInput(const llvm::SourceMgr &sourceMgr,
   return module ? OwningOpRef<Operation *>(module.release()) : nullptr;
 }
 
+/// What split output of the file `input` is named by default: its stem, as
+/// an identifier.
+static std::string getDefaultSplitName(StringRef input) {
+  if (input.empty() || input == "<stdin>" || input == "-")
+    return "model";
+  std::string name = llvm::sys::path::stem(input).str();
+  for (char &c : name)
+    if (!llvm::isAlnum(c) && c != '_')
+      c = '_';
+  if (name.empty() || llvm::isDigit(name.front()))
+    name.insert(name.begin(), '_');
+  return name;
+}
+
 void trelm::systemc::registerToSystemCTranslation() {
   // As mlir-translate --mlir-to-cpp takes it.
   static llvm::cl::opt<std::string> fileId(
       "file-id", llvm::cl::desc("Emit emitc.file ops with matching id"),
       llvm::cl::init(""));
+  static llvm::cl::opt<std::string> splitOutput(
+      "split-output",
+      llvm::cl::desc("Write a header of declarations and source files of "
+                     "definitions into this directory, in place of one "
+                     "header"),
+      llvm::cl::value_desc("directory"), llvm::cl::init(""));
+  static llvm::cl::opt<std::string> splitName(
+      "split-name",
+      llvm::cl::desc("What the files of --split-output are named after (by "
+                     "default the input's name)"),
+      llvm::cl::value_desc("name"), llvm::cl::init(""));
+  static llvm::cl::opt<size_t> splitFileSize(
+      "split-file-size",
+      llvm::cl::desc("The size of a source file of --split-output, in bytes"),
+      llvm::cl::init(SplitOutputOptions::kDefaultFileSize));
   static TranslateRegistration registration(
       "export-systemc", "Emit SystemC C++ from the systemc dialect",
       [](const std::shared_ptr<llvm::SourceMgr> &sourceMgr, raw_ostream &os,
@@ -95,6 +126,22 @@ void trelm::systemc::registerToSystemCTranslation() {
         // The parser verified what it read.
         EmissionRuleSet rules(context);
         populateSystemCEmissionRules(rules, {fileId.getValue()});
-        return exportVerifiedSystemC(module, os, rules, &names);
+        if (splitOutput.empty())
+          return exportVerifiedSystemC(module, os, rules, &names);
+        SplitOutputOptions options;
+        options.name =
+            splitName.empty()
+                ? getDefaultSplitName(
+                      sourceMgr->getMemoryBuffer(sourceMgr->getMainFileID())
+                          ->getBufferIdentifier())
+                : splitName.getValue();
+        options.fileSize = splitFileSize;
+        std::vector<SplitOutputFile> files;
+        if (failed(exportVerifiedSplitSystemC(module, files, rules, options,
+                                              &names)))
+          return failure();
+        if (llvm::Error error = writeSplitOutput(files, splitOutput))
+          return module.emitError(llvm::toString(std::move(error)));
+        return success();
       });
 }

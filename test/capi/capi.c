@@ -7,6 +7,9 @@
 
 // RUN: systemc-capi-test 2>&1 | FileCheck %s
 
+// mkdtemp, which C alone lacks.
+#define _POSIX_C_SOURCE 200809L
+
 #include "systemc-c/ExportSystemC.h"
 #include "systemc-c/Passes.h"
 #include "systemc-c/Registration.h"
@@ -419,6 +422,41 @@ static void testExport(void) {
          mlirLogicalResultIsFailure(result) ? "failed" : "succeeded",
          nothing.calls);
   mlirModuleDestroy(module);
+
+  // Split output into a directory: the list names the files, the header
+  // first and the list last.
+  // CHECK-LABEL: split:
+  // CHECK-NEXT:  succeeded
+  // CHECK-NEXT:  blink.h
+  // CHECK-NEXT:  blink-0.cpp
+  // CHECK-NEXT:  blink.cmake
+  // CHECK-NEXT:  blink.mk
+  // CHECK-NEXT:  blink.files
+  // CHECK-NEXT:  end of list
+  printf("split:\n");
+  char directory[] = "/tmp/capi-split-XXXXXX";
+  EXPECT(mkdtemp(directory));
+  module = mlirModuleCreateParse(ctx, ref(kModel));
+  result = mlirExportSplitSystemC(module, ref(directory), ref("blink"), 0);
+  printf("%s\n", mlirLogicalResultIsSuccess(result) ? "succeeded" : "failed");
+  mlirModuleDestroy(module);
+  char path[64];
+  static const char *const kFiles[] = {"blink.h", "blink-0.cpp", "blink.cmake",
+                                       "blink.mk", "blink.files"};
+  snprintf(path, sizeof(path), "%s/blink.files", directory);
+  FILE *list = fopen(path, "r");
+  EXPECT(list);
+  char line[64];
+  while (list && fgets(line, sizeof(line), list))
+    fputs(line, stdout);
+  if (list)
+    fclose(list);
+  printf("end of list\n");
+  for (size_t i = 0; i < sizeof(kFiles) / sizeof(kFiles[0]); ++i) {
+    snprintf(path, sizeof(path), "%s/%s", directory, kFiles[i]);
+    remove(path);
+  }
+  EXPECT(remove(directory) == 0);
 
   // A module built by hand is verified before anything is written.
   // CHECK-LABEL: unverified:

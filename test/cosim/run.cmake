@@ -6,9 +6,11 @@
 #
 # The emitted header alone compiles without warnings with CXX and CLANGXX,
 # given HEADER_FLAGS (FLAGS with Verilator's directories as system ones).
+# With -DSPLIT=ON the model is emitted as split output, in small files, and
+# its source files (each without warnings too) are built with the testbench.
 #
 # Usage: cmake -DTRANSLATE=<systemc-translate> [-DLOWER=<systemc-opt>]
-#   [-DWITHOUT_ENTRY_POINT=ON] -DMODEL=<model.mlir>
+#   [-DWITHOUT_ENTRY_POINT=ON] [-DSPLIT=ON] -DMODEL=<model.mlir>
 #   -DTESTBENCH=<tb.cpp> -DCXX=<compiler> [-DCLANGXX=<compiler>]
 #   -DFLAGS=<include flags> -DHEADER_FLAGS=<include flags>
 #   -DINPUTS=<archives and objects> -DEXPECTED=<trace> -DWORK_DIR=<dir>
@@ -36,11 +38,30 @@ if(LOWER)
   run(${LOWER} --systemc-lower-interop ${MODEL} -o ${lowered})
   set(MODEL ${lowered})
 endif()
-run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
-compile_header_warning_free(${header} COMPILERS ${CXX} ${CLANGXX}
-  FLAGS ${HEADER_FLAGS})
-run(${CXX} -std=c++17 -I ${WORK_DIR} ${FLAGS} ${TESTBENCH} ${INPUTS}
-    -lsystemc -pthread -o ${program})
+set(include ${WORK_DIR})
+set(sources)
+if(SPLIT)
+  set(include ${WORK_DIR}/split)
+  file(REMOVE_RECURSE ${include})
+  # Small files, so that modules share some and others have their own.
+  run(${TRANSLATE} --export-systemc ${MODEL} --split-output ${include}
+      --split-name ${model_name} --split-file-size 1024)
+  set(header ${include}/${model_name}.h)
+  file(STRINGS ${include}/${model_name}.files listed)
+  foreach(file ${listed})
+    if(file MATCHES "\\.cpp$")
+      list(APPEND sources ${include}/${file})
+    endif()
+  endforeach()
+else()
+  run(${TRANSLATE} --export-systemc ${MODEL} -o ${header})
+endif()
+foreach(file ${header} ${sources})
+  compile_header_warning_free(${file} COMPILERS ${CXX} ${CLANGXX}
+    FLAGS ${HEADER_FLAGS})
+endforeach()
+run(${CXX} -std=c++17 -I ${include} ${FLAGS} ${TESTBENCH} ${sources}
+    ${INPUTS} -lsystemc -pthread -o ${program})
 
 # SystemC's banner would otherwise open the trace.
 set(ENV{SYSTEMC_DISABLE_COPYRIGHT_MESSAGE} 1)

@@ -10,6 +10,10 @@
 # names; each file it writes there that OUTPUTS names (<name>=<expected>)
 # must be as expected.
 #
+# With -DSPLIT=ON the model is emitted as split output, in small files, and
+# its source files (each without warnings with both compilers) are built
+# with the testbench; the version by hand is left out.
+#
 # With -DVERBATIM_SENSITIVITY=ON the model states its edge sensitivity as
 # the text a SystemC engineer writes, `emitc.verbatim "sensitive <<
 # clock.pos();"`, in place of `systemc.sensitive.pos %clock`: the text names
@@ -20,7 +24,7 @@
 #   -DTESTBENCH=<tb.cpp> -DEXPECTED=<trace> -DWORK_DIR=<dir>
 #   [-DARGS=<arg>;...] [-DINPUTS=<file>=<name>;...]
 #   [-DOUTPUTS=<name>=<expected file>;...]
-#   [-DVERBATIM_SENSITIVITY=ON] -P run-versus.cmake
+#   [-DVERBATIM_SENSITIVITY=ON] [-DSPLIT=ON] -P run-versus.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../steps.cmake)
 
@@ -48,10 +52,28 @@ if(VERBATIM_SENSITIVITY)
   file(WRITE ${MODEL} "${rewritten}")
 endif()
 
-execute_process(COMMAND ${TRANSLATE} --export-systemc ${MODEL} -o ${emitted}
+set(emit_to -o ${emitted})
+set(sources)
+if(SPLIT)
+  set(split ${WORK_DIR}/split)
+  set(emitted ${split}/${model}.h)
+  set(emit_to --split-output ${split} --split-name ${model}
+              --split-file-size 1024)
+  set(BY_HAND)
+endif()
+execute_process(COMMAND ${TRANSLATE} --export-systemc ${MODEL} ${emit_to}
   RESULT_VARIABLE status ERROR_VARIABLE errors TIMEOUT 60)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "emitting ${MODEL} failed (${status}):\n${errors}")
+endif()
+if(SPLIT)
+  file(STRINGS ${split}/${model}.files listed)
+  foreach(file ${listed})
+    if(file MATCHES "\\.cpp$")
+      list(APPEND sources ${split}/${file})
+      compile_header_warning_free(${split}/${file} COMPILERS ${CXX} ${CLANGXX})
+    endif()
+  endforeach()
 endif()
 
 file(READ ${EXPECTED} expected)
@@ -86,11 +108,15 @@ foreach(version ${versions})
     set(header ${BY_HAND})
   endif()
   set(program ${WORK_DIR}/${model}-${version})
+  set(model_sources)
+  if(version STREQUAL "emitted")
+    set(model_sources ${sources})
+  endif()
   compile_header_warning_free(${header} COMPILERS ${CXX} ${CLANGXX})
   execute_process(
     COMMAND ${CXX} -std=c++17 -Wall -Wextra -Werror
-      "-DMODEL_HEADER=\"${header}\"" ${TESTBENCH} -o ${program} -lsystemc
-      -pthread
+      "-DMODEL_HEADER=\"${header}\"" ${TESTBENCH} ${model_sources}
+      -o ${program} -lsystemc -pthread
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors
     TIMEOUT 300)
   if(NOT status EQUAL 0)

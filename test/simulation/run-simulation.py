@@ -16,6 +16,10 @@ Every compiler of --cxx compiles the emitted file with -Wall -Wextra -Werror
 (the Verilator headers, which are not ours, as system headers); the first
 one's program runs. Each step has a time limit, so a hang fails the test.
 
+With --split, the model is emitted as split output (small files, so that
+modules share some and others have their own) and its source files, each
+with the same warnings, are built into the program.
+
 With --lower, the model is first rewritten by `systemc-opt
 --systemc-lower-interop`, and the rewritten IR is emitted.
 
@@ -26,7 +30,7 @@ Usage: run-simulation.py --translate BIN --model M.mlir [--model ...]
          --work DIR --cxx BIN [--cxx BIN...] [--flags "..."] [--inputs "..."]
          (--expected FILE | --reference CPP [--reference-flags "..."]
          [--reference-inputs "..."])
-         [--check PY] [--args "..."] [--lower BIN]
+         [--check PY] [--args "..."] [--lower BIN] [--split]
 """
 
 import argparse
@@ -92,6 +96,7 @@ def main():
     parser.add_argument("--check")
     parser.add_argument("--lower")
     parser.add_argument("--args", default="")
+    parser.add_argument("--split", action="store_true")
     opts = parser.parse_args()
 
     os.makedirs(opts.work, exist_ok=True)
@@ -112,7 +117,16 @@ def main():
         lowered = os.path.join(opts.work, name + ".lowered.mlir")
         run([opts.lower, "--systemc-lower-interop", model, "-o", lowered])
         model = lowered
-    run([opts.translate, "--export-systemc", model, "-o", source])
+    if opts.split:
+        split = os.path.join(opts.work, "split")
+        run([opts.translate, "--export-systemc", model, "--split-output",
+             split, "--split-name", name, "--split-file-size", "1024"])
+        with open(os.path.join(split, name + ".files")) as f:
+            sources = [os.path.join(split, line.strip()) for line in f
+                       if line.strip().endswith(".cpp")]
+    else:
+        run([opts.translate, "--export-systemc", model, "-o", source])
+        sources = [source]
 
     # Verilator's headers are not ours: their warnings are not the emitter's.
     flags = [("-isystem" if f == "-I" else f) for f in shlex.split(opts.flags)]
@@ -120,7 +134,7 @@ def main():
     for index, cxx in enumerate(opts.cxx):
         out = program if index == 0 else program + "-" + os.path.basename(cxx)
         run([cxx, "-std=c++17", "-Wall", "-Wextra", "-Werror"] + flags +
-            [source] + inputs + ["-lsystemc", "-pthread", "-o", out])
+            sources + inputs + ["-lsystemc", "-pthread", "-o", out])
 
     args = shlex.split(opts.args)
     output = simulate(program, opts.work, args)
