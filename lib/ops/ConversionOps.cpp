@@ -58,13 +58,13 @@ OpFoldResult ConvertOp::fold(FoldAdaptor) {
   // instead, after any assignment between.
   Type resultType = getType();
   if (getInput().getType() == resultType)
-    return denotesStorage(getInput()) ? OpFoldResult() : getInput();
+    return isStorageOperand(getInput()) ? OpFoldResult() : getInput();
 
   auto inner = getInput().getDefiningOp<ConvertOp>();
   if (!inner || inner.getInput().getType() != resultType)
     return {};
   if (!isLosslessConversion(resultType, getInput().getType()) ||
-      denotesStorage(inner.getInput()))
+      isStorageOperand(inner.getInput()))
     return {};
   return inner.getInput();
 }

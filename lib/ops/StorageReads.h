@@ -19,7 +19,7 @@ namespace systemc {
 
 /// Whether `value` is a variable or member: storage that an assignment in
 /// between may change, so that two reads of it are not one.
-inline bool denotesStorage(mlir::Value value) {
+inline bool isStorageOperand(mlir::Value value) {
   return mlir::isa_and_nonnull<VariableOp, MemberAccessOp>(
       value.getDefiningOp());
 }
@@ -31,7 +31,7 @@ addStorageReads(mlir::Operation *op,
                 llvm::SmallVectorImpl<mlir::SideEffects::EffectInstance<
                     mlir::MemoryEffects::Effect>> &effects) {
   for (mlir::OpOperand &operand : op->getOpOperands())
-    if (denotesStorage(operand.get()))
+    if (isStorageOperand(operand.get()))
       effects.emplace_back(mlir::MemoryEffects::Read::get(), &operand,
                            mlir::SideEffects::DefaultResource::get());
 }
