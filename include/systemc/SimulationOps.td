@@ -29,10 +29,6 @@ def SimulationOpDocGroup : OpDocGroup {
   }];
 }
 
-/// SystemC's kernel state, as the process operations name it: the time, the
-/// traces.
-def SimulationKernelResource : Resource<"::trelm::systemc::KernelResource">;
-
 let opDocGroup = SimulationOpDocGroup in {
 
 //===----------------------------------------------------------------------===//
@@ -139,7 +135,7 @@ def MainOp : SystemCOp<"main", [
 // Time
 //===----------------------------------------------------------------------===//
 
-def TimeOp : SystemCOp<"time", [MemoryEffects<[MemRead<SimulationKernelResource>]>]> {
+def TimeOp : SystemCOp<"time", [MemoryEffects<[MemRead<KernelResource>]>]> {
   let summary = "The simulation time in a unit";
   let description = [{
     The current simulation time in `unit`, as a number:
@@ -206,7 +202,7 @@ def TraceFileOp : SystemCOp<"trace.file", [
 def TraceOp : SystemCOp<"trace", [
     HasParent<"CtorOp">,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>,
-    MemoryEffects<[MemAlloc<SimulationKernelResource>]>
+    MemoryEffects<[MemAlloc<KernelResource>]>
   ]> {
   let summary = "Put a channel or member variable into a waveform";
   let description = [{
@@ -240,7 +236,7 @@ def TraceOp : SystemCOp<"trace", [
 def TraceVerilatedOp : SystemCOp<"trace.verilated", [
     HasParent<"CtorOp">,
     DeclareOpInterfaceMethods<SymbolUserOpInterface>,
-    MemoryEffects<[MemAlloc<SimulationKernelResource>]>
+    MemoryEffects<[MemAlloc<KernelResource>]>
   ]> {
   let summary = "Put a Verilator model's signals into a waveform";
   let description = [{
