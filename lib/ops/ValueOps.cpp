@@ -910,7 +910,9 @@ LogicalResult FixedConvertOp::verify() {
 }
 
 OpFoldResult FixedConvertOp::fold(FoldAdaptor) {
-  if (getInput().getType() == getType())
+  // As for systemc.convert: the conversion reads a variable or member where
+  // it stands, which its uses could not.
+  if (getInput().getType() == getType() && !isStorageOperand(getInput()))
     return getInput();
   return {};
 }

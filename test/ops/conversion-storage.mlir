@@ -73,3 +73,16 @@ systemc.cpp.func @folds_keep_the_value(%a: i32) -> i32 {
   %s = emitc.add %i, %r : (i32, i32) -> i32
   systemc.cpp.return %s : i32
 }
+
+// The same holds for the identity of a fixed-point conversion.
+// CANON-LABEL: systemc.cpp.func @fixed_identity_keeps_the_value
+// CANON:         %[[V:.*]] = systemc.cpp.variable
+// CANON:         %[[I:.*]] = {{(systemc\.)?}}fixed.convert %[[V]]
+// CANON:         systemc.cpp.assign %[[V]]
+// CANON:         systemc.cpp.return %[[I]]
+systemc.cpp.func @fixed_identity_keeps_the_value(%a: !systemc.fixed<8, 4>, %b: !systemc.fixed<8, 4>) -> !systemc.fixed<8, 4> {
+  %v = systemc.cpp.variable %a : !systemc.fixed<8, 4>
+  %i = systemc.fixed.convert %v : (!systemc.fixed<8, 4>) -> !systemc.fixed<8, 4>
+  systemc.cpp.assign %v = %b : !systemc.fixed<8, 4>
+  systemc.cpp.return %i : !systemc.fixed<8, 4>
+}
