@@ -55,10 +55,6 @@ def ConstantValueType
     : ValueClass<"isConstantValueType",
                  "a builtin integer or a SystemC integer, bit or logic vector, "
                  "sc_logic or fixed-point type with a width">;
-def FixedConvertibleType
-    : ValueClass<"isFixedConvertibleType",
-                 "a builtin or SystemC integer, SystemC fixed-point, f32 or "
-                 "f64 type">;
 def BitValueType
     : ValueClass<"isBitValueType", "i1 or sc_logic">;
 def BitsValueType
@@ -143,6 +139,8 @@ def RemOp : ValueBinaryOp<"rem", "Rem", ValueIntegerType, ValueIntegerType,
     %r = systemc.rem %a, %n : (!systemc.bigint<250>, !systemc.bigint<250>) -> !systemc.bigint<250>
     ```
   }];
+  // Any two integers have a remainder: the operand types say it all.
+  let hasVerifier = 0;
 }
 
 class ValueUnaryOp<string mnemonic, string kind, TypeConstraint operand,
@@ -483,8 +481,8 @@ def FixedConvertOp : SystemCOp<"fixed.convert", [
     %i = systemc.fixed.convert %f : (!systemc.fixed<16, 4, rnd, sat>) -> i32
     ```
   }];
-  let arguments = (ins FixedConvertibleType:$input);
-  let results = (outs FixedConvertibleType:$result);
+  let arguments = (ins ArithmeticValueType:$input);
+  let results = (outs ArithmeticValueType:$result);
   let assemblyFormat = "$input attr-dict `:` functional-type($input, $result)";
   let hasVerifier = 1;
   let hasFolder = 1;

@@ -68,8 +68,6 @@ bool isReducibleValueType(mlir::Type type);
 /// What a `systemc.constant` may be: builtin integers, and the SystemC
 /// integers, vectors, `sc_logic` and fixed-point types with a width.
 bool isConstantValueType(mlir::Type type);
-/// What `systemc.fixed.convert` converts between.
-bool isFixedConvertibleType(mlir::Type type);
 /// A single bit: `i1` or `sc_logic`.
 bool isBitValueType(mlir::Type type);
 /// An integer or a vector: what a range holds.

@@ -151,7 +151,6 @@ LogicalResult SubOp::verify() { return verifyArithmetic(*this); }
 LogicalResult MulOp::verify() { return verifyArithmetic(*this); }
 LogicalResult DivOp::verify() { return verifyArithmetic(*this); }
 LogicalResult NegOp::verify() { return verifyArithmetic(*this); }
-LogicalResult RemOp::verify() { return success(); }
 
 /// The width of a vector type that has one.
 static std::optional<uint64_t> getVectorWidth(Type type) {

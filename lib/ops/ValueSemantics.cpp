@@ -96,10 +96,6 @@ bool trelm::systemc::isConstantValueType(Type type) {
          isConcatenableValueType(type) || isFixedPointValueType(type);
 }
 
-bool trelm::systemc::isFixedConvertibleType(Type type) {
-  return isArithmeticValueType(type);
-}
-
 bool trelm::systemc::isBitValueType(Type type) {
   type = strip(type);
   return type.isSignlessInteger(1) || isa<LogicType>(type);
