@@ -4,13 +4,13 @@
 #include "EmissionOutput.h"
 #include "FilePlan.h"
 
+#include "systemc/CppNames.h"
 #include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 
 #include "mlir/IR/BuiltinOps.h"
 #include "mlir/IR/Diagnostics.h"
 #include "mlir/IR/Verifier.h"
-#include "llvm/ADT/StringExtras.h"
 
 using namespace mlir;
 using namespace trelm;
@@ -63,8 +63,7 @@ LogicalResult trelm::systemc::exportVerifiedSplitSystemC(
   files.clear();
   // The name is a file name, a CMake target's and make variables' prefix.
   StringRef name = options.name;
-  if (name.empty() || llvm::isDigit(name.front()) ||
-      !llvm::all_of(name, [](char c) { return llvm::isAlnum(c) || c == '_'; }))
+  if (!isCppIdentifier(name))
     return emitError(module.getLoc())
            << "split output cannot be named '" << name
            << "': its name is letters, digits and '_', starting with no digit";

@@ -56,11 +56,6 @@ public:
   /// Whether the header writes `use`: its operation is written, or is a pure
   /// expression or a reference that some written use takes in turn.
   bool isWrittenUse(mlir::OpOperand &use);
-  bool hasWrittenUse(mlir::Value value) {
-    return llvm::any_of(value.getUses(), [&](mlir::OpOperand &use) {
-      return isWrittenUse(use);
-    });
-  }
 
   /// Writes what the analysis decides for every block under `root`, one line
   /// an operation: its name and whether it is folded into its user, written

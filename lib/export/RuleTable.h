@@ -25,8 +25,6 @@ class RuleTable {
 public:
   explicit RuleTable(const EmissionRuleSet &rules) : rules(rules) {}
 
-  const EmissionRuleSet &getRuleSet() const { return rules; }
-
   struct Entry {
     const OpEmissionRule *rule = nullptr;
     /// Whether operations of the name suggest names for their results.

@@ -2,8 +2,6 @@
 
 #include "TypeSpellings.h"
 
-#include "systemc/CppNames.h"
-
 #include "llvm/ADT/STLExtras.h"
 
 using namespace trelm;
@@ -23,9 +21,4 @@ void TypeSpellings::keep(mlir::Type type, std::string text,
           return kept.val() == name.val();
         }))
       spelling.names.push_back(name);
-}
-
-void TypeSpellings::noteReference(llvm::StringRef name) {
-  if (depth)
-    names.push_back(hashCppName(name));
 }

@@ -71,7 +71,6 @@ public:
 
   /// Notes that what is being spelled refers to `name` of file scope (or to
   /// `kept`, the names of a kept spelling written within it).
-  void noteReference(llvm::StringRef name);
   void noteReference(llvm::CachedHashStringRef name) {
     if (depth)
       names.push_back(name);

@@ -33,12 +33,9 @@ using namespace trelm;
 using namespace trelm::systemc;
 using namespace trelm::systemc::values;
 
-namespace {
 //===----------------------------------------------------------------------===//
 // What is written where
 //===----------------------------------------------------------------------===//
-
-} // namespace
 
 bool values::isBoolForm(Type type) {
   auto integer = dyn_cast<IntegerType>(stripTypeAliases(type));
@@ -504,8 +501,7 @@ struct BitRule : ValueRule<BitOp> {
     Type resultType = op.getType();
     Type input = stripTypeAliases(op.getInput().getType());
     bool logic = isa<LogicType>(resultType);
-    Natural natural{resultType, resultType,
-                    logic ? Precedence::Postfix : Precedence::Postfix, nullptr};
+    Natural natural{resultType, resultType, Precedence::Postfix, nullptr};
     natural.write = [op, logic,
                      input](EmissionPrinter &p) mutable -> LogicalResult {
       // A logic vector's bit is an `sc_logic`, a bit vector's a `bool`
