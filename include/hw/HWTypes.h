@@ -44,6 +44,14 @@ mlir::ParseResult parseModulePort(mlir::AsmParser &parser, ModulePort &port);
 /// Writes a port in the form `parseModulePort` reads.
 void printModulePort(mlir::AsmPrinter &printer, const ModulePort &port);
 
+/// What `type` stands for behind any chain of type aliases (itself when it
+/// is none; null stays null).
+inline mlir::Type stripTypeAliases(mlir::Type type) {
+  while (auto alias = llvm::dyn_cast_or_null<TypeAliasType>(type))
+    type = alias.getInnerType();
+  return type;
+}
+
 /// Whether `type` is one of `Ts`, directly or behind any chain of type
 /// aliases. The chain is followed iteratively, so deep alias nests cannot
 /// exhaust the stack.

@@ -159,12 +159,6 @@ LogicalResult EmissionPrinter::emitValueList(ValueRange values,
   return success();
 }
 
-Type trelm::systemc::stripTypeAliases(Type type) {
-  while (auto alias = dyn_cast<hw::TypeAliasType>(type))
-    type = alias.getInnerType();
-  return type;
-}
-
 /// Whether `type` is an opaque type whose text, blanks aside, is `text`.
 static bool isOpaqueSpelling(Type type, StringRef text) {
   auto opaque = dyn_cast<emitc::OpaqueType>(type);

@@ -10,6 +10,7 @@
 
 #include "CppSemantics.h"
 
+#include "hw/HWTypes.h"
 #include "systemc/EmissionRules.h"
 #include "systemc/ExportSystemC.h"
 #include "systemc/SystemCEnums.h"
@@ -86,7 +87,7 @@ void emitVerilatorModelTraces(llvm::StringRef model, EmissionPrinter &printer);
 bool hasSideEffects(mlir::Operation *op);
 
 /// Looks through hardware type aliases.
-mlir::Type stripTypeAliases(mlir::Type type);
+using hw::stripTypeAliases;
 
 /// Whether g++ would take `value`, an integer tested as a bool, for a
 /// mistyped logical or relational operator (-Wint-in-bool-context): a

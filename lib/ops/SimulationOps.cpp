@@ -363,15 +363,8 @@ LogicalResult TraceFileOp::verify() {
   return success();
 }
 
-/// Looks through hardware type aliases.
-static Type stripAliases(Type type) {
-  while (auto alias = dyn_cast<hw::TypeAliasType>(type))
-    type = alias.getInnerType();
-  return type;
-}
-
 std::optional<std::string> trelm::systemc::whyNotTraceable(Type type) {
-  type = stripAliases(type);
+  type = hw::stripTypeAliases(type);
   if (auto integer = dyn_cast<IntegerType>(type)) {
     // `int8_t` is a `signed char`, which no `sc_trace` takes: the call would
     // bind a temporary `int`, and the trace would read it after it is gone.

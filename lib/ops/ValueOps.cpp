@@ -53,12 +53,6 @@ void SystemCDialect::registerValueOperations() {
       >();
 }
 
-static Type strip(Type type) {
-  while (auto alias = dyn_cast_or_null<hw::TypeAliasType>(type))
-    type = alias.getInnerType();
-  return type;
-}
-
 //===----------------------------------------------------------------------===//
 // Effects
 //===----------------------------------------------------------------------===//
@@ -107,7 +101,7 @@ static Family getFamily(Type type) {
     return Family::Float;
   if (isVectorValueType(type))
     return Family::Vector;
-  if (isa<LogicType>(strip(type)))
+  if (isa<LogicType>(hw::stripTypeAliases(type)))
     return Family::Logic;
   return Family::Other;
 }
@@ -154,7 +148,7 @@ LogicalResult NegOp::verify() { return verifyArithmetic(*this); }
 
 /// The width of a vector type that has one.
 static std::optional<uint64_t> getVectorWidth(Type type) {
-  Type stripped = strip(type);
+  Type stripped = hw::stripTypeAliases(type);
   if (isa<BitVectorType, LogicVectorType>(stripped))
     return getBitWidth(stripped);
   return std::nullopt;
@@ -209,7 +203,7 @@ static LogicalResult verifyBitwise(Operation *op) {
              << result;
     return success();
   case Family::Logic:
-    if (!isa<LogicType>(strip(result)))
+    if (!isa<LogicType>(hw::stripTypeAliases(result)))
       return op->emitOpError()
              << "computes an sc_logic of sc_logic operands, but its result "
                 "is "
@@ -235,8 +229,8 @@ LogicalResult XorOp::verify() { return verifyBitwise(*this); }
 LogicalResult NotOp::verify() {
   // The complement is taken in the operand's bits, which an `sc_unsigned`
   // does not state.
-  if (isa<UnsignedType>(strip(getInput().getType())) &&
-      !isa<BigUIntType>(strip(getInput().getType())))
+  if (isa<UnsignedType>(hw::stripTypeAliases(getInput().getType())) &&
+      !isa<BigUIntType>(hw::stripTypeAliases(getInput().getType())))
     return emitOpError() << "complements an unsigned number in its width, "
                             "which "
                          << getInput().getType() << " does not state";
@@ -316,7 +310,7 @@ LogicalResult CmpOp::verify() {
 
 /// The width of a type whose bits are selected, where it has one.
 static std::optional<uint64_t> getSelectWidth(Type type) {
-  Type stripped = strip(type);
+  Type stripped = hw::stripTypeAliases(type);
   if (auto fixed = dyn_cast<FixedType>(stripped))
     return fixed.getWidth();
   if (auto fixed = dyn_cast<UFixedType>(stripped))
@@ -427,7 +421,8 @@ LogicalResult RangeOp::verify() {
     return emitOpError() << "reads a range of " << type
                          << ", which is no value of " << result;
   std::optional<uint64_t> width = getRangeWidth(getStaticIndices());
-  std::optional<uint64_t> resultWidth = getBitWidth(strip(result));
+  std::optional<uint64_t> resultWidth =
+      getBitWidth(hw::stripTypeAliases(result));
   if (width && resultWidth && *width != *resultWidth)
     return emitOpError() << "reads a range of " << *width
                          << (*width == 1 ? " bit" : " bits")
@@ -456,7 +451,7 @@ LogicalResult BitSetOp::verify() {
   if (failed(verifySelection(*this, type, 1, getStaticIndices(), getIndices())))
     return failure();
   Type value = getValue().getType();
-  if (isa<LogicType>(strip(value)) && !isFourValuedType(type))
+  if (isa<LogicType>(hw::stripTypeAliases(value)) && !isFourValuedType(type))
     return emitOpError() << "sets a bit of " << type
                          << ", which holds no X or Z, to an sc_logic";
   return success();
@@ -488,7 +483,7 @@ LogicalResult ConcatOp::verify() {
       return emitOpError()
              << "concatenates integers or vectors, not both, but got "
              << getInputs().front().getType() << " and " << input.getType();
-    width += *getBitWidth(strip(input.getType()));
+    width += *getBitWidth(hw::stripTypeAliases(input.getType()));
   }
   Type result = getType();
   if (family == Family::Integer ? !isIntegerValueType(result)
@@ -500,7 +495,8 @@ LogicalResult ConcatOp::verify() {
       failed(verifyVectorResult(*this, result, getInputs(),
                                 /*sameWidth=*/false)))
     return failure();
-  std::optional<uint64_t> resultWidth = getBitWidth(strip(result));
+  std::optional<uint64_t> resultWidth =
+      getBitWidth(hw::stripTypeAliases(result));
   if (!resultWidth || *resultWidth != width)
     return emitOpError() << "concatenates " << width
                          << " bits, which its result " << result
@@ -568,7 +564,7 @@ ParseResult ConstantOp::parse(OpAsmParser &parser, OperationState &result) {
   } else if (kind == Float) {
     return parser.emitError(loc) << "a constant of " << type << " is no float";
   } else {
-    std::optional<uint64_t> width = getBitWidth(strip(type));
+    std::optional<uint64_t> width = getBitWidth(hw::stripTypeAliases(type));
     if (!width || *width == 0)
       return parser.emitError(loc)
              << "a constant of " << type << " needs a type with bits";
@@ -656,7 +652,7 @@ static std::string fitBits(StringRef bits, uint64_t width) {
 /// A constant of `type` for the bits `bits` of a vector or `sc_logic`
 /// result.
 static Attribute getVectorResult(StringRef bits, Type type) {
-  std::optional<uint64_t> width = getBitWidth(strip(type));
+  std::optional<uint64_t> width = getBitWidth(hw::stripTypeAliases(type));
   if (!width)
     return {};
   return getBitsConstant(fitBits(bits, *width), type);

@@ -29,31 +29,26 @@ using namespace trelm;
 using namespace trelm::systemc;
 using llvm::APInt;
 
-static Type strip(Type type) {
-  while (auto alias = dyn_cast_or_null<hw::TypeAliasType>(type))
-    type = alias.getInnerType();
-  return type;
-}
-
 //===----------------------------------------------------------------------===//
 // Classes of value types
 //===----------------------------------------------------------------------===//
 
 bool trelm::systemc::isIntegerValueType(Type type) {
-  type = strip(type);
+  type = hw::stripTypeAliases(type);
   return isa<IntegerType, ValueBaseType>(type);
 }
 
 bool trelm::systemc::isFixedPointValueType(Type type) {
-  return isa<FixedType, UFixedType>(strip(type));
+  return isa<FixedType, UFixedType>(hw::stripTypeAliases(type));
 }
 
 bool trelm::systemc::isFloatValueType(Type type) {
-  return isa<Float32Type, Float64Type>(strip(type));
+  return isa<Float32Type, Float64Type>(hw::stripTypeAliases(type));
 }
 
 bool trelm::systemc::isVectorValueType(Type type) {
-  return isa<BitVectorBaseType, LogicVectorBaseType>(strip(type));
+  return isa<BitVectorBaseType, LogicVectorBaseType>(
+      hw::stripTypeAliases(type));
 }
 
 bool trelm::systemc::isArithmeticValueType(Type type) {
@@ -63,7 +58,7 @@ bool trelm::systemc::isArithmeticValueType(Type type) {
 
 bool trelm::systemc::isBitwiseValueType(Type type) {
   return isIntegerValueType(type) || isVectorValueType(type) ||
-         isa<LogicType>(strip(type));
+         isa<LogicType>(hw::stripTypeAliases(type));
 }
 
 bool trelm::systemc::isShiftableValueType(Type type) {
@@ -76,28 +71,28 @@ bool trelm::systemc::isComparableValueType(Type type) {
 }
 
 bool trelm::systemc::isSelectableValueType(Type type) {
-  Type stripped = strip(type);
+  Type stripped = hw::stripTypeAliases(type);
   return isa<ValueBaseType>(stripped) || isVectorValueType(stripped) ||
          isFixedPointValueType(stripped);
 }
 
 bool trelm::systemc::isConcatenableValueType(Type type) {
   return isa<IntType, UIntType, BigIntType, BigUIntType, BitVectorType,
-             LogicVectorType>(strip(type));
+             LogicVectorType>(hw::stripTypeAliases(type));
 }
 
 bool trelm::systemc::isReducibleValueType(Type type) {
-  Type stripped = strip(type);
+  Type stripped = hw::stripTypeAliases(type);
   return isa<ValueBaseType>(stripped) || isVectorValueType(stripped);
 }
 
 bool trelm::systemc::isConstantValueType(Type type) {
-  return isa<IntegerType, LogicType>(strip(type)) ||
+  return isa<IntegerType, LogicType>(hw::stripTypeAliases(type)) ||
          isConcatenableValueType(type) || isFixedPointValueType(type);
 }
 
 bool trelm::systemc::isBitValueType(Type type) {
-  type = strip(type);
+  type = hw::stripTypeAliases(type);
   return type.isSignlessInteger(1) || isa<LogicType>(type);
 }
 
@@ -106,14 +101,14 @@ bool trelm::systemc::isBitsValueType(Type type) {
 }
 
 bool trelm::systemc::isSelectIndexType(Type type) {
-  type = strip(type);
+  type = hw::stripTypeAliases(type);
   if (auto integer = dyn_cast<IntegerType>(type))
     return integer.getWidth() <= 64;
   return isa<IndexType>(type);
 }
 
 bool trelm::systemc::isFourValuedType(Type type) {
-  return isa<LogicVectorBaseType, LogicType>(strip(type));
+  return isa<LogicVectorBaseType, LogicType>(hw::stripTypeAliases(type));
 }
 
 //===----------------------------------------------------------------------===//
@@ -121,7 +116,7 @@ bool trelm::systemc::isFourValuedType(Type type) {
 //===----------------------------------------------------------------------===//
 
 std::optional<IntegerClass> trelm::systemc::classifyInteger(Type type) {
-  type = strip(type);
+  type = hw::stripTypeAliases(type);
   if (auto integer = dyn_cast<IntegerType>(type)) {
     unsigned width = integer.getWidth();
     bool isSigned = !integer.isUnsigned();
@@ -302,7 +297,7 @@ static Type getNaturalFixedType(ValueOpKind kind, ArrayRef<Type> operands) {
   SmallVector<Shape, 2> shapes;
   Type firstFixed;
   for (Type type : operands) {
-    Type stripped = strip(type);
+    Type stripped = hw::stripTypeAliases(type);
     if (auto fixed = dyn_cast<FixedType>(stripped)) {
       shapes.push_back(
           {fixed.getIntegerWidth(), fixed.getFractionalWidth(), true});
@@ -374,7 +369,7 @@ static Type getNaturalVectorType(ArrayRef<Type> operands,
 Type trelm::systemc::getNaturalResultType(ValueOpKind kind,
                                           ArrayRef<Type> operands) {
   MLIRContext *context = operands.front().getContext();
-  Type first = strip(operands.front());
+  Type first = hw::stripTypeAliases(operands.front());
   if (llvm::any_of(operands, isFixedPointValueType))
     return getNaturalFixedType(kind, operands);
   if (isa<LogicType>(first))
@@ -403,7 +398,7 @@ Type trelm::systemc::getNaturalResultType(ValueOpKind kind,
 Type trelm::systemc::getResultClassType(ValueOpKind kind,
                                         ArrayRef<Type> operands) {
   MLIRContext *context = operands.front().getContext();
-  Type first = strip(operands.front());
+  Type first = hw::stripTypeAliases(operands.front());
   if (llvm::any_of(operands, isFixedPointValueType))
     return {};
   if (isa<LogicType>(first))
@@ -425,7 +420,7 @@ Type trelm::systemc::getResultClassType(ValueOpKind kind,
 
 LogicalResult trelm::systemc::verifyConstantValue(
     Attribute value, Type type, function_ref<InFlightDiagnostic()> emitError) {
-  Type stripped = strip(type);
+  Type stripped = hw::stripTypeAliases(type);
   auto fail = [&](auto &&...parts) -> LogicalResult {
     if (emitError)
       (emitError() << ... << parts);
@@ -485,7 +480,7 @@ std::optional<std::string> trelm::systemc::getConstantBits(Attribute value,
   if (auto string = dyn_cast<StringAttr>(value))
     return string.str();
   auto integer = dyn_cast<IntegerAttr>(value);
-  if (!integer || !isa<BitVectorType>(strip(type)))
+  if (!integer || !isa<BitVectorType>(hw::stripTypeAliases(type)))
     return std::nullopt;
   const APInt &bits = integer.getValue();
   std::string result;
@@ -496,7 +491,7 @@ std::optional<std::string> trelm::systemc::getConstantBits(Attribute value,
 
 Attribute trelm::systemc::getBitsConstant(StringRef bits, Type type) {
   MLIRContext *context = type.getContext();
-  if (!isa<BitVectorType>(strip(type)))
+  if (!isa<BitVectorType>(hw::stripTypeAliases(type)))
     return StringAttr::get(context, bits);
   APInt value(bits.size(), 0);
   for (auto [i, bit] : llvm::enumerate(llvm::reverse(bits)))
@@ -507,7 +502,7 @@ Attribute trelm::systemc::getBitsConstant(StringRef bits, Type type) {
 
 Attribute trelm::systemc::convertToConstant(const ExactInteger &value,
                                             Type type) {
-  Type stripped = strip(type);
+  Type stripped = hw::stripTypeAliases(type);
   MLIRContext *context = type.getContext();
   unsigned width;
   if (auto integer = dyn_cast<IntegerType>(stripped)) {
