@@ -51,6 +51,11 @@ bool isReservedCppName(llvm::StringRef name);
 /// written qualified (`::time(nullptr)`).
 bool isFileScopeCppName(llvm::StringRef name);
 
+/// Whether a name of file scope written exactly as it stands may be `name`:
+/// a C++ identifier that neither `isReservedCppName` nor `isFileScopeCppName`
+/// takes.
+bool isFreeFileScopeName(llvm::StringRef name);
+
 /// Whether `name` is the entry point that SystemC's library calls,
 /// `sc_main`: the headers declare it for the model to define, so a
 /// definition of it takes the name exactly, but no name is made up as it.

@@ -161,8 +161,7 @@ struct FuncRule : OpEmissionRuleBase<FuncOp> {
       file.declareSymbol(op.getSymNameAttr(), op);
       return success();
     }
-    if (!isCppIdentifier(name) || isReservedCppName(name) ||
-        isFileScopeCppName(name))
+    if (!isFreeFileScopeName(name))
       return op.emitError()
              << "function '" << name
              << "' has C linkage, so its name must be a C identifier that no "

@@ -130,6 +130,16 @@ LogicalResult declareEntryPoint(Operation *op, FileDeclarations &file) {
   return success();
 }
 
+/// The error at `op`, whose symbol MLIR's emitter writes as it stands, when
+/// the name may not stand at file scope.
+static LogicalResult emitNameAsItStandsError(Operation *op, StringAttr symbol) {
+  return op->emitError() << '\'' << op->getName() << "' "
+                         << FlatSymbolRefAttr::get(symbol)
+                         << ": MLIR's C++ emitter writes the name as it "
+                            "stands, so it must be a C++ identifier that no "
+                            "keyword, macro or name of SystemC takes";
+}
+
 /// Declares the file-scope symbol `op` defines, whose name MLIR's emitter
 /// writes as it stands: it must be a C++ identifier that nothing of the
 /// header's includes takes.
@@ -138,13 +148,8 @@ LogicalResult declareVerbatimSymbol(Operation *op, FileDeclarations &file) {
   StringRef name = symbol.getValue();
   if (isCppEntryPointName(name))
     return declareEntryPoint(op, file);
-  if (!isCppIdentifier(name) || isReservedCppName(name) ||
-      isFileScopeCppName(name))
-    return op->emitError()
-           << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
-           << ": MLIR's C++ emitter writes the name as it stands, so it must "
-              "be a C++ identifier that no keyword, macro or name of SystemC "
-              "takes";
+  if (!isFreeFileScopeName(name))
+    return emitNameAsItStandsError(op, symbol);
   std::string taken;
   llvm::raw_string_ostream os(taken);
   os << '\'' << op->getName() << "' " << FlatSymbolRefAttr::get(symbol)
@@ -569,14 +574,8 @@ struct FileRule : OpEmissionRuleBase<emitc::FileOp> {
       if (!symbol)
         continue;
       StringRef name = symbol.getValue();
-      if (!isCppIdentifier(name) || isReservedCppName(name) ||
-          isFileScopeCppName(name))
-        return nested.emitError()
-               << '\'' << nested.getName() << "' "
-               << FlatSymbolRefAttr::get(symbol)
-               << ": MLIR's C++ emitter writes the name as it stands, so it "
-                  "must be a C++ identifier that no keyword, macro or name of "
-                  "SystemC takes";
+      if (!isFreeFileScopeName(name))
+        return emitNameAsItStandsError(&nested, symbol);
       if (!names.insert(name).second)
         return nested.emitError()
                << '\'' << nested.getName() << "' "

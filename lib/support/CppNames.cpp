@@ -342,6 +342,11 @@ bool trelm::systemc::isFileScopeCppName(StringRef name) {
   return getNameTable().lookup(hashed(name)) & FileScope;
 }
 
+bool trelm::systemc::isFreeFileScopeName(StringRef name) {
+  return isCppIdentifier(name) && !isReservedCppName(name) &&
+         !isFileScopeCppName(name);
+}
+
 bool trelm::systemc::isCppEntryPointName(StringRef name) {
   return name == "sc_main";
 }
