@@ -77,12 +77,12 @@ StringRef getClassName(SCModuleOp module, EmissionSession &session) {
 /// warning W506): white space, as the C library tells it, and the
 /// hierarchy's separator.
 inline bool isRewrittenInObjectName(char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r') || c == '.';
+  return llvm::isSpace(c) || c == '.';
 }
 
 /// Whether SystemC takes `name` as an object name as it is.
 bool isObjectName(StringRef name) {
-  return llvm::none_of(name, [](char c) { return isRewrittenInObjectName(c); });
+  return llvm::none_of(name, isRewrittenInObjectName);
 }
 
 /// The SystemC object name for an IR name, as SystemC would make it.
@@ -126,6 +126,16 @@ LogicalResult checkMember(Operation *op, EmissionPrinter &p) {
                             "class holds members only";
 }
 
+/// The IR name of a member that has a SystemC object name of its own (a
+/// signal, clock, event, FIFO or instance); none for other operations.
+std::optional<StringRef> getMemberObjectName(Operation &member) {
+  // Each operation's own accessor: the interface costs a lookup.
+  return llvm::TypeSwitch<Operation *, std::optional<StringRef>>(&member)
+      .Case<SignalOp, ClockOp, EventOp, FifoOp, InstanceDeclOp>(
+          [](auto named) { return named.getName(); })
+      .Default([](Operation *) { return std::nullopt; });
+}
+
 /// What the checks of a module look at among its members, gathered in one
 /// pass over its body.
 struct ModuleMembers {
@@ -137,12 +147,8 @@ struct ModuleMembers {
 
   explicit ModuleMembers(SCModuleOp op) {
     for (Operation &member : op.getBody().front()) {
-      // Each operation's own accessor: the interface costs a lookup.
-      rewritesObjectName |= !isObjectName(
-          llvm::TypeSwitch<Operation *, StringRef>(&member)
-              .Case<SignalOp, ClockOp, EventOp, FifoOp, InstanceDeclOp>(
-                  [](auto named) { return named.getName(); })
-              .Default([](Operation *) { return StringRef(); }));
+      if (std::optional<StringRef> name = getMemberObjectName(member))
+        rewritesObjectName |= !isObjectName(*name);
       if (auto instance = dyn_cast<InstanceDeclOp>(member))
         instances.push_back(instance);
       else if (auto ctor = dyn_cast<CtorOp>(member))
@@ -177,27 +183,18 @@ LogicalResult checkObjectNames(SCModuleOp op, const ModuleMembers &members) {
 
   struct Entry {
     StringRef irName;
-    const char *what;
+    std::string what;
     Location loc;
   };
   SmallVector<Entry> entries;
   for (auto [arg, name] : llvm::zip(body.getArguments(), op.getPortNames()))
     entries.push_back({cast<StringAttr>(name).getValue(),
                        "'systemc.module' port", arg.getLoc()});
-  for (Operation &member : body) {
-    if (auto signal = dyn_cast<SignalOp>(member))
-      entries.push_back(
-          {signal.getName(), "'systemc.signal'", signal.getLoc()});
-    else if (auto clock = dyn_cast<ClockOp>(member))
-      entries.push_back({clock.getName(), "'systemc.clock'", clock.getLoc()});
-    else if (auto instance = dyn_cast<InstanceDeclOp>(member))
-      entries.push_back(
-          {instance.getName(), "'systemc.instance.decl'", instance.getLoc()});
-    else if (auto event = dyn_cast<EventOp>(member))
-      entries.push_back({event.getName(), "'systemc.event'", event.getLoc()});
-    else if (auto fifo = dyn_cast<FifoOp>(member))
-      entries.push_back({fifo.getName(), "'systemc.fifo'", fifo.getLoc()});
-  }
+  for (Operation &member : body)
+    if (std::optional<StringRef> name = getMemberObjectName(member))
+      entries.push_back({*name,
+                         ("'" + member.getName().getStringRef() + "'").str(),
+                         member.getLoc()});
   llvm::SmallDenseSet<Value> processes;
   auto addProcess = [&](Value handle) {
     auto func = handle.getDefiningOp<SCFuncOp>();
