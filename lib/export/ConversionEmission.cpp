@@ -205,6 +205,8 @@ const Form *getBasicForm(Type from, Type to) {
 LogicalResult writeForm(EmissionPrinter &p, const Form &form, Type from,
                         Type to, Location loc,
                         function_ref<LogicalResult(Precedence)> emitSource) {
+  // The message names the types as the IR writes them.
+  Type fromAsWritten = from, toAsWritten = to;
   from = stripTypeAliases(from);
   to = stripTypeAliases(to);
   // An unsized target with a source of known width is the class of that
@@ -215,9 +217,9 @@ LogicalResult writeForm(EmissionPrinter &p, const Form &form, Type from,
         isa<LogicType>(from) ? 1 : getBitWidth(from);
     if (isa<IntBaseType, UIntBaseType>(to) && width && *width > 64)
       return emitError(loc)
-             << "conversion from " << from << " to " << to
+             << "conversion from " << fromAsWritten << " to " << toAsWritten
              << " has no C++ form: the value has " << *width
-             << " bits, more than the 64 that " << to << " holds";
+             << " bits, more than the 64 that " << toAsWritten << " holds";
     sized = sizedSpelling(to, width.value_or(0));
   }
 

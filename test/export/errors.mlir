@@ -82,6 +82,17 @@ systemc.cpp.func @wide(%x: !systemc.bigint<100>) {
 
 // -----
 
+// The message names the types as the IR writes them.
+!wide = !hw.typealias<@scope::@wide, !systemc.bigint<100>>
+systemc.cpp.func @wide_alias(%x: !wide) {
+  // expected-error @below {{conversion from '!hw.typealias<@scope::@wide, !systemc.bigint<100>>' to '!systemc.int_base' has no C++ form: the value has 100 bits, more than the 64 that '!systemc.int_base' holds}}
+  %y = systemc.convert %x : (!wide) -> !systemc.int_base
+  %v = systemc.cpp.variable %y : !systemc.int_base
+  systemc.cpp.return
+}
+
+// -----
+
 // Invalid IR is never emitted: the verifier speaks first.
 systemc.module @bad () {
   // expected-error @below {{'systemc.signal' op 'name' attribute must not be empty}}
